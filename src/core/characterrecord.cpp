@@ -1,0 +1,29 @@
+#include "core/characterrecord.h"
+
+namespace vantorel {
+
+const std::array<std::string_view, kSkillCategoryCount> CategoryName = {
+    "Agility",   "Appearance", "Build",      "Creativity", "Fitness",
+    "Influence", "Knowledge",  "Perception", "Psyche",
+};
+
+const std::array<std::string_view, kAttributeCount> AttributeCaption = {
+    "Agility (AGI)",   "Appearance (APP)", "Build (BLD)",      "Creativity (CRE)", "Fitness (FIT)",
+    "Influence (INF)", "Knowledge (KNO)",  "Perception (PER)", "Psyche (PSY)",     "Willpower (WIL)",
+};
+
+CampaignPools PoolsOf(Campaign level)
+{
+    switch (level) {
+    case Campaign::Gritty:
+        return {20, 30};
+    case Campaign::Cinematic:
+        return {50, 60};
+    case Campaign::Adventure:
+        break;
+    }
+    // Adventure, and the start-up level for anything that is not a campaign code.
+    return {30, 40};
+}
+
+} // namespace vantorel

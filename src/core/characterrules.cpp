@@ -1,0 +1,700 @@
+#include "core/characterrules.h"
+
+#include "core/saturate.h"
+#include "core/texthelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantorel {
+
+namespace {
+
+constexpr int kBuild = 2;
+constexpr int kFitness = 4;
+constexpr int kPsyche = 8;
+constexpr int kWillpower = 9;
+constexpr int kSpecializationCost = 5;
+
+std::string Decimal(long long value)
+{
+    return std::to_string(value);
+}
+
+long long Square(long long value)
+{
+    return value * value;
+}
+
+bool IsAttribute(int i)
+{
+    return i >= 0 && i < kAttributeCount;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+} // namespace
+
+CharacterRules::CharacterRules(ScreenFeedback& screen) : m_screen(screen) {}
+
+// ---------------------------------------------------------------- start-up
+
+void CharacterRules::StartUp(const std::string& programDirectory, const CatalogueLoader& load)
+{
+    m_record.SkillLevelCap = 7;
+    m_record.AttributeMax = 5;
+    m_record.AttributeMin = -4;
+    m_record.AttributePool = PoolsOf(Campaign::Adventure).attributePool;
+    SetAttributePointsLeft(m_record.AttributePool - 10);
+    m_record.SkillPool = PoolsOf(Campaign::Adventure).skillPool;
+    m_screen.BringAttributesTabToFront();
+    m_record.ProgramDirectory = programDirectory;
+    SetSkillCatsSelection(0);
+    if (load) {
+        load(m_record.ProgramDirectory, m_catalogue);
+    }
+    ShowSkillCategory(0);
+    m_record.NewPlayerLimits = true;
+}
+
+// ---------------------------------------------------------------- attributes
+
+int CharacterRules::AttributeCost(int v)
+{
+    const int square = (v + 1) * (v + 1);
+    return v >= 0 ? square : -square;
+}
+
+int16_t CharacterRules::Round(double x)
+{
+    const double rounded = x >= 0 ? std::floor(x) : std::floor(x + 0.99);
+    return Saturate16(static_cast<long long>(std::clamp(rounded, -1e9, 1e9)));
+}
+
+void CharacterRules::RaiseAttribute(int i)
+{
+    if (!IsAttribute(i)) {
+        return;
+    }
+    const int v = m_record.AttributeValue[i];
+    const int cost = AttributeCost(v + 1) - AttributeCost(v);
+    if (cost > m_record.AttributePointsLeft || v >= m_record.AttributeMax) {
+        m_screen.Beep();
+        return;
+    }
+    SetAttributePointsLeft(static_cast<long long>(m_record.AttributePointsLeft) - cost);
+    m_record.AttributeValue[i] = static_cast<int16_t>(v + 1);
+    // The nested change rule sees SuppressChange and only refreshes the colour
+    // and the skill points.
+    m_record.SuppressChange = true;
+    WriteAttributeBox(i, Decimal(v + 1));
+    m_record.SuppressChange = false;
+    CalculateDerived();
+}
+
+void CharacterRules::LowerAttribute(int i)
+{
+    if (!IsAttribute(i)) {
+        return;
+    }
+    const int v = m_record.AttributeValue[i];
+    if (v <= m_record.AttributeMin) {
+        m_screen.Beep();
+        return;
+    }
+    SetAttributePointsLeft(static_cast<long long>(m_record.AttributePointsLeft) + AttributeCost(v) -
+                           AttributeCost(v - 1));
+    m_record.AttributeValue[i] = static_cast<int16_t>(v - 1);
+    m_record.SuppressChange = true;
+    WriteAttributeBox(i, Decimal(v - 1));
+    m_record.SuppressChange = false;
+    CalculateDerived();
+}
+
+void CharacterRules::SetAttributeText(int i, const std::string& text)
+{
+    if (i < 0 || i >= kAttributeBoxCount) {
+        return;
+    }
+    WriteAttributeBox(i, text);
+}
+
+void CharacterRules::WriteAttributeBox(int i, const std::string& text)
+{
+    if (m_shown.Att[i] == text) {
+        return;
+    }
+    m_shown.Att[i] = text;
+    AttributeTextChanged(i);
+}
+
+void CharacterRules::AttributeTextChanged(int i)
+{
+    if (!IsAttribute(i)) {
+        return;
+    }
+    if (m_record.SuppressChange) {
+        ValidateAttributePoints();
+        RecalcSkillPoints();
+        return;
+    }
+    const int typed = GetNum(m_shown.Att[i]);
+    if (typed > m_record.AttributeMax || typed < m_record.AttributeMin) {
+        m_screen.Beep();
+        m_record.SuppressChange = true;
+        WriteAttributeBox(i, Decimal(m_record.AttributeValue[i]));
+        m_record.SuppressChange = false;
+        return;
+    }
+    // No check against the points left: a typed value may overspend.
+    const int charge = AttributeCost(typed) - AttributeCost(m_record.AttributeValue[i]);
+    SetAttributePointsLeft(static_cast<long long>(m_record.AttributePointsLeft) - charge);
+    m_record.AttributeValue[i] = static_cast<int16_t>(typed);
+    CalculateDerived();
+    ValidateAttributePoints();
+    RecalcSkillPoints();
+}
+
+int CharacterRules::DerivedInput(int attribute) const
+{
+    // The derived values follow the box as shown, so a fraction counts rounded
+    // down; a text that is no number counts as the stored value (then 0).
+    const std::string& text = m_shown.Att[attribute];
+    if (ParseNum(text).has_value()) {
+        if (const auto real = ParseReal(text)) {
+            return static_cast<int>(std::floor(*real));
+        }
+    }
+    return m_record.AttributeValue[attribute];
+}
+
+int16_t CharacterRules::DamageSkillLevel(const std::optional<SkillSlot>& slot) const
+{
+    return slot ? m_record.SkillLevel[slot->category][slot->row] : int16_t{0};
+}
+
+void CharacterRules::CalculateDerived()
+{
+    const long long build = DerivedInput(kBuild);
+    const long long fitness = DerivedInput(kFitness);
+    const long long psyche = DerivedInput(kPsyche);
+    const long long willpower = DerivedInput(kWillpower);
+
+    const int16_t strength = Round(static_cast<double>(build + fitness) / 2);
+    WriteAttributeBox(10, Decimal(strength));
+    const int16_t health = Round(static_cast<double>(fitness + psyche + willpower) / 3);
+    WriteAttributeBox(11, Decimal(health));
+    const int16_t stamina = Saturate16((build + health) * 5 + 25);
+    WriteAttributeBox(12, Decimal(stamina));
+    const long long unarmed = build + strength + DamageSkillLevel(m_catalogue.MeleeSlot) + 3;
+    WriteAttributeBox(13, Decimal(Saturate16(std::max(1LL, unarmed))));
+    const long long armed = build + strength + DamageSkillLevel(m_catalogue.HandToHandSlot) + 3;
+    WriteAttributeBox(14, Decimal(Saturate16(std::max(1LL, armed))));
+    WriteAttributeBox(15, Decimal(Round(static_cast<double>(stamina) / 2 + 0.5)));
+    WriteAttributeBox(16, m_shown.Att[12]);
+    WriteAttributeBox(17, Decimal(Saturate16(2LL * stamina)));
+    WriteAttributeBox(18, Decimal(Saturate16(std::max(1LL, health + 5LL))));
+}
+
+void CharacterRules::ValidateAttributePoints()
+{
+    m_shown.AttPointsRed = m_record.AttributePointsLeft < 0;
+}
+
+void CharacterRules::SetAttributePointsLeft(long long value)
+{
+    m_record.AttributePointsLeft = Saturate16(value);
+    m_shown.AttPoints = Decimal(m_record.AttributePointsLeft);
+}
+
+// ---------------------------------------------------------------- skill levels
+
+SkillSlot CharacterRules::SlotOfRow(int row) const
+{
+    return SkillSlot{m_record.CurrentCategory, static_cast<int16_t>(row)};
+}
+
+bool CharacterRules::IsUsableRow(int row) const
+{
+    // Hidden rows take no input: they hold no skill.
+    return row >= 0 && row < kShownRowCount && m_shown.Rows[row].Visible;
+}
+
+bool CharacterRules::IsDamageSkill(SkillSlot slot) const
+{
+    return m_catalogue.MeleeSlot == slot || m_catalogue.HandToHandSlot == slot;
+}
+
+int16_t CharacterRules::LevelOf(const std::string& skillName) const
+{
+    // A name that no skill carries can never be met.
+    const auto slot = m_catalogue.FindSkill(skillName);
+    return slot ? m_record.SkillLevel[slot->category][slot->row] : int16_t{0};
+}
+
+bool CharacterRules::PrerequisitesMet(SkillSlot slot) const
+{
+    std::string rest = m_catalogue.SkillPrerequisite[slot.category][slot.row];
+    if (rest.empty()) {
+        return true;
+    }
+    if (rest.find('|') != std::string::npos) {
+        const std::string first = GetToken(rest, '|');
+        return LevelOf(first) >= 2 || LevelOf(rest) >= 2;
+    }
+    if (rest.find('&') != std::string::npos) {
+        const std::string first = GetToken(rest, '&');
+        return LevelOf(first) >= 2 && LevelOf(rest) >= 2;
+    }
+    return LevelOf(rest) >= 2;
+}
+
+std::optional<SkillSlot> CharacterRules::FindDependentSkill(SkillSlot slot) const
+{
+    const std::string& name = m_catalogue.NameAt(slot);
+    for (int c = 0; c < kCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            if (m_record.SkillLevel[c][r] != 0 &&
+                m_catalogue.SkillPrerequisite[c][r].find(name) != std::string::npos) {
+                return SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void CharacterRules::WarnPrerequisiteFor(SkillSlot dependent)
+{
+    m_screen.ShowWarning("This skill is a prerequisite for " + m_catalogue.NameAt(dependent));
+}
+
+void CharacterRules::RaiseSkillLevel(int row)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    const SkillSlot s = SlotOfRow(row);
+    const int level = m_record.SkillLevel[s.category][s.row];
+    const int attribute = m_record.AttributeValue[s.category];
+    long long amount = Square(level + 1) - Square(level);
+    if (m_catalogue.SkillComplex[s.category][s.row]) {
+        amount *= 2;
+    }
+    if (!PrerequisitesMet(s)) {
+        m_screen.ShowWarning("You have not met the prerequisites for this skill");
+        WriteSkillBoxQuietly(row, Decimal(level));
+        return;
+    }
+    int cap = attribute + 2;
+    if (m_record.NewPlayerLimits && cap < 1) {
+        cap = 1;
+        amount *= 2;
+    }
+    const bool needsSpecialization = m_catalogue.SpecializationRequired[s.category][s.row] && level == 2 &&
+                                     m_record.SpecializationCount[s.category][s.row] == 0;
+    if ((m_record.NewPlayerLimits && level >= cap) || needsSpecialization ||
+        amount > m_record.SkillPointsLeft || (m_record.NewPlayerLimits && level >= m_record.SkillLevelCap)) {
+        m_screen.Beep();
+        return;
+    }
+    m_record.SuppressChange = true;
+    SetSkillPointsLeft(m_record.SkillPointsLeft - amount);
+    WriteSkillBox(row, Decimal(level + 1));
+    m_record.SkillLevel[s.category][s.row] = Saturate16(level + 1LL);
+    m_record.SuppressChange = false;
+    if (IsDamageSkill(s)) {
+        CalculateDerived();
+    }
+}
+
+void CharacterRules::LowerSkillLevel(int row)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    const SkillSlot s = SlotOfRow(row);
+    const int level = m_record.SkillLevel[s.category][s.row];
+    long long amount = Square(level) - Square(level - 1);
+    if (m_catalogue.SkillComplex[s.category][s.row]) {
+        amount *= 2;
+    }
+    if (m_record.NewPlayerLimits && m_record.AttributeValue[s.category] + 2 < 1) {
+        amount *= 2;
+    }
+    if (level <= 0) {
+        m_screen.Beep();
+        return;
+    }
+    if (level == 2) {
+        if (const auto dependent = FindDependentSkill(s)) {
+            WarnPrerequisiteFor(*dependent);
+            WriteSkillBoxQuietly(row, Decimal(level));
+            return;
+        }
+    }
+    m_record.SuppressChange = true;
+    RefundSpecializations(row, static_cast<int16_t>(level));
+    SetSkillPointsLeft(m_record.SkillPointsLeft + amount);
+    WriteSkillBox(row, Decimal(level - 1));
+    m_record.SkillLevel[s.category][s.row] = static_cast<int16_t>(level - 1);
+    m_record.SuppressChange = false;
+    if (IsDamageSkill(s)) {
+        CalculateDerived();
+    }
+}
+
+void CharacterRules::RefundSpecializations(int row, int16_t levelBefore)
+{
+    const SkillSlot s = SlotOfRow(row);
+    int16_t& count = m_record.SpecializationCount[s.category][s.row];
+    if (count > 0 && levelBefore == 1) {
+        SetSkillPointsLeft(m_record.SkillPointsLeft + static_cast<long long>(kSpecializationCost) * count);
+        count = 0;
+        ShowSkillCaption(row, s);
+    }
+}
+
+void CharacterRules::SetSkillLevelText(int row, const std::string& text)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    WriteSkillBox(row, text);
+}
+
+void CharacterRules::WriteSkillBox(int row, const std::string& text)
+{
+    if (m_shown.Rows[row].LevelText == text) {
+        return;
+    }
+    m_shown.Rows[row].LevelText = text;
+    EnterSkillLevel(row, text);
+}
+
+void CharacterRules::WriteSkillBoxQuietly(int row, const std::string& text)
+{
+    m_record.SuppressChange = true;
+    WriteSkillBox(row, text);
+    m_record.SuppressChange = false;
+}
+
+void CharacterRules::EnterSkillLevel(int row, const std::string& text)
+{
+    const SkillSlot s = SlotOfRow(row);
+    // The damage values follow this box even for the system's own writes.
+    if (m_catalogue.HandToHandSlot == s) {
+        CalculateDerived();
+    }
+    if (m_catalogue.MeleeSlot == s) {
+        CalculateDerived();
+    }
+    if (m_record.SuppressChange) {
+        return;
+    }
+    const int level = m_record.SkillLevel[s.category][s.row];
+    const std::optional<int16_t> parsed = ParseNum(text);
+    int entry = parsed.value_or(0);
+    if (entry < 2) {
+        if (const auto dependent = FindDependentSkill(s)) {
+            WarnPrerequisiteFor(*dependent);
+            WriteSkillBoxQuietly(row, Decimal(level));
+            return;
+        }
+    }
+    if (!parsed) {
+        WriteSkillBoxQuietly(row, "0");
+    }
+    entry = std::max(entry, 0);
+    if (entry > 2 && m_catalogue.SpecializationRequired[s.category][s.row] &&
+        m_record.SpecializationCount[s.category][s.row] == 0) {
+        m_screen.Beep();
+        entry = 2;
+        WriteSkillBoxQuietly(row, "2");
+    }
+    if (!PrerequisitesMet(s)) {
+        m_screen.ShowWarning("You have not met the prerequisites for this skill");
+        WriteSkillBoxQuietly(row, Decimal(level));
+        return;
+    }
+    long long amount = Square(entry) - Square(level);
+    if (m_catalogue.SkillComplex[s.category][s.row]) {
+        amount *= 2;
+    }
+    int cap = m_record.AttributeValue[s.category] + 2;
+    if (m_record.NewPlayerLimits && cap < 1) {
+        cap = 1;
+        amount *= 2;
+    }
+    if (entry > cap || entry > m_record.SkillLevelCap) {
+        m_screen.Beep();
+        WriteSkillBoxQuietly(row, Decimal(level));
+        return;
+    }
+    // No check against the points left, and no colour refresh: a typed level
+    // may overspend until the next recalculation shows it.
+    SetSkillPointsLeft(m_record.SkillPointsLeft - amount);
+    m_record.SkillLevel[s.category][s.row] = static_cast<int16_t>(entry);
+    if (IsDamageSkill(s)) {
+        CalculateDerived();
+    }
+}
+
+void CharacterRules::SetSkillPointsLeft(long long value)
+{
+    m_record.SkillPointsLeft = Saturate16(value);
+    m_shown.RemainingSkillPoints = Decimal(m_record.SkillPointsLeft);
+}
+
+// ---------------------------------------------------------------- recalculation
+
+void CharacterRules::RecalcSkillPoints()
+{
+    long long total = m_record.SkillPool;
+    for (int c = 0; c < kSkillCategoryCount; ++c) {
+        const int attribute = m_record.AttributeValue[c];
+        for (int r = 0; r < kRowCount; ++r) {
+            int16_t& level = m_record.SkillLevel[c][r];
+            if (level > attribute + 2 && attribute >= -1) {
+                level = static_cast<int16_t>(attribute + 2);
+            }
+            long long cost = Square(level);
+            if (attribute < -1 && m_record.NewPlayerLimits) {
+                if (level > 0) {
+                    level = 1;
+                    cost = 1;
+                }
+                cost *= 2;
+            }
+            if (m_catalogue.SkillComplex[c][r]) {
+                cost *= 2;
+            }
+            const int16_t count = m_record.SpecializationCount[c][r];
+            if (count > 0) {
+                cost += static_cast<long long>(kSpecializationCost) * count;
+            }
+            total -= cost;
+        }
+    }
+    ShowSkillMax();
+    SetSkillPointsLeft(total);
+    ShowSkillCategory(SelectedCategory());
+    ValidateSkillPoints();
+    // A clamp may have lowered the Melee or Hand-to-Hand level outside the
+    // category on show; never leave the damage values stale.
+    CalculateDerived();
+}
+
+void CharacterRules::ValidateSkillPoints()
+{
+    m_shown.RemainingSkillPointsRed = m_record.SkillPointsLeft < 0;
+}
+
+// ---------------------------------------------------------------- specializations
+
+void CharacterRules::EditSpecializations(int row)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    const SkillSlot s = SlotOfRow(row);
+    if (m_record.SkillLevel[s.category][s.row] <= 0) {
+        m_screen.ShowWarning("You can't specialize until you have at least 1 level in a skill");
+        return;
+    }
+    int16_t& count = m_record.SpecializationCount[s.category][s.row];
+    const int16_t chosen =
+        std::max<int16_t>(0, m_screen.RunSpecializationDialog(m_catalogue.NameAt(s), count));
+    const long long charge = (static_cast<long long>(chosen) - count) * kSpecializationCost;
+    count = chosen;
+    SetSkillPointsLeft(m_record.SkillPointsLeft - charge);
+    ShowSkillCaption(row, s);
+    if (chosen <= 0 && m_catalogue.SpecializationRequired[s.category][s.row] &&
+        m_record.SkillLevel[s.category][s.row] > 2) {
+        // Written as if typed, so the level rule charges and checks it.
+        WriteSkillBox(row, "2");
+    }
+}
+
+// ---------------------------------------------------------------- campaign, limits, reset
+
+void CharacterRules::SetAttributePool(int16_t pool)
+{
+    const long long spent = static_cast<long long>(m_record.AttributePool) - m_record.AttributePointsLeft;
+    m_record.AttributePool = pool;
+    SetAttributePointsLeft(pool - spent);
+    ValidateAttributePoints();
+}
+
+void CharacterRules::SetSkillPool(int16_t pool)
+{
+    const long long spent = static_cast<long long>(m_record.SkillPool) - m_record.SkillPointsLeft;
+    m_record.SkillPool = pool;
+    SetSkillPointsLeft(pool - spent);
+    ValidateSkillPoints();
+}
+
+void CharacterRules::SelectCampaignSetting(Campaign level)
+{
+    m_record.CampaignSetting = level;
+    const CampaignPools pools = PoolsOf(level);
+    SetAttributePool(pools.attributePool);
+    SetSkillPool(pools.skillPool);
+}
+
+void CharacterRules::ToggleNewPlayerLimits()
+{
+    m_record.NewPlayerLimits = !m_record.NewPlayerLimits;
+    m_shown.SkillMaxVisible = m_record.NewPlayerLimits;
+    RecalcSkillPoints();
+}
+
+void CharacterRules::ResetCharacter()
+{
+    m_screen.BringAttributesTabToFront();
+    m_record.CurrentCategory = 0;
+    // Each changed attribute box runs the typed-value rule, which refunds the
+    // attribute; the derived Strength and Health boxes run nothing.
+    for (int i = 0; i < 12; ++i) {
+        WriteAttributeBox(i, "0");
+    }
+    for (int c = 0; c < kSkillCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            m_record.SkillLevel[c][r] = 0;
+            m_record.SpecializationCount[c][r] = 0;
+        }
+    }
+    SetAttributePointsLeft(m_record.AttributePool - 10);
+    m_record.Name.clear();
+    m_shown.SkillCats = 0;
+    SelectCategory();
+    SetSkillPointsLeft(m_record.SkillPool);
+    ShowSkillCategory(0);
+    CalculateDerived();
+}
+
+void CharacterRules::SetCharacterName(const std::string& name)
+{
+    m_record.Name = name;
+}
+
+// ---------------------------------------------------------------- loading
+
+void CharacterRules::ShiftAttributePointsLeft(int delta)
+{
+    SetAttributePointsLeft(static_cast<long long>(m_record.AttributePointsLeft) + delta);
+}
+
+void CharacterRules::StoreLoadedSkill(SkillSlot slot, int16_t level, std::optional<int16_t> count)
+{
+    m_record.SkillLevel[slot.category][slot.row] = level;
+    if (count) {
+        m_record.SpecializationCount[slot.category][slot.row] = *count;
+    }
+}
+
+void CharacterRules::FinishLoading()
+{
+    m_shown.SkillCats = 0;
+    SelectCategory();
+    RecalcSkillPoints();
+    ValidateAttributePoints();
+}
+
+// ---------------------------------------------------------------- the skill grid
+
+int CharacterRules::SelectedCategory() const
+{
+    return m_shown.SkillCats >= 0 ? m_shown.SkillCats : m_record.CurrentCategory;
+}
+
+void CharacterRules::SetSkillCatsSelection(int entry)
+{
+    if (entry < 0 || entry >= kSkillCategoryCount || entry == m_shown.SkillCats) {
+        return;
+    }
+    m_shown.SkillCats = entry;
+    SelectCategory();
+}
+
+void CharacterRules::SelectCategory()
+{
+    m_record.CurrentCategory = static_cast<int16_t>(SelectedCategory());
+    ShowSkillCategory(m_record.CurrentCategory);
+    ShowSkillMax();
+}
+
+void CharacterRules::ShowSkillMax()
+{
+    const int maximum = std::max(1, m_record.AttributeValue[SelectedCategory()] + 2);
+    m_shown.SkillMaxLabel2 = Decimal(maximum);
+}
+
+void CharacterRules::ShowSkillCategory(int category)
+{
+    if (category < 0 || category >= kCategoryCount) {
+        return;
+    }
+    m_record.SuppressChange = true;
+    for (int r = 0; r < kShownRowCount; ++r) {
+        SkillRowView& row = m_shown.Rows[r];
+        const std::string& name = m_catalogue.SkillName[category][r];
+        if (name.empty()) {
+            row.Visible = false;
+            continue;
+        }
+        row.Visible = true;
+        row.Caption = name;
+        WriteSkillBox(r, Decimal(m_record.SkillLevel[category][r]));
+        row.Bold = m_catalogue.SkillComplex[category][r];
+        ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
+    }
+    m_record.SuppressChange = false;
+}
+
+void CharacterRules::ShowSkillCaption(int row, SkillSlot slot)
+{
+    const std::string& name = m_catalogue.NameAt(slot);
+    const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
+    SkillRowView& view = m_shown.Rows[row];
+    view.Blue = count > 0;
+    view.Caption.clear();
+    if (count > 0) {
+        view.Caption.append("[").append(Decimal(count)).append("] ");
+    }
+    view.Caption.append(name);
+}
+
+void CharacterRules::SetStatus(int row)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    const SkillSlot s = SlotOfRow(row);
+    const int16_t count = m_record.SpecializationCount[s.category][s.row];
+    std::string status = m_catalogue.NameAt(s);
+    if (count > 0) {
+        status += " (" + Decimal(count) + " specialization" + (count > 1 ? "s" : "") + ")";
+    }
+    status += ": Click to specialize\r\n";
+    const std::string& prerequisite = m_catalogue.SkillPrerequisite[s.category][s.row];
+    const bool specialization = m_catalogue.SpecializationRequired[s.category][s.row];
+    if (!prerequisite.empty()) {
+        status += "    Prerequisites: " +
+                  ReplaceAll(ReplaceAll(prerequisite, "|", " or "), "&", " and ") + " at level 2";
+    }
+    if (specialization) {
+        status += "    Specialization required to excel past level 2";
+    }
+    if (prerequisite.empty() && !specialization) {
+        status += "    No special requirements";
+    }
+    m_shown.StatusBar = status;
+}
+
+} // namespace vantorel

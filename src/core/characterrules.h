@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/characterrecord.h"
+#include "core/screenfeedback.h"
+#include "core/shownvalues.h"
+#include "core/skillcatalogue.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vantorel {
+
+// The character, its catalogue and every rule that changes them, together with
+// the values the screen shows. Writing a box's text through this class runs that
+// box's change rule at once, nested inside the writer, and only when the text
+// really changes; SuppressChange in the record governs those nested runs.
+class CharacterRules final {
+public:
+    using CatalogueLoader = std::function<void(const std::string& programDirectory, SkillCatalogue&)>;
+
+    explicit CharacterRules(ScreenFeedback& screen);
+
+    // The start-up sequence: limits and pools, the Attributes tab in front, the
+    // program directory, category 0 selected, `load` fills the catalogue,
+    // category 0 shown, New Player Limits on.
+    void StartUp(const std::string& programDirectory, const CatalogueLoader& load);
+
+    const CharacterRecord& Record() const { return m_record; }
+    const SkillCatalogue& Catalogue() const { return m_catalogue; }
+    const ShownValues& Shown() const { return m_shown; }
+
+    // --- user events -------------------------------------------------------
+
+    // "+" and "-" beside attribute i (0..9).
+    void RaiseAttribute(int i);
+    void LowerAttribute(int i);
+
+    // The text of Att(i) (0..18) becomes `text`, by the user or by a reader.
+    void SetAttributeText(int i, const std::string& text);
+
+    // "+" and "-" of grid row `row` (0..25) of the current category.
+    void RaiseSkillLevel(int row);
+    void LowerSkillLevel(int row);
+
+    // The text of MilitarySkillBox(row) becomes `text`.
+    void SetSkillLevelText(int row, const std::string& text);
+
+    // A click on the name of grid row `row`: the specialization dialog.
+    void EditSpecializations(int row);
+
+    // The category list's selection becomes `entry` (0..8).
+    void SetSkillCatsSelection(int entry);
+
+    // The mouse moves over a control of grid row `row`: composes the status line.
+    void SetStatus(int row);
+
+    // The name box's text becomes `name` (UTF-8).
+    void SetCharacterName(const std::string& name);
+
+    // Menu commands.
+    void SelectCampaignSetting(Campaign level);
+    void ToggleNewPlayerLimits();
+    void ResetCharacter();
+
+    // --- what the character file reader needs ------------------------------
+
+    void ClearSuppressChange() { m_record.SuppressChange = false; }
+
+    // Moves AttributePointsLeft by `delta` and shows it; no colour check.
+    void ShiftAttributePointsLeft(int delta);
+
+    // Stores a level, and a count when given, straight into the slot: nothing is
+    // charged, checked or shown until FinishLoading.
+    void StoreLoadedSkill(SkillSlot slot, int16_t level, std::optional<int16_t> count);
+
+    // The end of loading: category 0 shown, skill points recalculated, both
+    // points-left colours checked.
+    void FinishLoading();
+
+    // --- the rules themselves ----------------------------------------------
+
+    // Cumulative cost of holding an attribute at v.
+    static int AttributeCost(int v);
+
+    // Rounds toward zero for the halves and thirds of the derived values:
+    // floor for x >= 0, floor(x + 0.99) below; saturated to 16 bits.
+    static int16_t Round(double x);
+
+    void CalculateDerived();
+    void ValidateAttributePoints();
+    void RecalcSkillPoints();
+    void ValidateSkillPoints();
+    void SetAttributePool(int16_t pool);
+    void SetSkillPool(int16_t pool);
+
+    bool PrerequisitesMet(SkillSlot slot) const;
+    std::optional<SkillSlot> FindDependentSkill(SkillSlot slot) const;
+
+    void SelectCategory();
+    void ShowSkillCategory(int category);
+    void ShowSkillMax();
+
+private:
+    void AttributeTextChanged(int i);
+    void EnterSkillLevel(int row, const std::string& text);
+    void RefundSpecializations(int row, int16_t levelBefore);
+
+    // Writes a box; runs its change rule only when the text changes.
+    void WriteAttributeBox(int i, const std::string& text);
+    void WriteSkillBox(int row, const std::string& text);
+    void WriteSkillBoxQuietly(int row, const std::string& text);
+
+    void SetAttributePointsLeft(long long value);
+    void SetSkillPointsLeft(long long value);
+    void ShowSkillCaption(int row, SkillSlot slot);
+
+    SkillSlot SlotOfRow(int row) const;
+    bool IsUsableRow(int row) const;
+    int SelectedCategory() const;
+    void WarnPrerequisiteFor(SkillSlot dependent);
+    int16_t LevelOf(const std::string& skillName) const;
+    int16_t DamageSkillLevel(const std::optional<SkillSlot>& slot) const;
+    bool IsDamageSkill(SkillSlot slot) const;
+    int DerivedInput(int attribute) const;
+
+    CharacterRecord m_record;
+    SkillCatalogue m_catalogue;
+    ShownValues m_shown;
+    ScreenFeedback& m_screen;
+};
+
+} // namespace vantorel

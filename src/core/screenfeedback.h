@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vantorel {
+
+// What the rules need from a screen beyond the values it shows. The window
+// implements it; tests record the calls.
+class ScreenFeedback {
+public:
+    virtual ~ScreenFeedback() = default;
+
+    // The system beep for a refused change.
+    virtual void Beep() = 0;
+
+    // A modal warning box with `text` (UTF-8) and one OK button; returns when closed.
+    virtual void ShowWarning(const std::string& text) = 0;
+
+    // Shows the specialization dialog modally for `skillName` starting at `count`
+    // and returns the count the user left in it (never below 0).
+    virtual int16_t RunSpecializationDialog(const std::string& skillName, int16_t count) = 0;
+
+    // Brings the Attributes tab to the front.
+    virtual void BringAttributesTabToFront() = 0;
+};
+
+} // namespace vantorel

@@ -1,0 +1,189 @@
+#include "core/texthelpers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace vantorel {
+
+namespace {
+
+// A number as written: sign and the two digit runs, not yet converted, so that
+// rounding and range checks can work on the digits themselves.
+struct DecimalText final {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+};
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string_view TakeDigits(std::string_view& text)
+{
+    std::size_t count = 0;
+    while (count < text.size() && IsDigit(text[count])) {
+        ++count;
+    }
+    const auto digits = text.substr(0, count);
+    text.remove_prefix(count);
+    return digits;
+}
+
+// Blanks, an optional sign, digits with an optional "." fraction, blanks.
+// "2." and ".5" are numbers; "." and "" are not.
+std::optional<DecimalText> SplitDecimal(std::string_view value)
+{
+    std::string_view text = TrimBlanks(value);
+    DecimalText number;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        number.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    number.integerDigits = TakeDigits(text);
+    if (!text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        number.fractionDigits = TakeDigits(text);
+    }
+    if (!text.empty() || (number.integerDigits.empty() && number.fractionDigits.empty())) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// Rounds the fraction away: nearest integer, an exact half to the even one.
+// Only the first fraction digit and whether any later one is non-zero matter.
+bool RoundsUp(long magnitude, std::string_view fractionDigits)
+{
+    if (fractionDigits.empty() || fractionDigits.front() < '5') {
+        return false;
+    }
+    if (fractionDigits.front() > '5') {
+        return true;
+    }
+    const bool aboveHalf = fractionDigits.substr(1).find_first_not_of('0') != std::string_view::npos;
+    return aboveHalf || magnitude % 2 != 0;
+}
+
+} // namespace
+
+std::string GetToken(std::string& value, char del)
+{
+    const auto position = value.find(del);
+    if (position == std::string::npos) {
+        std::string token = std::move(value);
+        value.clear();
+        return token;
+    }
+    std::string token = value.substr(0, position);
+    const auto rest = value.find_first_not_of(del, position + 1);
+    if (rest == std::string::npos) {
+        value.clear();
+    } else {
+        value.erase(0, rest);
+    }
+    return token;
+}
+
+std::optional<int16_t> ParseNum(std::string_view value)
+{
+    const auto number = SplitDecimal(value);
+    if (!number) {
+        return std::nullopt;
+    }
+    std::string_view digits = number->integerDigits;
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    // Six significant digits are already far outside 16 bits, and checking the
+    // count first keeps the conversion below from overflowing on long inputs.
+    if (digits.size() > 5) {
+        return std::nullopt;
+    }
+    long magnitude = 0;
+    for (const char digit : digits) {
+        magnitude = magnitude * 10 + (digit - '0');
+    }
+    if (RoundsUp(magnitude, number->fractionDigits)) {
+        ++magnitude;
+    }
+    const long result = number->negative ? -magnitude : magnitude;
+    if (result < std::numeric_limits<int16_t>::min() || result > std::numeric_limits<int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(result);
+}
+
+int16_t GetNum(std::string_view value)
+{
+    return ParseNum(value).value_or(0);
+}
+
+std::optional<double> ParseReal(std::string_view value)
+{
+    const auto number = SplitDecimal(value);
+    if (!number) {
+        return std::nullopt;
+    }
+    // from_chars reads the digits without a sign and independent of the locale.
+    std::string digits = number->integerDigits.empty() ? "0" : std::string(number->integerDigits);
+    if (!number->fractionDigits.empty()) {
+        digits += '.';
+        digits += number->fractionDigits;
+    }
+    double magnitude = 0.0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range) {
+        // Too many digits for a double either way: huge when the integer part
+        // has a non-zero digit, else too small to tell from zero.
+        const bool huge = number->integerDigits.find_first_not_of('0') != std::string_view::npos;
+        magnitude = huge ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (error != std::errc{} || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return number->negative ? -magnitude : magnitude;
+}
+
+std::string ToUpper(std::string_view text)
+{
+    std::string upper(text);
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(upper[i]);
+        if (byte >= 'a' && byte <= 'z') {
+            upper[i] = static_cast<char>(byte - 0x20);
+            continue;
+        }
+        // Lead bytes 0xC3 and 0xC5 never occur inside another sequence, so a
+        // pair starting with one is a whole character whatever comes before it.
+        if (i + 1 >= upper.size() || (byte != 0xC3 && byte != 0xC5)) {
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(upper[i + 1]);
+        if (byte == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+            upper[i + 1] = static_cast<char>(next - 0x20); // U+00E0..U+00FE, not the division sign
+            ++i;
+        } else if (byte == 0xC3 && next == 0xBF) {
+            upper[i] = static_cast<char>(0xC5); // y with diaeresis becomes U+0178
+            upper[i + 1] = static_cast<char>(0xB8);
+            ++i;
+        } else if (byte == 0xC5 && (next == 0xA1 || next == 0x93 || next == 0xBE)) {
+            upper[i + 1] = static_cast<char>(next - 1); // s caron, oe, z caron
+            ++i;
+        }
+    }
+    return upper;
+}
+
+} // namespace vantorel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantorel {
+
+// Splits off the text of `value` before the first `del` and returns it; `value`
+// keeps what follows, without the run of `del` characters right after the token.
+// A `del` at the very start gives an empty token. Without any `del` the whole
+// text is returned and `value` becomes empty.
+std::string GetToken(std::string& value, char del);
+
+// Reads `value` as a number: optional blanks, an optional sign, decimal digits
+// with an optional fraction, optional blanks. The fraction rounds to the nearest
+// integer, ties to the even one. Gives nothing when the text is not such a
+// number or the rounded value lies outside the 16-bit signed range.
+std::optional<int16_t> ParseNum(std::string_view value);
+
+// ParseNum, with 0 for every text it cannot read.
+int16_t GetNum(std::string_view value);
+
+// Reads `value` in the same written forms as ParseNum, as a real number, without
+// rounding or range check. Gives nothing when the text is not such a number.
+std::optional<double> ParseReal(std::string_view value);
+
+// Upper-cases a UTF-8 text: ASCII letters and the letters of Windows-1252.
+std::string ToUpper(std::string_view text);
+
+} // namespace vantorel
