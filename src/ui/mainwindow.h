@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/characterrecord.h"
+#include "core/characterrules.h"
+#include "core/screenfeedback.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vantorel {
+
+class SpecialForm;
+
+// The program's one window. It owns the character rules for the whole run,
+// hands every user action to them and afterwards mirrors what they want shown
+// into the widgets; it decides nothing about the character itself.
+class MainWindow final : public QMainWindow, private ScreenFeedback {
+    Q_OBJECT
+
+public:
+    // Builds the widgets, runs the start-up sequence (which reads "skills.txt"
+    // from the working directory, else from the program's directory), and
+    // leaves the window at a fixed size, centred on the screen, not yet shown.
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+protected:
+    // Turns clicks on skill names and mouse movement over skill rows into rule calls.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // One line of the skill grid.
+    struct SkillRow final {
+        QLabel* label = nullptr;
+        QPushButton* down = nullptr;
+        QLineEdit* box = nullptr;
+        QPushButton* up = nullptr;
+    };
+
+    // What the rules ask of the screen.
+    void Beep() override;
+    void ShowWarning(const std::string& text) override;
+    int16_t RunSpecializationDialog(const std::string& skillName, int16_t count) override;
+    void BringAttributesTabToFront() override;
+
+    void buildMenus();
+    QWidget* buildAttributesTab();
+    void buildAttributeLine(QWidget* parent, int index, QPoint origin);
+    void buildDerivedLine(QWidget* parent, int boxIndex, int labelIndex, QPoint origin);
+    QWidget* buildSkillsTab();
+    void buildSkillRow(QWidget* page, int row, QPoint pageOrigin);
+    void fixSizeAndCentre();
+
+    // Runs one user action on the rules and shows the outcome.
+    template <typename Action>
+    void apply(Action&& action);
+
+    void showAbout();
+
+    // Mirrors the rules' record and shown values into the widgets. Writes only
+    // what differs, so a box being typed in keeps its cursor.
+    void refresh();
+    void refreshAttributes();
+    void refreshSkillHeader();
+    void refreshSkillRows();
+    void refreshMenus();
+
+    // Grid row of a skill row control, or -1.
+    int rowOf(const QObject* object) const;
+
+    CharacterRules m_rules{*this};
+
+    QTabWidget* m_tabs = nullptr;
+    QLineEdit* m_characterName = nullptr;
+    QLineEdit* m_attPoints = nullptr;
+    std::array<QLineEdit*, kAttributeBoxCount> m_att{};
+
+    QComboBox* m_skillCats = nullptr;
+    QLineEdit* m_remainingSkillPoints = nullptr;
+    QLabel* m_skillMaxLabel1 = nullptr;
+    QLabel* m_skillMaxLabel2 = nullptr;
+    QLabel* m_statusBar = nullptr;
+    std::array<SkillRow, kShownRowCount> m_rows{};
+
+    QAction* m_gritty = nullptr;
+    QAction* m_adventure = nullptr;
+    QAction* m_cinematic = nullptr;
+    QAction* m_enforceMax = nullptr;
+
+    SpecialForm* m_specialForm = nullptr;
+};
+
+} // namespace vantorel

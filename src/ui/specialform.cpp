@@ -1,0 +1,82 @@
+#include "ui/specialform.h"
+
+#include "ui/uifonts.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace vantorel {
+
+namespace {
+
+constexpr QSize kClientSize{265, 120};
+
+// Neither button is a default: Enter must not add or remove by accident.
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+SpecialForm::SpecialForm(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("SpecialForm"));
+    setWindowTitle(QStringLiteral("Specialization"));
+    setModal(true);
+    setFont(FormFont());
+    setFixedSize(kClientSize);
+
+    m_titleLine = new QLabel(this);
+    m_titleLine->setObjectName(QStringLiteral("Label1"));
+    m_titleLine->setFont(FormFont(true));
+    m_titleLine->setAlignment(Qt::AlignCenter);
+    m_titleLine->setGeometry(8, 16, 249, 17);
+
+    // Side by side, Remove on the left and Add on the right, each wide enough
+    // for its whole text; Close centred below them.
+    m_closeButton = MakeButton(this, "CloseButton", QStringLiteral("Close"), QRect(104, 88, 57, 25));
+    m_removeButton = MakeButton(this, "RemoveButton", QStringLiteral("Remove Specialization"), QRect(8, 48, 122, 33));
+    m_addButton = MakeButton(this, "AddButton", QStringLiteral("Add Specialization"), QRect(135, 48, 122, 33));
+
+    setTabOrder(m_closeButton, m_removeButton);
+    setTabOrder(m_removeButton, m_addButton);
+
+    connect(m_addButton, &QPushButton::clicked, this, &SpecialForm::onAdd);
+    connect(m_removeButton, &QPushButton::clicked, this, &SpecialForm::onRemove);
+    connect(m_closeButton, &QPushButton::clicked, this, &SpecialForm::accept);
+
+    m_closeButton->setFocus();
+}
+
+void SpecialForm::SetValues(const std::string& skillName, int16_t count)
+{
+    m_counter.SetValues(skillName, count);
+    refreshTitleLine();
+    m_closeButton->setFocus();
+}
+
+void SpecialForm::onAdd()
+{
+    m_counter.Add();
+    refreshTitleLine();
+}
+
+void SpecialForm::onRemove()
+{
+    m_counter.Remove();
+    refreshTitleLine();
+}
+
+void SpecialForm::refreshTitleLine()
+{
+    m_titleLine->setText(QString::fromStdString(m_counter.TitleLine()));
+}
+
+} // namespace vantorel

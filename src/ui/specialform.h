@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/specializationcounter.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace vantorel {
+
+// The small modal dialog in which the user sets one skill's number of
+// specializations. It only counts; the caller charges the points.
+// Use: SetValues, exec(), GetValues. Every way of closing keeps the count.
+class SpecialForm final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit SpecialForm(QWidget* parent = nullptr);
+
+    // Starts a visit for `skillName` (UTF-8) at `count`, and puts the
+    // keyboard focus back on Close.
+    void SetValues(const std::string& skillName, int16_t count);
+
+    // The count as the user left it; still valid after the dialog has closed.
+    int16_t GetValues() const { return m_counter.GetValues(); }
+
+private:
+    void onAdd();
+    void onRemove();
+    void refreshTitleLine();
+
+    SpecializationCounter m_counter;
+    QLabel* m_titleLine = nullptr;
+    QPushButton* m_removeButton = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+};
+
+} // namespace vantorel
