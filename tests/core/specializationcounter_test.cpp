@@ -1,0 +1,72 @@
+// The specialization dialog's count for one visit.
+
+#include "core/specializationcounter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantorel {
+namespace {
+
+struct CounterCase {
+    std::string name;
+    int16_t start;
+    std::string clicks;  // 'a' for "Add Specialization", 'r' for "Remove Specialization"
+    int16_t count;
+};
+
+class SpecializationCounterTest : public ::testing::TestWithParam<CounterCase> {};
+
+TEST_P(SpecializationCounterTest, clicksChangeTheCountAndTheTitleLineFollows)
+{
+    const CounterCase& c = GetParam();
+    SpecializationCounter counter;
+    counter.SetValues("Melee", c.start);
+    for (const char click : c.clicks) {
+        if (click == 'a') {
+            counter.Add();
+        } else {
+            counter.Remove();
+        }
+    }
+    EXPECT_EQ(counter.GetValues(), c.count);
+    EXPECT_EQ(counter.TitleLine(), "Specializations for Melee: " + std::to_string(c.count));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecializationCounterTest,
+    ::testing::Values(CounterCase{"closedAtOnce_keepsTheGivenCount", 2, "", 2},
+                      CounterCase{"removeAtZero_staysZero", 0, "r", 0},
+                      CounterCase{"removeFromOne_thenAgain_staysZero", 1, "rr", 0},
+                      CounterCase{"threeAddsFromZero", 0, "aaa", 3},
+                      CounterCase{"addsAndRemovesMixed", 2, "araar", 3},
+                      CounterCase{"removeBelowZeroNeverNegative", 0, "rrra", 1},
+                      CounterCase{"addAtTheLargestCount_staysThere", 32767, "a", 32767},
+                      CounterCase{"addThenRemoveAtTheLargestCount", 32766, "aar", 32766},
+                      // a count below 0 handed in comes back as 0 on the first remove, without wrapping
+                      CounterCase{"removeFromTheLowestCount", -32768, "r", 0}),
+    [](const ::testing::TestParamInfo<CounterCase>& info) { return info.param.name; });
+
+TEST(SpecializationCounterVisitTest, everyVisitStartsFromItsOwnValues)
+{
+    SpecializationCounter counter;
+    counter.SetValues("Melee", 1);
+    counter.Add();
+    counter.Add();
+    counter.SetValues("Hand-to-Hand", 0);
+    EXPECT_EQ(counter.GetValues(), 0);
+    EXPECT_EQ(counter.TitleLine(), "Specializations for Hand-to-Hand: 0");
+}
+
+TEST(SpecializationCounterVisitTest, titleLineOfTheGivenCount)
+{
+    SpecializationCounter counter;
+    counter.SetValues("Sword & Shield", 12);
+    EXPECT_EQ(counter.TitleLine(), "Specializations for Sword & Shield: 12");
+}
+
+} // namespace
+} // namespace vantorel
