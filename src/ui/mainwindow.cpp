@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "files/catalogueloader.h"
+#include "files/characterfile.h"
 #include "ui/specialform.h"
 #include "ui/uifonts.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFrame>
 #include <QIcon>
 #include <QKeySequence>
@@ -226,9 +228,8 @@ void MainWindow::buildMenus()
     load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* save = MakeAction(file, "Save", QStringLiteral("Save"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    // Character files come later; until then the commands stay in view, greyed.
-    load->setEnabled(false);
-    save->setEnabled(false);
+    connect(load, &QAction::triggered, this, &MainWindow::loadCharacter);
+    connect(save, &QAction::triggered, this, &MainWindow::saveCharacter);
     QAction* reset = MakeAction(file, "Reset", QStringLiteral("Reset"));
     reset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reset, &QAction::triggered, this, [this] { apply([this] { m_rules.ResetCharacter(); }); });
@@ -464,6 +465,52 @@ void MainWindow::fixSizeAndCentre()
 }
 
 // ---------------------------------------------------------------- user events
+
+// ------------------------------------------------------------------ character files
+
+QString MainWindow::askForCharacterFile(QFileDialog::AcceptMode mode)
+{
+    // Built by hand rather than through the static helpers so the dialog keeps
+    // a name that tests and accessibility tools can find.
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(ToQString(m_rules.Record().ProgramDirectory));
+    const QString characterFiles = QStringLiteral("Character Files (*.chr)");
+    dialog.setNameFilters({QStringLiteral("All Files (*.*)"), characterFiles});
+    dialog.selectNameFilter(characterFiles);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void MainWindow::loadCharacter()
+{
+    const QString fileName = askForCharacterFile(QFileDialog::AcceptOpen);
+    if (fileName.isEmpty()) {
+        return;
+    }
+    CharacterFile::LoadOutcome outcome;
+    apply([this, &fileName, &outcome] { outcome = CharacterFile::LoadCharacterFile(fileName.toStdString(), m_rules); });
+    if (!outcome.problem.empty()) {
+        ShowWarning(outcome.problem);
+    }
+}
+
+void MainWindow::saveCharacter()
+{
+    const QString fileName = askForCharacterFile(QFileDialog::AcceptSave);
+    if (fileName.isEmpty()) {
+        return;
+    }
+    const CharacterFile::SaveOutcome outcome = CharacterFile::WriteCharacterFile(fileName.toStdString(), m_rules);
+    if (!outcome.ok) {
+        ShowWarning(outcome.problem);
+    }
+}
 
 template <typename Action>
 void MainWindow::apply(Action&& action)

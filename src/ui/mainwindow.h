@@ -4,6 +4,7 @@
 #include "core/characterrules.h"
 #include "core/screenfeedback.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 
 #include <array>
@@ -67,6 +68,13 @@ private:
     void apply(Action&& action);
 
     void showAbout();
+
+    // File > Load and File > Save: ask for a file name in the program's
+    // directory, then load or save; a failure is shown as a warning and never
+    // costs the character on screen or the file on disk.
+    void loadCharacter();
+    void saveCharacter();
+    QString askForCharacterFile(QFileDialog::AcceptMode mode);
 
     // Mirrors the rules' record and shown values into the widgets. Writes only
     // what differs, so a box being typed in keeps its cursor.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,23 @@ struct DialogSeen final {
     bool modal = false;
 };
 
+// How the file dialog was set up when it opened.
+struct FileDialogSeen final {
+    bool seen = false;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QStringList filters;
+    QString selectedFilter;
+    QString directory;
+    bool confirmsOverwrite = false;
+    QString defaultSuffix;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 } // namespace
 
 class MainWindowTest final : public QObject {
@@ -100,6 +118,10 @@ private slots:
     void resetShortcut_fromSkillsTab_freshCharacterOnAttributesTab();
     void about_showsThreeLines();
 
+    void saveAndLoad_throughFileDialogs_roundTrip();
+    void saveFailure_warnsAndKeepsOldFile();
+    void loadMissingFile_warnsAndKeepsCharacter();
+
 private:
     template <typename T>
     T* child(const QString& name) const
@@ -124,6 +146,8 @@ private:
     // never hang on an unexpected box.
     void expectMessageBox(BoxSeen* seen);
     void expectSpecialForm(const QStringList& clicks, DialogSeen* seen);
+    void expectFileDialog(const QString& fileName, FileDialogSeen* seen);
+    void pressShortcut(Qt::Key key);
     void answerModal();
 
     QTemporaryDir m_directory;
@@ -213,6 +237,8 @@ void MainWindowTest::expectMessageBox(BoxSeen* seen)
         seen->buttonCount = static_cast<int>(box->buttons().size());
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             QTest::mouseClick(ok, Qt::LeftButton);
+        } else if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+            QTest::mouseClick(yes, Qt::LeftButton);
         } else {
             box->close();
         }
@@ -241,6 +267,36 @@ void MainWindowTest::expectSpecialForm(const QStringList& clicks, DialogSeen* se
             }
         }
     });
+}
+
+// Answers the file dialog with `fileName`, as if typed and confirmed.
+void MainWindowTest::expectFileDialog(const QString& fileName, FileDialogSeen* seen)
+{
+    m_modalScript.emplace_back([fileName, seen](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            seen->selectedFilter = QStringLiteral("<not a file dialog: %1>").arg(modal->objectName());
+            modal->close();
+            return;
+        }
+        seen->seen = dialog->objectName() == QLatin1String("CommonDialog1");
+        seen->mode = dialog->acceptMode();
+        seen->filters = dialog->nameFilters();
+        seen->selectedFilter = dialog->selectedNameFilter();
+        seen->directory = dialog->directory().absolutePath();
+        seen->confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        seen->defaultSuffix = dialog->defaultSuffix();
+        dialog->selectFile(fileName);
+        // Queued: the overwrite prompt it may open must be answered by the next tick.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+}
+
+void MainWindowTest::pressShortcut(Qt::Key key)
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
 }
 
 void MainWindowTest::answerModal()
@@ -346,8 +402,8 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
         bool enabled;
     };
     const Item items[] = {
-        {"Load", "File", "Load", QKeySequence(Qt::CTRL | Qt::Key_O), false},
-        {"Save", "File", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+        {"Load", "File", "Load", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+        {"Save", "File", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), true},
         {"Reset", "File", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), true},
         {"Gritty", "CampaignLevel", "Gritty", {}, true},
         {"Adventure", "CampaignLevel", "Adventure", {}, true},
@@ -762,9 +818,6 @@ void MainWindowTest::resetShortcut_fromSkillsTab_freshCharacterOnAttributesTab()
     QCOMPARE(box(QStringLiteral("MilitarySkillBox(0)"))->text(), QStringLiteral("0"));
     QCOMPARE(box(QStringLiteral("RemainingSkillPoints"))->text(), QStringLiteral("40"));
 
-    // Load and Save wait for the character file; their keys do nothing yet.
-    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
-    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
 }
 
 void MainWindowTest::about_showsThreeLines()
@@ -777,6 +830,88 @@ void MainWindowTest::about_showsThreeLines()
     QCOMPARE(about.text, QStringLiteral("Vantorel Character Generation 1.0\r\n\r\nBy the Vantorel team"));
     QCOMPARE(about.icon, QMessageBox::NoIcon);
     QCOMPARE(about.buttonCount, 1);
+}
+
+// ----------------------------------------------------------- character files
+
+void MainWindowTest::saveAndLoad_throughFileDialogs_roundTrip()
+{
+    const QString path = m_directory.filePath(QStringLiteral("ann.chr"));
+    QTest::keyClicks(box(QStringLiteral("CharacterName")), QStringLiteral("Ann"));
+    clickAll({"AttUp(0)", "AttUp(0)"});
+    showTab(1);
+    clickAll({"MilitarySkillUp(0)", "MilitarySkillUp(0)"});
+
+    FileDialogSeen saveDialog;
+    expectFileDialog(path, &saveDialog);
+    pressShortcut(Qt::Key_S);
+    QVERIFY(saveDialog.seen);
+    QCOMPARE(saveDialog.mode, QFileDialog::AcceptSave);
+    QCOMPARE(saveDialog.filters, QStringList({"All Files (*.*)", "Character Files (*.chr)"}));
+    QCOMPARE(saveDialog.selectedFilter, QStringLiteral("Character Files (*.chr)"));
+    QCOMPARE(saveDialog.directory, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    QVERIFY(saveDialog.confirmsOverwrite);
+    QCOMPARE(saveDialog.defaultSuffix, QString());
+    QVERIFY(ReadAll(path).startsWith("<NAME>Ann</NAME>\r\n<SETTING>2</SETTING>\r\n<ATT_AGILITY>2</ATT_AGILITY>\r\n"));
+    QVERIFY(ReadAll(path).endsWith("<SKILL_MELEE>2</SKILL_MELEE>\r\n"));
+
+    action(QStringLiteral("Reset"))->trigger();
+    QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QString());
+
+    FileDialogSeen loadDialog;
+    expectFileDialog(path, &loadDialog);
+    pressShortcut(Qt::Key_O);
+    QVERIFY(loadDialog.seen);
+    QCOMPARE(loadDialog.mode, QFileDialog::AcceptOpen);
+    QCOMPARE(loadDialog.selectedFilter, QStringLiteral("Character Files (*.chr)"));
+    QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Ann"));
+    QCOMPARE(box(QStringLiteral("Att(0)"))->text(), QStringLiteral("2"));
+    QCOMPARE(box(QStringLiteral("AttPoints"))->text(), QStringLiteral("12"));
+    QCOMPARE(box(QStringLiteral("MilitarySkillBox(0)"))->text(), QStringLiteral("2"));
+    QCOMPARE(box(QStringLiteral("RemainingSkillPoints"))->text(), QStringLiteral("36"));
+}
+
+void MainWindowTest::saveFailure_warnsAndKeepsOldFile()
+{
+    const QString path = m_directory.filePath(QStringLiteral("kept.chr"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old content\r\n");
+    old.close();
+    // A name Windows-1252 cannot hold makes the save fail before anything is written.
+    QKeyEvent cyrillicZhe(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xd0\x96"));
+    QApplication::sendEvent(box(QStringLiteral("CharacterName")), &cyrillicZhe);
+    QTest::keyClicks(box(QStringLiteral("CharacterName")), QStringLiteral("anna"));
+
+    FileDialogSeen dialog;
+    BoxSeen overwrite;
+    BoxSeen warning;
+    expectFileDialog(path, &dialog);
+    expectMessageBox(&overwrite);  // answered Yes
+    expectMessageBox(&warning);
+    action(QStringLiteral("Save"))->trigger();
+    QVERIFY(overwrite.seen);
+    QVERIFY(warning.seen);
+    QCOMPARE(warning.title, kAppTitle);
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QVERIFY2(warning.text.contains(path), qPrintable(warning.text));
+    QCOMPARE(ReadAll(path), QByteArray("old content\r\n"));
+}
+
+void MainWindowTest::loadMissingFile_warnsAndKeepsCharacter()
+{
+    clickAll({"AttUp(1)"});
+    const QString path = m_directory.filePath(QStringLiteral("missing.chr"));
+    FileDialogSeen dialog;
+    BoxSeen warning;
+    expectFileDialog(path, &dialog);
+    expectMessageBox(&warning);
+    action(QStringLiteral("Load"))->trigger();
+    QVERIFY(warning.seen);
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QVERIFY2(warning.text.contains(path), qPrintable(warning.text));
+    QCOMPARE(box(QStringLiteral("Att(1)"))->text(), QStringLiteral("1"));
+    QCOMPARE(box(QStringLiteral("AttPoints"))->text(), QStringLiteral("17"));
 }
 
 QTEST_MAIN(MainWindowTest)
