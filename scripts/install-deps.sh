@@ -6,7 +6,8 @@ set -eu
 PACKAGES="cmake ninja-build g++ make pkg-config
 qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
 libgtest-dev libgmock-dev
-xvfb xauth imagemagick"
+xvfb xauth imagemagick
+fonts-liberation dpkg-dev desktop-file-utils appstream strace"
 
 missing=""
 for p in $PACKAGES; do

@@ -6,6 +6,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZaduZir"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.vantorel.zaduzir"));
 
     vantorel::MainWindow window;
     // Message boxes and the dialog carry the program's icon too.

@@ -675,6 +675,14 @@ void CharacterRules::SetStatus(int row)
     if (!IsUsableRow(row)) {
         return;
     }
+    m_shown.StatusBar = StatusText(row);
+}
+
+std::string CharacterRules::StatusText(int row) const
+{
+    if (!IsUsableRow(row)) {
+        return {};
+    }
     const SkillSlot s = SlotOfRow(row);
     const int16_t count = m_record.SpecializationCount[s.category][s.row];
     std::string status = m_catalogue.NameAt(s);
@@ -694,7 +702,7 @@ void CharacterRules::SetStatus(int row)
     if (prerequisite.empty() && !specialization) {
         status += "    No special requirements";
     }
-    m_shown.StatusBar = status;
+    return status;
 }
 
 } // namespace vantorel

@@ -55,6 +55,12 @@ public:
     // The mouse moves over a control of grid row `row`: composes the status line.
     void SetStatus(int row);
 
+    // The status line text for grid row `row` (0..25) of the current category,
+    // without showing it; empty for a row that holds no skill. Lets the screen
+    // describe every row to assistive tools while the status line itself
+    // keeps following the mouse.
+    std::string StatusText(int row) const;
+
     // The name box's text becomes `name` (UTF-8).
     void SetCharacterName(const std::string& name);
 

@@ -2,9 +2,11 @@
 
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
+#include "ui/skillnamelabel.h"
 #include "ui/specialform.h"
 #include "ui/uifonts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -20,9 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -30,6 +32,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Resources of a static library must be registered by name from the global namespace.
 static void InitZaduzirResources()
@@ -88,14 +91,30 @@ QRect FromTwips(int left, int top, int width, int height)
     return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
-                  const QFont& font, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
+void SetUpLabel(QLabel* label, const QString& objectName, const QString& text, const QRect& geometry,
+                const QFont& font, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
+    label->setText(text);
     label->setFont(font);
     label->setAlignment(alignment);
     label->setGeometry(geometry);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
+                  const QFont& font, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(parent);
+    SetUpLabel(label, objectName, text, geometry, font, alignment);
+    return label;
+}
+
+// A caption that names the box beside it, for screen readers.
+QLabel* MakeCaption(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
+                    QWidget* buddy)
+{
+    QLabel* label = MakeLabel(parent, objectName, text, geometry, FormFont(true));
+    label->setBuddy(buddy);
     return label;
 }
 
@@ -129,6 +148,17 @@ QPushButton* MakeStepButton(QWidget* parent, const QString& objectName, const QS
     button->setGeometry(geometry);
     button->setAccessibleName(accessibleName);
     return button;
+}
+
+// An untitled etched frame. QFrame draws it itself: the style's own panel
+// loses its top line at fractional scale factors such as 150 %.
+QFrame* MakeFrame(QWidget* parent, const QString& objectName, const QRect& geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(objectName);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(geometry);
+    return frame;
 }
 
 QAction* MakeAction(QMenu* menu, const char* objectName, const QString& text)
@@ -186,6 +216,13 @@ void SetAccessibleName(QWidget* widget, const QString& name)
     }
 }
 
+void SetAccessibleDescription(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -201,6 +238,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setAccessibleName(QStringLiteral("Character sheet"));
     m_tabs->setFont(FormFont());
     m_tabs->setFixedSize(kTabContainerSize);
     m_tabs->addTab(buildAttributesTab(), QStringLiteral("Attributes"));
@@ -208,6 +246,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(m_tabs);
 
     m_specialForm = new SpecialForm(this);
+    chainFocusInReadingOrder();
 
     m_rules.StartUp(QCoreApplication::applicationDirPath().toStdString(),
                     [](const std::string& programDirectory, SkillCatalogue& catalogue) {
@@ -261,29 +300,33 @@ void MainWindow::buildMenus()
     menuBar()->addMenu(file);
     menuBar()->addMenu(options);
     menuBar()->addMenu(help);
+
+    // The menus carry no access letters, so F10, as on other Linux desktops,
+    // opens the first menu; the arrow keys lead on from there.
+    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    openMenus->setObjectName(QStringLiteral("MenuKey"));
+    connect(openMenus, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 QWidget* MainWindow::buildAttributesTab()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("AttributesPage"));
-    const QFont bold = FormFont(true);
 
-    MakeLabel(page, IndexedName("Label", 12), QStringLiteral("Name"), QRect(8, 12, 40, 17), bold);
     m_characterName = MakeBox(page, QStringLiteral("CharacterName"), QString(), QRect(52, 10, 312, 21),
                               QStringLiteral("Character name"));
+    MakeCaption(page, IndexedName("Label", 12), QStringLiteral("Name"), QRect(8, 12, 40, 17), m_characterName);
     m_characterName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_characterName, &QLineEdit::textEdited, this,
             [this](const QString& text) { apply([this, &text] { m_rules.SetCharacterName(text.toStdString()); }); });
 
-    auto* frame = new QFrame(page);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    frame->setGeometry(8, 40, 356, 318);
+    QFrame* frame = MakeFrame(page, QStringLiteral("Frame1"), QRect(8, 40, 356, 318));
 
-    MakeLabel(frame, IndexedName("Label", 16), QStringLiteral("Attribute Points"), QRect(96, 12, 100, 17), bold);
     m_attPoints = MakeReadOnlyBox(frame, QStringLiteral("AttPoints"), QStringLiteral("20"), QRect(200, 10, 40, 21),
                                   QStringLiteral("Attribute points left"));
+    MakeCaption(frame, IndexedName("Label", 16), QStringLiteral("Attribute Points"), QRect(96, 12, 100, 17),
+                m_attPoints);
 
     // Two columns of five attributes; the derived values below share their
     // column grid so that every box lines up.
@@ -313,8 +356,6 @@ void MainWindow::buildAttributeLine(QWidget* parent, int i, QPoint origin)
     const QString word = AttributeWord(i);
     const int x = origin.x();
     const int y = origin.y();
-    MakeLabel(parent, IndexedName("AttLabel", i), ToQString(AttributeCaption[static_cast<std::size_t>(i)]),
-                            QRect(x, y + 2, 104, 17), FormFont(true));
     auto* down = MakeStepButton(parent, IndexedName("AttDown", i), QStringLiteral("-"), QRect(x + 106, y, 17, 21), true,
                                 QStringLiteral("Lower %1").arg(word));
     m_att[static_cast<std::size_t>(i)] =
@@ -322,6 +363,10 @@ void MainWindow::buildAttributeLine(QWidget* parent, int i, QPoint origin)
                 QStringLiteral("%1 value").arg(word));
     auto* up = MakeStepButton(parent, IndexedName("AttUp", i), QStringLiteral("+"), QRect(x + 153, y, 17, 21), false,
                               QStringLiteral("Raise %1").arg(word));
+    MakeCaption(parent, IndexedName("AttLabel", i), ToQString(AttributeCaption[static_cast<std::size_t>(i)]),
+                QRect(x, y + 2, 104, 17), m_att[static_cast<std::size_t>(i)]);
+    m_attDown[static_cast<std::size_t>(i)] = down;
+    m_attUp[static_cast<std::size_t>(i)] = up;
 
     connect(down, &QPushButton::clicked, this, [this, i] { apply([this, i] { m_rules.LowerAttribute(i); }); });
     connect(up, &QPushButton::clicked, this, [this, i] { apply([this, i] { m_rules.RaiseAttribute(i); }); });
@@ -345,9 +390,9 @@ void MainWindow::buildDerivedLine(QWidget* parent, int boxIndex, int labelIndex,
     }
     const int x = origin.x();
     const int y = origin.y();
-    MakeLabel(parent, IndexedName("Label", labelIndex), caption, QRect(x, y + 2, 120, 17), FormFont(true));
     QLineEdit* box = MakeReadOnlyBox(parent, IndexedName("Att", boxIndex), QString(), QRect(x + 124, y, 46, 21),
                                      caption);
+    MakeCaption(parent, IndexedName("Label", labelIndex), caption, QRect(x, y + 2, 120, 17), box);
     SetColour(box, QPalette::Base, ReadOnlyBackground());
     m_att[static_cast<std::size_t>(boxIndex)] = box;
 }
@@ -370,22 +415,24 @@ QWidget* MainWindow::buildSkillsTab()
         m_tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, m_tabs).topLeft();
     const auto onPage = [pageOrigin](const QRect& rect) { return rect.translated(-pageOrigin); };
 
-    MakeLabel(page, IndexedName("Label", 17), QStringLiteral("Skill Type"), onPage(FromTwips(60, 540, 975, 255)), bold);
     m_skillCats = new QComboBox(page);
     m_skillCats->setObjectName(QStringLiteral("SkillCats"));
     m_skillCats->setEditable(false);
     m_skillCats->setAccessibleName(QStringLiteral("Skill type"));
+    m_skillCats->view()->setAccessibleName(QStringLiteral("Skill types"));
     for (std::string_view name : CategoryName) {
         m_skillCats->addItem(ToQString(name));
     }
     m_skillCats->setGeometry(onPage(FromTwips(1140, 480, 1335, 315)));
+    MakeCaption(page, IndexedName("Label", 17), QStringLiteral("Skill Type"), onPage(FromTwips(60, 540, 975, 255)),
+                m_skillCats);
     connect(m_skillCats, &QComboBox::activated, this,
             [this](int entry) { apply([this, entry] { m_rules.SetSkillCatsSelection(entry); }); });
 
-    MakeLabel(page, IndexedName("Label", 76), QStringLiteral("Skill Points"), onPage(FromTwips(2580, 540, 1095, 255)),
-              bold);
     m_remainingSkillPoints = MakeReadOnlyBox(page, QStringLiteral("RemainingSkillPoints"), QStringLiteral("40"),
                                              onPage(FromTwips(3720, 480, 450, 315)), QStringLiteral("Skill points left"));
+    MakeCaption(page, IndexedName("Label", 76), QStringLiteral("Skill Points"), onPage(FromTwips(2580, 540, 1095, 255)),
+                m_remainingSkillPoints);
     // The points box is wide enough for three digits and a sign; the caption
     // beside it starts a little further right to make room.
     m_skillMaxLabel1 = MakeLabel(page, QStringLiteral("SkillMaxLabel1"), QStringLiteral("Skill Max:"),
@@ -405,10 +452,7 @@ QWidget* MainWindow::buildSkillsTab()
     const QRect lineSpan = FromTwips(2820, 1200, 0, 3840);
     line->setGeometry(onPage(QRect(lineSpan.left() - 1, lineSpan.top(), 3, lineSpan.height())));
 
-    auto* frame = new QFrame(page);
-    frame->setObjectName(QStringLiteral("Frame2"));
-    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    frame->setGeometry(onPage(FromTwips(60, 5270, 5475, 570)));
+    QFrame* frame = MakeFrame(page, QStringLiteral("Frame2"), onPage(FromTwips(60, 5270, 5475, 570)));
     // Tall enough for two lines of the form's face.
     m_statusBar = MakeLabel(frame, QStringLiteral("StatusBar"), QString(), QRect(4, 3, 357, 32), FormFont(),
                             Qt::AlignLeft | Qt::AlignTop);
@@ -428,9 +472,10 @@ void MainWindow::buildSkillRow(QWidget* page, int row, QPoint pageOrigin)
     const QString human = QStringLiteral("skill %1").arg(row + 1);
     // The name stands as high as the level box, so that its text centres on
     // the box's; the box is exactly one row high, so rows never overlap.
-    controls.label = MakeLabel(page, IndexedName("SkillLabel", row), QStringLiteral("Skill"),
-                               place(180 + x, 1200 + y, 1725, 300), NarrowFont());
-    controls.label->setAccessibleDescription(QStringLiteral("Click to specialize"));
+    controls.label = new SkillNameLabel(page);
+    SetUpLabel(controls.label, IndexedName("SkillLabel", row), QStringLiteral("Skill"),
+               place(180 + x, 1200 + y, 1725, 300), NarrowFont(), Qt::AlignRight | Qt::AlignVCenter);
+    controls.label->setAccessibleName(QStringLiteral("Specializations of %1").arg(human));
     controls.down = MakeStepButton(page, IndexedName("MilitarySkillDown", row), QStringLiteral("-"),
                                    place(1950 + x, 1230 + y, 195, 255), true, QStringLiteral("Lower %1 level").arg(human));
     controls.box = MakeBox(page, IndexedName("MilitarySkillBox", row), QStringLiteral("0"),
@@ -444,6 +489,8 @@ void MainWindow::buildSkillRow(QWidget* page, int row, QPoint pageOrigin)
         widget->setMouseTracking(true);
         widget->installEventFilter(this);
     }
+    connect(controls.label, &SkillNameLabel::activated, this,
+            [this, row] { apply([this, row] { m_rules.EditSpecializations(row); }); });
     connect(controls.down, &QPushButton::clicked, this,
             [this, row] { apply([this, row] { m_rules.LowerSkillLevel(row); }); });
     connect(controls.up, &QPushButton::clicked, this,
@@ -451,6 +498,24 @@ void MainWindow::buildSkillRow(QWidget* page, int row, QPoint pageOrigin)
     connect(controls.box, &QLineEdit::textEdited, this, [this, row](const QString& text) {
         apply([this, row, &text] { m_rules.SetSkillLevelText(row, text.toStdString()); });
     });
+}
+
+void MainWindow::chainFocusInReadingOrder()
+{
+    std::vector<QWidget*> order{m_tabs->tabBar(), m_characterName, m_attPoints};
+    for (std::size_t i = 0; i < m_attDown.size(); ++i) {
+        order.insert(order.end(), {m_attDown[i], m_att[i], m_attUp[i]});
+    }
+    // The derived values stand in two blocks of two columns whose boxes are
+    // numbered down each column, so their numbers are their reading order.
+    order.insert(order.end(), m_att.begin() + kAttributeCount, m_att.end());
+    order.insert(order.end(), {m_skillCats, m_remainingSkillPoints});
+    for (const SkillRow& row : m_rows) {
+        order.insert(order.end(), {row.label, row.down, row.box, row.up});
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void MainWindow::fixSizeAndCentre()
@@ -525,29 +590,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (row < 0) {
         return QMainWindow::eventFilter(watched, event);
     }
-    const bool onName = watched == m_rows[static_cast<std::size_t>(row)].label;
-    switch (event->type()) {
-    case QEvent::MouseMove:
+    if (event->type() == QEvent::MouseMove) {
         apply([this, row] { m_rules.SetStatus(row); });
-        break;
-    case QEvent::MouseButtonPress:
-        // A name takes the press so that its release, the click, comes back here.
-        if (onName && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (onName) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                m_rows[static_cast<std::size_t>(row)].label->rect().contains(mouse->position().toPoint())) {
-                apply([this, row] { m_rules.EditSpecializations(row); });
-                return true;
-            }
-        }
-        break;
-    default:
-        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -646,9 +690,16 @@ void MainWindow::refreshSkillRows()
         if (view.Visible) {
             const std::string& name = m_rules.Catalogue().NameAt(SkillSlot{category, static_cast<int16_t>(row)});
             const QString skill = QString::fromStdString(name);
+            SetAccessibleName(controls.label, QStringLiteral("Specializations of %1").arg(skill));
             SetAccessibleName(controls.box, QStringLiteral("%1 level").arg(skill));
             SetAccessibleName(controls.up, QStringLiteral("Raise %1 level").arg(skill));
             SetAccessibleName(controls.down, QStringLiteral("Lower %1 level").arg(skill));
+            // What the status line would say under the mouse, for those who
+            // reach the row by keyboard or screen reader instead.
+            const QString status = QString::fromStdString(m_rules.StatusText(row)).replace(QLatin1String("\r\n"),
+                                                                                        QLatin1String("\n"));
+            SetAccessibleDescription(controls.label, status);
+            SetAccessibleDescription(controls.box, status);
         }
     }
 }

@@ -21,6 +21,7 @@ class QTabWidget;
 
 namespace vantorel {
 
+class SkillNameLabel;
 class SpecialForm;
 
 // The program's one window. It owns the character rules for the whole run,
@@ -37,13 +38,13 @@ public:
     ~MainWindow() override;
 
 protected:
-    // Turns clicks on skill names and mouse movement over skill rows into rule calls.
+    // Turns mouse movement over skill rows into status line updates.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One line of the skill grid.
     struct SkillRow final {
-        QLabel* label = nullptr;
+        SkillNameLabel* label = nullptr;
         QPushButton* down = nullptr;
         QLineEdit* box = nullptr;
         QPushButton* up = nullptr;
@@ -61,6 +62,9 @@ private:
     void buildDerivedLine(QWidget* parent, int boxIndex, int labelIndex, QPoint origin);
     QWidget* buildSkillsTab();
     void buildSkillRow(QWidget* page, int row, QPoint pageOrigin);
+    // Tab moves through each tab page in reading order: top line first, then
+    // each column of the blocks from top to bottom, each line from left to right.
+    void chainFocusInReadingOrder();
     void fixSizeAndCentre();
 
     // Runs one user action on the rules and shows the outcome.
@@ -93,6 +97,8 @@ private:
     QLineEdit* m_characterName = nullptr;
     QLineEdit* m_attPoints = nullptr;
     std::array<QLineEdit*, kAttributeBoxCount> m_att{};
+    std::array<QPushButton*, kAttributeCount> m_attDown{};
+    std::array<QPushButton*, kAttributeCount> m_attUp{};
 
     QComboBox* m_skillCats = nullptr;
     QLineEdit* m_remainingSkillPoints = nullptr;

@@ -142,6 +142,24 @@ TEST_F(SkillDisplayTest, statusLineKeepsItsTextUntilTheNextMouseMove)
     EXPECT_EQ(Shown().StatusBar, "Disguise: Click to specialize\r\n    No special requirements");
 }
 
+TEST_F(SkillDisplayTest, statusText_isTheStatusLineOfAnyRowWithoutShowingIt)
+{
+    rules.SetStatus(1);
+    const std::string shownBefore = Shown().StatusBar;
+    rules.StoreLoadedSkill(Slot("Dodge"), 1, std::optional<int16_t>(2));
+
+    EXPECT_EQ(rules.StatusText(3), "Dodge (2 specializations): Click to specialize\r\n    No special requirements");
+    EXPECT_EQ(Shown().StatusBar, shownBefore);
+    EXPECT_EQ(rules.StatusText(5), "");  // hidden row: no skill there
+    EXPECT_EQ(rules.StatusText(-1), "");
+    EXPECT_EQ(rules.StatusText(kShownRowCount), "");
+
+    for (int row = 0; row < 5; ++row) {
+        rules.SetStatus(row);
+        EXPECT_EQ(Shown().StatusBar, rules.StatusText(row)) << "row " << row;
+    }
+}
+
 struct StatusCase {
     std::string name;
     std::string prerequisite;

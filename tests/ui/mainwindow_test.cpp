@@ -1,4 +1,5 @@
 #include "layoutfaults.h"
+#include "modalscript.h"
 #include "ui/mainwindow.h"
 #include "ui/specialform.h"
 
@@ -141,20 +142,15 @@ private:
     void typeInto(const QString& boxName, const QString& text) const;
     void showTab(int index) const;
 
-    // Modal windows opened by the code under test are answered from a script,
-    // in order; any other modal window is closed and reported, so a test can
-    // never hang on an unexpected box.
+    // The next modal window is answered as the kind these expect.
     void expectMessageBox(BoxSeen* seen);
     void expectSpecialForm(const QStringList& clicks, DialogSeen* seen);
     void expectFileDialog(const QString& fileName, FileDialogSeen* seen);
     void pressShortcut(Qt::Key key);
-    void answerModal();
 
     QTemporaryDir m_directory;
     std::unique_ptr<vantorel::MainWindow> m_window;
-    QTimer m_modalWatch;
-    std::deque<std::function<void(QWidget*)>> m_modalScript;
-    QStringList m_unexpectedModals;
+    ModalScript m_modals;
 };
 
 // ------------------------------------------------------------------ fixture
@@ -168,25 +164,22 @@ void MainWindowTest::initTestCase()
     catalogue.close();
     QVERIFY(QDir::setCurrent(m_directory.path()));
 
-    connect(&m_modalWatch, &QTimer::timeout, this, &MainWindowTest::answerModal);
 }
 
 void MainWindowTest::init()
 {
-    m_modalScript.clear();
-    m_unexpectedModals.clear();
     m_window = std::make_unique<vantorel::MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_modalWatch.start(10);
+    m_modals.start();
 }
 
 void MainWindowTest::cleanup()
 {
-    m_modalWatch.stop();
+    m_modals.stop();
     m_window.reset();
-    QCOMPARE(m_unexpectedModals, QStringList());
-    QVERIFY2(m_modalScript.empty(), "an expected modal window never opened");
+    QCOMPARE(m_modals.unexpected(), QStringList());
+    QVERIFY2(m_modals.done(), "an expected modal window never opened");
 }
 
 void MainWindowTest::click(const QString& buttonName) const
@@ -223,7 +216,7 @@ void MainWindowTest::showTab(int index) const
 
 void MainWindowTest::expectMessageBox(BoxSeen* seen)
 {
-    m_modalScript.emplace_back([seen](QWidget* modal) {
+    m_modals.expect([seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
             seen->title = QStringLiteral("<not a message box: %1>").arg(modal->objectName());
@@ -249,7 +242,7 @@ void MainWindowTest::expectMessageBox(BoxSeen* seen)
 // window as its title bar button would.
 void MainWindowTest::expectSpecialForm(const QStringList& clicks, DialogSeen* seen)
 {
-    m_modalScript.emplace_back([clicks, seen](QWidget* modal) {
+    m_modals.expect([clicks, seen](QWidget* modal) {
         auto* form = qobject_cast<vantorel::SpecialForm*>(modal);
         if (!form) {
             seen->titleLine = QStringLiteral("<not the specialization dialog: %1>").arg(modal->windowTitle());
@@ -272,7 +265,7 @@ void MainWindowTest::expectSpecialForm(const QStringList& clicks, DialogSeen* se
 // Answers the file dialog with `fileName`, as if typed and confirmed.
 void MainWindowTest::expectFileDialog(const QString& fileName, FileDialogSeen* seen)
 {
-    m_modalScript.emplace_back([fileName, seen](QWidget* modal) {
+    m_modals.expect([fileName, seen](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog) {
             seen->selectedFilter = QStringLiteral("<not a file dialog: %1>").arg(modal->objectName());
@@ -286,9 +279,16 @@ void MainWindowTest::expectFileDialog(const QString& fileName, FileDialogSeen* s
         seen->directory = dialog->directory().absolutePath();
         seen->confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         seen->defaultSuffix = dialog->defaultSuffix();
-        dialog->selectFile(fileName);
-        // Queued: the overwrite prompt it may open must be answered by the next tick.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        // Later, not from inside this answer: the overwrite prompt that accepting
+        // may open must be answered by the next tick of the watch. Choosing and
+        // accepting go together, so the dialog's background directory listing
+        // cannot replace the chosen name in between.
+        QTimer::singleShot(0, dialog, [dialog, fileName] {
+            // Typed, as a user would: selectFile() with a path outside the shown
+            // directory leaves the name box empty.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        });
     });
 }
 
@@ -299,22 +299,6 @@ void MainWindowTest::pressShortcut(Qt::Key key)
     QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
 }
 
-void MainWindowTest::answerModal()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) {
-        return;
-    }
-    if (m_modalScript.empty()) {
-        const auto* box = qobject_cast<QMessageBox*>(modal);
-        m_unexpectedModals << modal->windowTitle() + QStringLiteral(": ") + (box ? box->text() : modal->objectName());
-        modal->close();
-        return;
-    }
-    const auto answer = std::move(m_modalScript.front());
-    m_modalScript.pop_front();
-    answer(modal);
-}
 
 // ----------------------------------------------------------- window and menus
 

@@ -1,0 +1,73 @@
+#include "ui/skillnameaccessible.h"
+
+#include "ui/skillnamelabel.h"
+
+#include <QAccessible>
+
+namespace vantorel {
+
+namespace {
+
+QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(SkillNameLabel::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto* label = qobject_cast<SkillNameLabel*>(object);
+    return label ? new SkillNameAccessible(label) : nullptr;
+}
+
+} // namespace
+
+SkillNameAccessible::SkillNameAccessible(SkillNameLabel* label)
+    : QAccessibleWidget(label, QAccessible::Button)
+{
+}
+
+void SkillNameAccessible::Register()
+{
+    static const bool registered = [] {
+        QAccessible::installFactory(&MakeInterface);
+        return true;
+    }();
+    (void)registered;
+}
+
+SkillNameLabel* SkillNameAccessible::label() const
+{
+    return static_cast<SkillNameLabel*>(widget());
+}
+
+QString SkillNameAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && label()->accessibleName().isEmpty()) {
+        return label()->text();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QStringList SkillNameAccessible::actionNames() const
+{
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void SkillNameAccessible::doAction(const QString& actionName)
+{
+    if (actionName == pressAction()) {
+        // Queued: the click may open a modal dialog, whose event loop must
+        // not run inside the assistive tool's request.
+        QMetaObject::invokeMethod(label(), &SkillNameLabel::activate, Qt::QueuedConnection);
+        return;
+    }
+    QAccessibleWidget::doAction(actionName);
+}
+
+QStringList SkillNameAccessible::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName == pressAction()) {
+        return {QStringLiteral("Space")};
+    }
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+} // namespace vantorel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vantorel {
+
+// A skill's name on the Skills tab. Clicking it asks for that skill's
+// specializations; so that this works without a mouse too, the name takes the
+// keyboard focus by Tab, shows a focus frame, answers Space and Enter like a
+// button, and presents itself to assistive tools as a button.
+class SkillNameLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit SkillNameLabel(QWidget* parent = nullptr);
+
+    // Does what a click does: emits activated().
+    void activate();
+
+signals:
+    // A left click on the name, Space or Enter while it has the focus, or the
+    // press action of its accessible interface.
+    void activated();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace vantorel
