@@ -31,5 +31,18 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
+# The whole test suite, GUI tests included, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-sanitize (CMake preset "sanitize").
+.PHONY: sanitize fuzz
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+# Each libFuzzer target for FUZZ_SECONDS seconds, built with clang into build-fuzz.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
+
 clean:
 	rm -rf $(BUILD_DIR)

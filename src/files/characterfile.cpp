@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <unordered_map>
 
 namespace vantorel {
 
@@ -19,6 +20,7 @@ constexpr int kAttributeLift = 100;
 
 constexpr std::string_view kAttributePrefix = "ATT_";
 constexpr std::string_view kSkillPrefix = "SKILL_";
+constexpr std::string_view kNameClosingTag = "</NAME>";
 
 // ---------------------------------------------------------------- writing
 
@@ -88,6 +90,20 @@ std::string QuotedList(const std::vector<std::string>& characters)
     return list;
 }
 
+// Writes all of `bytes`. A disk that fills up part-way takes a first write only
+// in part and gives no reason; writing the rest makes it say why it refuses.
+bool WriteAll(QSaveFile& file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 std::string SaveProblem(const std::string& fileName, const std::string& reason)
 {
     return "Could not save \"" + fileName + "\": " + reason;
@@ -125,6 +141,9 @@ struct Element final {
 struct MatchTables final {
     std::array<std::string, kAttributeCount> captions;
     SlotTable<std::string> skillNames;
+    // The slots of each upper-cased name, in slot order. A key as the writer
+    // writes it is a whole name, found here without a scan of every name.
+    std::unordered_map<std::string, std::vector<SkillSlot>> slotsByName;
 };
 
 MatchTables MakeMatchTables(const SkillCatalogue& catalogue)
@@ -136,6 +155,10 @@ MatchTables MakeMatchTables(const SkillCatalogue& catalogue)
     for (int c = 0; c < kCategoryCount; ++c) {
         for (int r = 0; r < kShownRowCount; ++r) {
             tables.skillNames[c][r] = ToUpper(catalogue.SkillName[c][r]);
+            if (!tables.skillNames[c][r].empty()) {
+                tables.slotsByName[tables.skillNames[c][r]].push_back(
+                    SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
+            }
         }
     }
     return tables;
@@ -236,50 +259,68 @@ void ApplyAttribute(const std::string& key, const std::string& value, const Matc
 // there are none, every skill whose upper-cased name contains it.
 std::vector<SkillSlot> SkillsFor(const std::string& key, const MatchTables& tables)
 {
-    std::vector<SkillSlot> exact;
+    if (const auto exact = tables.slotsByName.find(key); exact != tables.slotsByName.end()) {
+        return exact->second;
+    }
     std::vector<SkillSlot> containing;
     for (int c = 0; c < kCategoryCount; ++c) {
         for (int r = 0; r < kShownRowCount; ++r) {
             const std::string& name = tables.skillNames[c][r];
-            if (name.empty() || name.find(key) == std::string::npos) {
-                continue;
-            }
-            const SkillSlot slot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
-            containing.push_back(slot);
-            if (name == key) {
-                exact.push_back(slot);
+            if (!name.empty() && name.find(key) != std::string::npos) {
+                containing.push_back(SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
             }
         }
     }
-    return exact.empty() ? containing : exact;
+    return containing;
 }
 
-// Stores "level" or "level-count" into one slot. Gives false, after storing
-// the level when that part was a number, when a part is not a 16-bit number.
-bool StoreSkill(SkillSlot slot, const std::string& value, CharacterRules& rules)
+// A skill element's value, "level" or "level-count", taken apart once for
+// all the slots its key names. A part that is not a 16-bit number, or a count
+// below 0, is left empty.
+struct SkillValueParts final {
+    std::optional<int16_t> level;
+    bool hasCount = false;
+    std::optional<int16_t> count;
+};
+
+SkillValueParts SplitSkillValue(const std::string& value)
 {
     if (value.find('-') == std::string::npos) {
-        const auto level = ParseNum(value);
-        if (level) {
-            rules.StoreLoadedSkill(slot, *level, std::nullopt);
-        }
-        return level.has_value();
+        return {ParseNum(value), false, std::nullopt};
     }
     std::string count = value;
-    const auto level = ParseNum(GetToken(count, '-'));
-    if (!level) {
+    SkillValueParts parts{ParseNum(GetToken(count, '-')), true, std::nullopt};
+    if (parts.level) {
+        parts.count = ParseNum(count);
+        // The split drops the dashes, but a count such as " -2" keeps its sign. No
+        // skill has fewer than no specializations, and the specialization dialog
+        // would charge for raising such a count back to 0.
+        if (parts.count && *parts.count < 0) {
+            parts.count.reset();
+        }
+    }
+    return parts;
+}
+
+// Stores the value into one slot. Gives false, after storing the level when
+// that part was a number, when a part is not a 16-bit number or the count is
+// below 0.
+bool StoreSkill(SkillSlot slot, const SkillValueParts& value, CharacterRules& rules)
+{
+    if (!value.level) {
         return false;
     }
-    const auto specializations = ParseNum(count);
-    rules.StoreLoadedSkill(slot, *level, specializations);
-    return specializations.has_value();
+    rules.StoreLoadedSkill(slot, *value.level, value.count);
+    return !value.hasCount || value.count.has_value();
 }
 
 bool ApplySkill(const std::string& key, const std::string& value, const MatchTables& tables,
                 CharacterRules& rules)
 {
+    // A short key can name most of the catalogue: split the value only once.
+    const SkillValueParts parts = SplitSkillValue(value);
     for (const SkillSlot slot : SkillsFor(key, tables)) {
-        if (!StoreSkill(slot, value, rules)) {
+        if (!StoreSkill(slot, parts, rules)) {
             return false;
         }
     }
@@ -319,19 +360,26 @@ std::string LoadProblem(const std::string& fileName, const std::string& reason)
 CharacterFile::Composition CharacterFile::ComposeCharacterFile(const CharacterRules& rules)
 {
     Windows1252::Encoded encoded = Windows1252::Encode(ComposeText(rules.Record(), rules.Catalogue()));
-    if (!encoded.Complete()) {
-        return {{}, std::move(encoded.unencodable)};
+    // A NAME element read with other capitals in its tag can leave "</NAME>"
+    // inside a name; written back, the name would stop there.
+    const bool nameHoldsClosingTag = rules.Record().Name.find(kNameClosingTag) != std::string::npos;
+    if (!encoded.Complete() || nameHoldsClosingTag) {
+        return {{}, std::move(encoded.unencodable), nameHoldsClosingTag};
     }
-    return {std::move(encoded.bytes), {}};
+    return {std::move(encoded.bytes), {}, false};
 }
 
 CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& fileName,
                                                              const CharacterRules& rules)
 {
     const Composition composition = ComposeCharacterFile(rules);
-    if (!composition.Complete()) {
+    if (!composition.unencodable.empty()) {
         return {false, SaveProblem(fileName, "a character file cannot hold the characters " +
                                                  QuotedList(composition.unencodable) + ".")};
+    }
+    if (composition.nameHoldsClosingTag) {
+        const std::string tag(kNameClosingTag);
+        return {false, SaveProblem(fileName, "a character file cannot hold \"" + tag + "\" inside the name.")};
     }
     QSaveFile file(QString::fromStdString(fileName));
     if (!file.open(QIODevice::WriteOnly)) {
@@ -339,8 +387,7 @@ CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& 
     }
     // A failure while the buffer is flushed does not stop commit() from
     // replacing the target, so the flush is done and checked here.
-    const auto size = static_cast<qint64>(composition.bytes.size());
-    if (file.write(composition.bytes.data(), size) != size || !file.flush()) {
+    if (!WriteAll(file, composition.bytes) || !file.flush()) {
         const std::string reason = file.errorString().toStdString();
         file.cancelWriting();
         return {false, SaveProblem(fileName, reason)};

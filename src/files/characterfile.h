@@ -17,13 +17,15 @@ class CharacterFile final {
 public:
     // The file's content for a character.
     struct Composition final {
-        // The exact bytes of the file; empty whenever `unencodable` is not.
+        // The exact bytes of the file; empty whenever the composition is not complete.
         std::string bytes;
         // Each character (UTF-8) of the name or a skill name that Windows-1252
         // has no byte for, once each, in order of first appearance.
         std::vector<std::string> unencodable;
+        // The name holds "</NAME>": read back, the name would end there.
+        bool nameHoldsClosingTag = false;
 
-        bool Complete() const { return unencodable.empty(); }
+        bool Complete() const { return unencodable.empty() && !nameHoldsClosingTag; }
     };
 
     struct SaveOutcome final {
@@ -46,7 +48,8 @@ public:
     // The file for the character of `rules`: the name, the campaign code, the ten
     // stored attribute values, then one line per skill above level 0 (categories
     // 0..8, rows 0..25), each with "-count" when it has specializations. Nothing
-    // is substituted: text that Windows-1252 cannot hold is reported instead.
+    // is substituted: text that Windows-1252 cannot hold, and a name that would
+    // not read back whole, are reported instead.
     static Composition ComposeCharacterFile(const CharacterRules& rules);
 
     // Saves the character to `fileName` (UTF-8 path) through a temporary file in
@@ -65,7 +68,8 @@ public:
     // CR LF or LF alone) to the character, line by line, through the loading
     // hooks of `rules`, and always ends with FinishLoading. Reading stops at the
     // end of the content or at the first line that cannot be taken apart or
-    // converted; everything applied before stays. Gives the 1-based line where
+    // converted (a specialization count below 0 included); everything applied
+    // before stays. Gives the 1-based line where
     // reading stopped when a line with text was left unapplied from there on
     // (an element never closed counts from its opening line); nothing when the
     // content was read to its end or only empty lines were left.

@@ -2,6 +2,8 @@
 
 #include "core/characterrules.h"
 
+#include "scratchfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -25,6 +27,10 @@ namespace vantorel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::EntriesOf;
+using testing::ReadBytes;
+using testing::ScratchDirectory;
+using testing::WriteBytes;
 
 constexpr int kAgility = 0;
 constexpr int kAppearance = 1;
@@ -70,53 +76,9 @@ std::string CrLfLines(std::initializer_list<std::string_view> lines)
     return text;
 }
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
-std::vector<std::string> EntriesOf(const fs::path& directory)
-{
-    std::vector<std::string> names;
-    if (fs::is_directory(directory)) {
-        for (const auto& entry : fs::directory_iterator(directory)) {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
-class TemporaryDirectory final {
-public:
-    TemporaryDirectory()
-    {
-        std::string pattern = (fs::temp_directory_path() / "characterfile_test_XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-    }
-    ~TemporaryDirectory()
-    {
-        std::error_code ignored;
-        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_path, ignored);
-    }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 class CharacterFileTest : public ::testing::Test {
 protected:
@@ -168,7 +130,7 @@ protected:
         m_rules.FinishLoading();
     }
 
-    TemporaryDirectory m_directory;
+    ScratchDirectory m_directory;
     RecordingScreen m_screen;
     CharacterRules m_rules{m_screen};
 };
@@ -260,6 +222,31 @@ TEST_F(CharacterFileTest, composeNameInCodePage_writesWindows1252Byte)
     EXPECT_TRUE(bytes.starts_with("<NAME>Zo\xEB</NAME>\r\n")) << bytes;
 }
 
+TEST_F(CharacterFileTest, composeNameHoldingClosingTag_givesNoBytesInsteadOfShorterName)
+{
+    // A NAME element whose tag is written in small letters ends only at
+    // "</name>", so the exact closing tag can end up inside the name.
+    ASSERT_EQ(Load(CrLfLines({"<name>Bob</NAME>by</name>"})), std::nullopt);
+    ASSERT_EQ(Record().Name, "Bob</NAME>by");
+
+    const auto composition = CharacterFile::ComposeCharacterFile(m_rules);
+    const auto outcome =
+        CharacterFile::WriteCharacterFile((m_directory.Path() / "bob.chr").string(), m_rules);
+
+    EXPECT_FALSE(composition.Complete());
+    EXPECT_TRUE(composition.nameHoldsClosingTag);
+    EXPECT_TRUE(composition.bytes.empty());
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.problem.ends_with("cannot hold \"</NAME>\" inside the name.")) << outcome.problem;
+    EXPECT_TRUE(EntriesOf(m_directory.Path()).empty());
+
+    for (const char* harmless : {"Bob</NAME", "Bob</name>by", "Bob<NAME>by", "</NAME >"}) {
+        SCOPED_TRACE(harmless);
+        m_rules.SetCharacterName(harmless);
+        EXPECT_TRUE(CharacterFile::ComposeCharacterFile(m_rules).Complete());
+    }
+}
+
 // ---------------------------------------------------------------- saving
 
 TEST_F(CharacterFileTest, saveToNewFile_writesComposedBytesAndNoStrayFiles)
@@ -343,11 +330,17 @@ TEST_F(CharacterFileTest, saveFailure_reportsFileAndChangesNothingOnDisk)
              return dir / "x.chr";
          },
          "Жанна"},
+        {"name holding the closing tag",
+         [](const fs::path& dir) {
+             WriteBytes(dir / "x.chr", kOldContent);
+             return dir / "x.chr";
+         },
+         "Bob</NAME>by"},
         {"empty file name", [](const fs::path&) { return fs::path(); }, "Ann"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const TemporaryDirectory directory;
+        const ScratchDirectory directory;
         const fs::path target = c.prepare(directory.Path());
         m_rules.SetCharacterName(c.characterName);
 
@@ -791,6 +784,8 @@ TEST_F(CharacterFileTest, readStops_atFirstBadLineKeepingWhatCameBefore)
         {"skill value ends with dash", "<SKILL_PILOT>2-</SKILL_PILOT>", 2},
         {"specializations not a number", "<SKILL_PILOT>2-x</SKILL_PILOT>", 2},
         {"specializations out of range", "<SKILL_PILOT>2-99999</SKILL_PILOT>", 2},
+        {"specializations below 0", "<SKILL_PILOT>2- -1</SKILL_PILOT>", 2},
+        {"specializations at the 16-bit minimum", "<SKILL_PILOT>2- -32768</SKILL_PILOT>", 2},
         {"element never closed", "<NAME>Bob", 0},
         {"closed with other capitals", "<Name>Bob</NAME>", 0},
     };

@@ -1,0 +1,183 @@
+// Fuzz target for the character file reader, applied the way the Load command
+// applies it, to a character built on the sample catalogue. The reader drives
+// the attribute and skill rules, so their invariants are checked after every
+// load, and a loaded character must save, load and save again to the same bytes.
+//
+// The first byte of an input sets the state the load starts from: bit 0 turns
+// New Player Limits off, bits 1 and 2 pick the campaign level in force. The
+// rest is the content of the character file.
+
+#include "core/characterrules.h"
+#include "core/texthelpers.h"
+#include "files/catalogueloader.h"
+#include "files/characterfile.h"
+#include "fuzzcheck.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantorel::fuzz {
+namespace {
+
+class QuietScreen final : public ScreenFeedback {
+  public:
+    void Beep() override {}
+    void ShowWarning(const std::string&) override {}
+    int16_t RunSpecializationDialog(const std::string&, int16_t count) override { return count; }
+    void BringAttributesTabToFront() override {}
+};
+
+const SkillCatalogue& SampleCatalogue()
+{
+    static const SkillCatalogue catalogue = [] {
+        std::ifstream file(ZADUZIR_SAMPLE_CATALOGUE, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        SkillCatalogue read;
+        Require(!bytes.empty() && ReadSkillCatalogue(bytes, read), "the sample catalogue reads in full");
+        return read;
+    }();
+    return catalogue;
+}
+
+std::optional<int> Load(std::string_view bytes, CharacterRules& rules)
+{
+    rules.ResetCharacter();
+    rules.ClearSuppressChange();
+    return CharacterFile::ReadCharacterFile(bytes, rules);
+}
+
+int LineCount(std::string_view bytes)
+{
+    int lines = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++lines) {
+        const auto lineFeed = bytes.find('\n', at);
+        at = lineFeed == std::string_view::npos ? bytes.size() : lineFeed + 1;
+    }
+    return lines;
+}
+
+void CheckAttributes(const CharacterRules& rules)
+{
+    const CharacterRecord& record = rules.Record();
+    long long spent = 0;
+    for (int i = 0; i < kAttributeCount; ++i) {
+        const int16_t value = record.AttributeValue[i];
+        Require(value >= record.AttributeMin && value <= record.AttributeMax,
+                "every attribute stays within its limits");
+        Require(GetNum(rules.Shown().Att[i]) == value, "an attribute box never reads as another value");
+        spent += CharacterRules::AttributeCost(value);
+    }
+    for (int i = kAttributeCount; i < static_cast<int>(record.AttributeValue.size()); ++i) {
+        Require(record.AttributeValue[i] == 0, "the unused attribute entries stay 0");
+    }
+    // Attribute points only ever move by cost differences and pool shifts.
+    // With attributes held to -4..5 and pools of at most 50 the figure never
+    // leaves -340..140 (240 with the lift the reader adds around each
+    // attribute), far inside 16 bits: no step saturates, so the pool minus
+    // what the ten attributes cost holds exactly after every load.
+    Require(record.AttributePointsLeft == record.AttributePool - spent,
+            "attribute points left are the pool minus the cost of the ten attributes");
+    Require(rules.Shown().AttPoints == std::to_string(record.AttributePointsLeft),
+            "the points box shows the points left");
+}
+
+void CheckSkills(const CharacterRules& rules)
+{
+    const CharacterRecord& record = rules.Record();
+    for (int c = 0; c < kSkillCategoryCount; ++c) {
+        const int attribute = record.AttributeValue[c];
+        for (int r = 0; r < kRowCount; ++r) {
+            const int16_t level = record.SkillLevel[c][r];
+            Require(level >= 0, "a loaded level is never negative");
+            Require(record.SpecializationCount[c][r] >= 0, "a specialization count is never negative");
+            if (attribute >= -1) {
+                Require(level <= attribute + 2, "the final recalculation holds levels to the attribute cap");
+            } else if (record.NewPlayerLimits) {
+                Require(level <= 1, "New Player Limits hold skills of a low attribute to level 1");
+            }
+        }
+    }
+    for (int r = 0; r < kRowCount; ++r) {
+        Require(record.SkillLevel[kCategoryCount - 1][r] == 0, "the tenth category gets no levels");
+    }
+    for (int r = 0; r < kShownRowCount; ++r) {
+        const SkillRowView& row = rules.Shown().Rows[r];
+        if (!rules.Catalogue().SkillName[0][r].empty()) {
+            Require(row.Visible && row.LevelText == std::to_string(record.SkillLevel[0][r]),
+                    "the grid shows the levels of category 0");
+        }
+    }
+    Require(rules.Shown().RemainingSkillPoints == std::to_string(record.SkillPointsLeft),
+            "the skill points box shows the points left");
+}
+
+void CheckRoundTrip(CharacterRules& rules)
+{
+    const CharacterFile::Composition first = CharacterFile::ComposeCharacterFile(rules);
+    // Every name a file can give is Windows-1252 text; the one thing a file
+    // can hold that a save cannot is a name with the NAME closing tag in it,
+    // and saving refuses that instead of writing a file that loads otherwise.
+    const bool closingTagInName = rules.Record().Name.find("</NAME>") != std::string::npos;
+    Require(first.Complete() != closingTagInName,
+            "a loaded character can be saved unless its name ends early");
+    if (!first.Complete()) {
+        return;
+    }
+    const CharacterRecord loaded = rules.Record();
+
+    Require(!Load(first.bytes, rules), "a saved character reads back to its end");
+
+    const CharacterRecord& reloaded = rules.Record();
+    Require(reloaded.Name == loaded.Name, "the name comes back");
+    Require(reloaded.CampaignSetting == loaded.CampaignSetting, "the campaign level comes back");
+    Require(reloaded.AttributeValue == loaded.AttributeValue, "the attributes come back");
+    Require(reloaded.AttributePointsLeft == loaded.AttributePointsLeft, "the attribute points come back");
+    Require(reloaded.SkillLevel == loaded.SkillLevel, "the skill levels come back");
+    Require(CharacterFile::ComposeCharacterFile(rules).bytes == first.bytes,
+            "saving the loaded save gives the same bytes");
+}
+
+} // namespace
+} // namespace vantorel::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    vantorel::fuzz::SampleCatalogue();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace vantorel;
+    using namespace vantorel::fuzz;
+    if (size == 0) {
+        return 0;
+    }
+    const std::uint8_t options = data[0];
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    QuietScreen screen;
+    CharacterRules rules(screen);
+    rules.StartUp("", [](const std::string&, SkillCatalogue& catalogue) { catalogue = SampleCatalogue(); });
+    if ((options & 1) != 0) {
+        rules.ToggleNewPlayerLimits();
+    }
+    rules.SelectCampaignSetting((options & 6) == 2   ? Campaign::Gritty
+                                : (options & 6) == 4 ? Campaign::Cinematic
+                                                     : Campaign::Adventure);
+
+    const auto stopped = Load(bytes, rules);
+
+    Require(!stopped || (*stopped >= 1 && *stopped <= LineCount(bytes)), "a stop names a line of the file");
+    Require(!rules.Record().SuppressChange, "loading leaves SuppressChange off");
+    Require(rules.Record().CurrentCategory == 0, "loading ends on category 0");
+    CheckAttributes(rules);
+    CheckSkills(rules);
+    CheckRoundTrip(rules);
+    return 0;
+}

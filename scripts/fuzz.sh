@@ -1,0 +1,59 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang into $FUZZ_BUILD_DIR (default build-fuzz)
+# and runs each for FUZZ_SECONDS seconds (default 60), one after the other.
+# Reports the executions and corpus size of each target, and for every finding
+# the reproducer file and how to replay it. Exits non-zero when a target found
+# something or could not run.
+#
+#   scripts/fuzz.sh                 every target
+#   scripts/fuzz.sh catalogue       only the named targets
+#   FUZZ_SECONDS=20 scripts/fuzz.sh
+#
+# New inputs that reach new code collect in $FUZZ_BUILD_DIR/corpus/<target>, next to
+# the seeds in fuzz/corpus/<target>, so later runs start where earlier ones ended.
+set -eu
+cd "$(dirname "$0")/.."
+
+FUZZ_SECONDS=${FUZZ_SECONDS:-60}
+FUZZ_BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+TARGETS=${*:-"texthelpers catalogue characterfile"}
+
+cmake -S . -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DZADUZIR_FUZZ=ON >/dev/null
+cmake --build "$FUZZ_BUILD_DIR" -j "$(nproc)"
+
+findings="$FUZZ_BUILD_DIR/findings"
+mkdir -p "$findings"
+failed=0
+for target in $TARGETS; do
+    binary="$FUZZ_BUILD_DIR/fuzz/${target}_fuzz"
+    seeds="fuzz/corpus/$target"
+    corpus="$FUZZ_BUILD_DIR/corpus/$target"
+    log="$FUZZ_BUILD_DIR/fuzz-$target.log"
+    if [ ! -x "$binary" ] || [ ! -d "$seeds" ]; then
+        echo "$target: no such fuzz target" >&2
+        failed=1
+        continue
+    fi
+    mkdir -p "$corpus"
+    echo "== $target: fuzzing for $FUZZ_SECONDS s"
+    status=0
+    "$binary" -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 \
+        -artifact_prefix="$findings/$target-" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    # The last status line reads "... corp: <inputs>/<size> ...".
+    corpus_size=$(sed -n 's/.* corp: \([0-9]*\)\/\([0-9]*[a-zA-Z]*\) .*/\1 inputs, \2/p' "$log" | tail -n 1)
+    echo "$target: ${executions:-?} executions, corpus ${corpus_size:-?}"
+    reproducer=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+    if [ "$status" -ne 0 ] || [ -n "$reproducer" ]; then
+        failed=1
+        echo "$target: FINDING (exit status $status), log in $log" >&2
+        grep -E 'INVARIANT BROKEN|ERROR: |SUMMARY: |runtime error' "$log" | head -n 5 >&2 || true
+        if [ -n "$reproducer" ]; then
+            echo "$target: reproducer $reproducer" >&2
+            echo "$target: replay with $binary $reproducer" >&2
+        fi
+    fi
+done
+exit "$failed"
