@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean package install
+.PHONY: all deps configure build run test clean package install bench
 
 all: build
 
@@ -30,6 +30,13 @@ package: build
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Benchmarks in their own Release build; prints one table (scripts/bench.sh).
+BENCH_DIR ?= build-bench
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZADUZIR_BUILD_BENCH=ON -DZADUZIR_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benches
+	@scripts/bench.sh $(BENCH_DIR)
 
 # The whole test suite, GUI tests included, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-sanitize (CMake preset "sanitize").

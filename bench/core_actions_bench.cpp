@@ -1,0 +1,197 @@
+// Every user action on the rules, on the full catalogue with a busy character.
+// Each benchmark times one action and undoes it untimed (or times both halves
+// of a pair that undoes itself), so the character is the same at every
+// iteration; a refused action or a drifted character fails the benchmark.
+
+#include "benchfixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace vantorel::bench {
+namespace {
+
+constexpr int kAgility = 0;
+constexpr int kBuild = 2;
+constexpr int kKnowledgeCategory = 6;
+
+struct BusyRules {
+    QuietScreen screen;
+    CharacterRules rules{screen};
+
+    BusyRules()
+    {
+        const std::string catalogue = FullCatalogueText();
+        rules.StartUp("/opt/zaduzir", [&catalogue](const std::string&, SkillCatalogue& out) {
+            ReadSkillCatalogue(catalogue, out);
+        });
+        MakeBusy(rules);
+        screen.refusals = 0;
+    }
+};
+
+using Step = std::function<void(BusyRules&)>;
+
+// Times `timed` and runs `untimed` after it, each iteration. With `bothTimed`
+// the second half is timed as well and the figure is per action.
+void RunPair(benchmark::State& state, const Step& timed, const Step& untimed, bool bothTimed = false)
+{
+    BusyRules busy;
+    const CharacterRecord before = busy.rules.Record();
+    const int actionsPerIteration = bothTimed ? 2 : 1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        timed(busy);
+        auto end = std::chrono::steady_clock::now();
+        if (bothTimed) {
+            untimed(busy);
+            end = std::chrono::steady_clock::now();
+        } else {
+            untimed(busy);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count() / actionsPerIteration);
+    }
+    if (busy.screen.refusals != 0) {
+        state.SkipWithError("an action was refused: the benchmark did not time the rule it names");
+    } else if (!SameCharacter(before, busy.rules.Record())) {
+        state.SkipWithError("the action pair did not leave the character as it found it");
+    }
+}
+
+void AttributeRaise(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.RaiseAttribute(kAgility); },
+            [](BusyRules& b) { b.rules.LowerAttribute(kAgility); });
+}
+
+void AttributeLower(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.LowerAttribute(kBuild); },
+            [](BusyRules& b) { b.rules.RaiseAttribute(kBuild); });
+}
+
+void AttributeTyped(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.SetAttributeText(kBuild, "2"); },
+            [](BusyRules& b) { b.rules.SetAttributeText(kBuild, "1"); }, true);
+}
+
+void SkillRaise(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.RaiseSkillLevel(kWorkRow); },
+            [](BusyRules& b) { b.rules.LowerSkillLevel(kWorkRow); });
+}
+
+// From level 2 down, so the rule searches the whole catalogue for a skill
+// that depends on this one.
+void SkillLower(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.LowerSkillLevel(kWorkRow); },
+            [](BusyRules& b) { b.rules.RaiseSkillLevel(kWorkRow); });
+}
+
+void SkillTyped(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.SetSkillLevelText(kWorkRow, "1"); },
+            [](BusyRules& b) { b.rules.SetSkillLevelText(kWorkRow, "2"); }, true);
+}
+
+// A click on the skill's name; the dialog comes back with one more, then one
+// fewer specialization.
+void NameClick(benchmark::State& state)
+{
+    RunPair(
+        state,
+        [](BusyRules& b) {
+            b.screen.answer = 2;
+            b.rules.EditSpecializations(kWorkRow);
+        },
+        [](BusyRules& b) {
+            b.screen.answer = 1;
+            b.rules.EditSpecializations(kWorkRow);
+        },
+        true);
+}
+
+void CategorySwitch(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.SetSkillCatsSelection(kKnowledgeCategory); },
+            [](BusyRules& b) { b.rules.SetSkillCatsSelection(kAgility); }, true);
+}
+
+void CampaignSwitch(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.SelectCampaignSetting(Campaign::Gritty); },
+            [](BusyRules& b) { b.rules.SelectCampaignSetting(Campaign::Cinematic); }, true);
+}
+
+void NewPlayerLimitsToggle(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.ToggleNewPlayerLimits(); },
+            [](BusyRules& b) { b.rules.ToggleNewPlayerLimits(); }, true);
+}
+
+void StatusLine(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.SetStatus(kWorkRow); },
+            [](BusyRules& b) { b.rules.SetStatus(4); }, true);
+}
+
+void NameTyped(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.SetCharacterName("Iskra Velmorn of the Ninth Ward!"); },
+            [](BusyRules& b) { b.rules.SetCharacterName("Iskra Velmorn of the Ninth Ward"); }, true);
+}
+
+// The reset is undone by loading the busy character back, untimed.
+void Reset(benchmark::State& state)
+{
+    BusyRules probe;
+    const std::string saved = CharacterFile::ComposeCharacterFile(probe.rules).bytes;
+    RunPair(state, [](BusyRules& b) { b.rules.ResetCharacter(); },
+            [&saved](BusyRules& b) {
+                b.rules.ClearSuppressChange();
+                CharacterFile::ReadCharacterFile(saved, b.rules);
+            });
+}
+
+// The full skill recalculation that every attribute change ends with: clamps,
+// points from scratch, the grid of the category on show, the derived values.
+void FullRecalculation(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.RecalcSkillPoints(); },
+            [](BusyRules& b) { b.rules.RecalcSkillPoints(); }, true);
+}
+
+// The grid filled with another category's skills and back.
+void GridRefresh(benchmark::State& state)
+{
+    RunPair(state, [](BusyRules& b) { b.rules.ShowSkillCategory(kKnowledgeCategory); },
+            [](BusyRules& b) { b.rules.ShowSkillCategory(kAgility); }, true);
+}
+
+} // namespace
+} // namespace vantorel::bench
+
+#define ZADUZIR_ACTION(fn, label) BENCHMARK(vantorel::bench::fn)->Name(label)->UseManualTime()
+
+ZADUZIR_ACTION(AttributeRaise, "action/attribute +");
+ZADUZIR_ACTION(AttributeLower, "action/attribute -");
+ZADUZIR_ACTION(AttributeTyped, "action/attribute typed");
+ZADUZIR_ACTION(SkillRaise, "action/skill +");
+ZADUZIR_ACTION(SkillLower, "action/skill -");
+ZADUZIR_ACTION(SkillTyped, "action/skill level typed");
+ZADUZIR_ACTION(NameClick, "action/name click (dialog answers)");
+ZADUZIR_ACTION(CategorySwitch, "action/category switch");
+ZADUZIR_ACTION(CampaignSwitch, "action/campaign switch");
+ZADUZIR_ACTION(NewPlayerLimitsToggle, "action/New Player Limits toggle");
+ZADUZIR_ACTION(Reset, "action/reset");
+ZADUZIR_ACTION(StatusLine, "action/status line (mouse over a row)");
+ZADUZIR_ACTION(NameTyped, "action/character name typed");
+ZADUZIR_ACTION(FullRecalculation, "part/full skill recalculation");
+ZADUZIR_ACTION(GridRefresh, "part/grid refresh (other category)");
+
+BENCHMARK_MAIN();

@@ -1,0 +1,200 @@
+// Reading the catalogue, and the Save and Load commands from and to disk, for
+// a normal character file and for files of 1 MB and 10 MB: many elements, one
+// very long value, and an element whose closing tag never comes.
+
+#include "benchfixture.h"
+#include "core/texthelpers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace vantorel::bench {
+namespace {
+
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+struct Started {
+    QuietScreen screen;
+    CharacterRules rules{screen};
+
+    Started()
+    {
+        const std::string catalogue = FullCatalogueText();
+        rules.StartUp("/opt/zaduzir", [&catalogue](const std::string&, SkillCatalogue& out) {
+            ReadSkillCatalogue(catalogue, out);
+        });
+    }
+};
+
+std::string BusyFile()
+{
+    Started started;
+    MakeBusy(started.rules);
+    return CharacterFile::ComposeCharacterFile(started.rules).bytes;
+}
+
+// The busy character's lines again and again until `size` bytes.
+std::string ManyElements(std::size_t size)
+{
+    const std::string one = BusyFile();
+    std::string text;
+    text.reserve(size + one.size());
+    while (text.size() < size) {
+        text += one;
+    }
+    return text;
+}
+
+// The name element opens and never closes: every further line is swallowed.
+std::string NeverClosed(std::size_t size)
+{
+    std::string text = "<NAME>Iskra\r\n";
+    const std::string filler = "a line of notes that never ends the element <SKILL_MELEE>3</SKILL_MELEE>\r\n";
+    while (text.size() < size) {
+        text += filler;
+    }
+    return text;
+}
+
+// One name of `size` bytes on a single line.
+std::string LongValue(std::size_t size)
+{
+    const std::string busy = BusyFile();
+    return "<NAME>" + std::string(size, 'n') + "</NAME>\r\n" + busy.substr(busy.find("<SETTING>"));
+}
+
+// Worst cases: every line does as much work as a line can. Attribute lines
+// whose values change each time, so every line runs the typed-value rule
+// with its full skill recalculation...
+std::string AttributeFlood(std::size_t size)
+{
+    std::string text;
+    for (int round = 0; text.size() < size; ++round) {
+        for (int i = 0; i < kAttributeCount; ++i) {
+            const std::string key = "ATT_" + ToUpper(std::string(AttributeCaption[static_cast<std::size_t>(i)]).substr(0, 3));
+            text += "<" + key + ">" + std::to_string(round % 2) + "</" + key + ">\r\n";
+        }
+    }
+    return text;
+}
+
+// ...and skill lines whose key is part of nearly every skill's name.
+std::string SkillFlood(std::size_t size)
+{
+    std::string text;
+    while (text.size() < size) {
+        text += "<SKILL_DRILL>1-1</SKILL_DRILL>\r\n";
+    }
+    return text;
+}
+
+void CatalogueRead(benchmark::State& state)
+{
+    ScratchDirectory scratch;
+    scratch.Write("skills.txt", FullCatalogueText());
+    const std::string name = (scratch.Path() / "skills.txt").string();
+    for (auto _ : state) {
+        SkillCatalogue catalogue;
+        LoadSkillCatalogue(name, "/nonexistent", catalogue);
+        benchmark::DoNotOptimize(catalogue);
+    }
+    SkillCatalogue check;
+    LoadSkillCatalogue(name, "/nonexistent", check);
+    if (check.SkillName[8][26] != SkillNameAt(8, 26)) {
+        state.SkipWithError("the catalogue was not read in full");
+    }
+}
+
+// Hands the memory freed by the last iteration back to the system, untimed,
+// so that every iteration touches fresh pages as the program's first load or
+// save of a big file does. Without it, buffers below the allocator's trim
+// threshold are reused warm and small files look cheaper per byte than big.
+void ReleaseFreedMemory()
+{
+    malloc_trim(0);
+}
+
+// The Load command: read the file, reset, apply every line, finish.
+void Load(benchmark::State& state, const std::string& content)
+{
+    ScratchDirectory scratch;
+    const std::string path = scratch.Write("character.chr", content);
+    Started started;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto outcome = CharacterFile::LoadCharacterFile(path, started.rules);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!outcome.ok) {
+            state.SkipWithError("the file could not be loaded");
+            break;
+        }
+        ReleaseFreedMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.size()));
+}
+
+// The Save command for the busy character with a name of `nameSize` bytes
+// (none: the busy character's own name).
+void Save(benchmark::State& state, std::size_t nameSize)
+{
+    ScratchDirectory scratch;
+    const std::string path = (scratch.Path() / "character.chr").string();
+    Started started;
+    MakeBusy(started.rules);
+    if (nameSize > 0) {
+        started.rules.SetCharacterName(std::string(nameSize, 'n'));
+    }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto outcome = CharacterFile::WriteCharacterFile(path, started.rules);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!outcome.ok) {
+            state.SkipWithError("the file could not be saved");
+            break;
+        }
+        ReleaseFreedMemory();
+    }
+}
+
+} // namespace
+} // namespace vantorel::bench
+
+using namespace vantorel::bench;
+
+#define ZADUZIR_LOAD(id, content, label, unit) \
+    BENCHMARK_CAPTURE(Load, id, content)->Name(label)->UseManualTime()->Unit(benchmark::unit)
+#define ZADUZIR_SAVE(id, nameSize, label, unit) \
+    BENCHMARK_CAPTURE(Save, id, nameSize)->Name(label)->UseManualTime()->Unit(benchmark::unit)
+
+BENCHMARK(CatalogueRead)->Name("file/catalogue read (9 x 27 skills)")->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+ZADUZIR_LOAD(normal, BusyFile(), "file/load normal", kMicrosecond);
+ZADUZIR_LOAD(elements1, ManyElements(kMegabyte), "file/load elements 1 MB", kMillisecond);
+ZADUZIR_LOAD(elements10, ManyElements(10 * kMegabyte), "file/load elements 10 MB", kMillisecond);
+ZADUZIR_LOAD(value1, LongValue(kMegabyte), "file/load one long value 1 MB", kMillisecond);
+ZADUZIR_LOAD(value10, LongValue(10 * kMegabyte), "file/load one long value 10 MB", kMillisecond);
+ZADUZIR_LOAD(open1, NeverClosed(kMegabyte), "file/load tag never closed 1 MB", kMillisecond);
+ZADUZIR_LOAD(open10, NeverClosed(10 * kMegabyte), "file/load tag never closed 10 MB", kMillisecond);
+
+// Seconds each: three runs are enough to show where they stand.
+ZADUZIR_LOAD(attributes1, AttributeFlood(kMegabyte), "file/load worst case attribute lines 1 MB", kMillisecond)
+    ->Iterations(1)->Repetitions(3);
+ZADUZIR_LOAD(attributes10, AttributeFlood(10 * kMegabyte), "file/load worst case attribute lines 10 MB", kMillisecond)
+    ->Iterations(1)->Repetitions(3);
+ZADUZIR_LOAD(skills1, SkillFlood(kMegabyte), "file/load worst case skill lines 1 MB", kMillisecond)
+    ->Iterations(1)->Repetitions(3);
+ZADUZIR_LOAD(skills10, SkillFlood(10 * kMegabyte), "file/load worst case skill lines 10 MB", kMillisecond)
+    ->Iterations(1)->Repetitions(3);
+
+ZADUZIR_SAVE(normal, 0, "file/save normal", kMicrosecond);
+ZADUZIR_SAVE(name1, kMegabyte, "file/save name 1 MB", kMillisecond);
+ZADUZIR_SAVE(name10, 10 * kMegabyte, "file/save name 10 MB", kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,211 @@
+// The window's side of a user action: the click reaches the rules, the window
+// mirrors what they decided into its widgets and repaints. Runs the real
+// window on the offscreen platform, on the full catalogue with a busy
+// character built through the window's own controls.
+
+#include "benchfixture.h"
+#include "ui/mainwindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace vantorel::bench {
+namespace {
+
+MainWindow* g_window = nullptr;
+
+template <typename T>
+T* Find(const QString& name)
+{
+    T* child = g_window->findChild<T*>(name);
+    if (child == nullptr) {
+        std::fprintf(stderr, "no control named %s\n", qPrintable(name));
+        std::abort();
+    }
+    return child;
+}
+
+// "Att(3)"; a negative index gives the plain name.
+QString Indexed(const char* control, int index)
+{
+    if (index < 0) {
+        return QLatin1String(control);
+    }
+    return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
+}
+
+void Click(const char* control, int index)
+{
+    Find<QPushButton>(Indexed(control, index))->click();
+}
+
+void Type(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    emit box->textEdited(text);
+}
+
+void ChooseCategory(int entry)
+{
+    auto* list = Find<QComboBox>(QStringLiteral("SkillCats"));
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+}
+
+void ShowTab(int index)
+{
+    Find<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(index);
+    QApplication::processEvents();
+}
+
+// The busy character of the core benchmarks, as far as clicks and typing
+// can build it (no specializations: those take the modal dialog).
+void MakeBusyThroughWindow()
+{
+    Find<QAction>(QStringLiteral("Cinematic"))->trigger();
+    Type(Find<QLineEdit>(QStringLiteral("CharacterName")), QStringLiteral("Iskra Velmorn of the Ninth Ward"));
+    for (int i = 0; i < kAttributeCount; ++i) {
+        Type(Find<QLineEdit>(Indexed("Att", i)), QString::number(kBusyAttributes[i]));
+    }
+    for (int c = kSkillCategoryCount - 1; c >= 0; --c) {
+        ChooseCategory(c);
+        Click("MilitarySkillUp", 0);
+    }
+    Click("MilitarySkillUp", 0);
+    Click("MilitarySkillUp", 1);
+    Click("MilitarySkillUp", 1);
+    Click("MilitarySkillUp", kWorkRow);
+    Click("MilitarySkillUp", kWorkRow);
+    QApplication::processEvents();
+}
+
+QString BoxText(const char* control, int index)
+{
+    return Find<QLineEdit>(Indexed(control, index))->text();
+}
+
+// Times both halves of a pair that undoes itself, each followed by the
+// repaint it causes; the figure is per action. `shown` reads what the pair
+// changes on screen: it must change after the first half and come back after
+// the second, or the benchmark would time a refused action.
+void RunPair(benchmark::State& state, int tab, const std::function<void()>& first,
+             const std::function<void()>& second, const std::function<QString()>& shown)
+{
+    ShowTab(tab);
+    const QString before = shown();
+    first();
+    const QString during = shown();
+    second();
+    if (during == before || shown() != before) {
+        state.SkipWithError("the action was refused or did not undo");
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        first();
+        QApplication::processEvents();
+        second();
+        QApplication::processEvents();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count() / 2);
+    }
+}
+
+constexpr int kAttributesTab = 0;
+constexpr int kSkillsTab = 1;
+
+void AttributeStep(benchmark::State& state)
+{
+    RunPair(state, kAttributesTab, [] { Click("AttUp", 0); }, [] { Click("AttDown", 0); },
+            [] { return BoxText("Att", 0) + BoxText("AttPoints", -1); });
+}
+
+void AttributeTyped(benchmark::State& state)
+{
+    QLineEdit* box = Find<QLineEdit>(Indexed("Att", 2));
+    RunPair(state, kAttributesTab, [box] { Type(box, QStringLiteral("2")); },
+            [box] { Type(box, QStringLiteral("1")); }, [] { return BoxText("AttPoints", -1); });
+}
+
+void SkillStep(benchmark::State& state)
+{
+    ChooseCategory(0);
+    RunPair(state, kSkillsTab, [] { Click("MilitarySkillUp", kWorkRow); },
+            [] { Click("MilitarySkillDown", kWorkRow); }, [] { return BoxText("MilitarySkillBox", kWorkRow); });
+}
+
+void CategorySwitch(benchmark::State& state)
+{
+    RunPair(state, kSkillsTab, [] { ChooseCategory(6); }, [] { ChooseCategory(0); },
+            [] { return Find<QLabel>(Indexed("SkillLabel", 0))->text(); });
+}
+
+void CampaignSwitch(benchmark::State& state)
+{
+    RunPair(state, kSkillsTab, [] { Find<QAction>(QStringLiteral("Gritty"))->trigger(); },
+            [] { Find<QAction>(QStringLiteral("Cinematic"))->trigger(); },
+            [] { return BoxText("RemainingSkillPoints", -1); });
+}
+
+void NewPlayerLimitsToggle(benchmark::State& state)
+{
+    QAction* toggle = Find<QAction>(QStringLiteral("EnforceMax"));
+    RunPair(state, kSkillsTab, [toggle] { toggle->trigger(); }, [toggle] { toggle->trigger(); },
+            [] { return QString::number(static_cast<int>(Find<QLabel>(QStringLiteral("SkillMaxLabel2"))->isHidden())); });
+}
+
+} // namespace
+} // namespace vantorel::bench
+
+using namespace vantorel::bench;
+
+#define ZADUZIR_UI(fn, label) BENCHMARK(fn)->Name(label)->UseManualTime()->Unit(benchmark::kMicrosecond)
+
+ZADUZIR_UI(AttributeStep, "window/attribute + and -");
+ZADUZIR_UI(AttributeTyped, "window/attribute typed");
+ZADUZIR_UI(SkillStep, "window/skill + and -");
+ZADUZIR_UI(CategorySwitch, "window/category switch");
+ZADUZIR_UI(CampaignSwitch, "window/campaign switch");
+ZADUZIR_UI(NewPlayerLimitsToggle, "window/New Player Limits toggle");
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+
+    // The window reads skills.txt from the working directory first.
+    const ScratchDirectory scratch;
+    scratch.Write("skills.txt", FullCatalogueText());
+    std::filesystem::current_path(scratch.Path());
+
+    auto window = std::make_unique<vantorel::MainWindow>();
+    g_window = window.get();
+    window->show();
+    QApplication::processEvents();
+    MakeBusyThroughWindow();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    window.reset();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    return 0;
+}

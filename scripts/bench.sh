@@ -1,0 +1,202 @@
+#!/bin/bash
+# Runs every benchmark of a Release build with ZADUZIR_BUILD_BENCH=ON and
+# prints one Markdown table of medians against the performance targets,
+# headed by the machine it ran on.
+#
+#   scripts/bench.sh [build-dir]        (default: build-bench)
+#
+# BENCH_REPETITIONS (default 9) repetitions of each micro-benchmark, of which
+# the median counts; STARTUP_ROUNDS (default 5) rounds of STARTUP_RUNS
+# (default 10) timed starts of each program, alternating, and MEMORY_RUNS
+# (default 15) starts of each for peak memory.
+set -euo pipefail
+
+BUILD_DIR=${1:-build-bench}
+BENCH_DIR=$(cd "$BUILD_DIR" 2>/dev/null && pwd)/bench
+REPETITIONS=${BENCH_REPETITIONS:-9}
+STARTUP_ROUNDS=${STARTUP_ROUNDS:-5}
+STARTUP_RUNS=${STARTUP_RUNS:-10}
+MEMORY_RUNS=${MEMORY_RUNS:-15}
+
+for program in core_actions_bench files_bench ui_actions_bench startup_bare startup_zaduzir; do
+    if [ ! -x "$BENCH_DIR/$program" ]; then
+        echo "bench.sh: $BENCH_DIR/$program is missing; build with -DZADUZIR_BUILD_BENCH=ON (make bench)" >&2
+        exit 1
+    fi
+done
+for tool in hyperfine /usr/bin/time; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "bench.sh: $tool is missing; run scripts/install-deps.sh" >&2
+        exit 1
+    fi
+done
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+# The start-up programs run from an empty directory, so the window finds its
+# catalogue beside the program as it does when started from a menu.
+mkdir "$WORK/cwd"
+
+# Ahead of whatever else the machine runs, where allowed, so that the figures
+# show what the programs cost rather than how long they waited for a core.
+PRIORITY=()
+if [ "$(id -u)" -eq 0 ]; then
+    PRIORITY=(nice -n -15)
+fi
+
+LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# ------------------------------------------------------------ micro-benchmarks
+
+# Appends "name<TAB>median in ms" for each benchmark of one program.
+run_google_benchmark() {
+    local program=$1
+    echo "running $program ..." >&2
+    "${PRIORITY[@]}" "$BENCH_DIR/$program" --benchmark_repetitions="$REPETITIONS" --benchmark_min_time=0.1 \
+        --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+        awk -F, '
+            $1 ~ /_median"?$/ {
+                name = $1
+                gsub(/"/, "", name)
+                sub(/\/(iterations|repeats|manual_time|real_time).*$/, "", name)
+                factor = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
+                printf "%s\t%.6f\n", name, $3 * factor
+            }
+            $0 ~ /,true,/ {
+                name = $1
+                gsub(/"/, "", name)
+                printf "%s\tERROR\n", name
+            }' >>"$WORK/medians.tsv"
+}
+
+: >"$WORK/medians.tsv"
+run_google_benchmark core_actions_bench
+run_google_benchmark ui_actions_bench
+run_google_benchmark files_bench
+
+# ------------------------------------------------------------ start-up
+
+echo "timing start-up ..." >&2
+(
+    cd "$WORK/cwd"
+    for round in $(seq "$STARTUP_ROUNDS"); do
+        # Alternate which program goes first, so a drift in the machine's
+        # load falls on both alike.
+        if [ $((round % 2)) -eq 1 ]; then
+            order="$BENCH_DIR/startup_bare $BENCH_DIR/startup_zaduzir"
+        else
+            order="$BENCH_DIR/startup_zaduzir $BENCH_DIR/startup_bare"
+        fi
+        # shellcheck disable=SC2086
+        if ! "${PRIORITY[@]}" hyperfine --style none -N --warmup 2 --runs "$STARTUP_RUNS" --export-csv "$WORK/startup-$round.csv" \
+            $order >/dev/null 2>"$WORK/hyperfine.err"; then
+            cat "$WORK/hyperfine.err" >&2
+            exit 1
+        fi
+    done
+)
+# hyperfine's CSV: command,mean,stddev,median,user,system,min,max (seconds).
+startup_median() {
+    local program=$1
+    awk -F, -v p="$program" 'FNR > 1 && $1 ~ ("/" p "$") { print $4 * 1000 }' "$WORK"/startup-*.csv |
+        sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+startup_cpu() {
+    local program=$1
+    awk -F, -v p="$program" 'FNR > 1 && $1 ~ ("/" p "$") { print ($5 + $6) * 1000 }' "$WORK"/startup-*.csv |
+        sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+echo "measuring peak memory ..." >&2
+(
+    cd "$WORK/cwd"
+    for _ in $(seq "$MEMORY_RUNS"); do
+        for program in startup_bare startup_zaduzir; do
+            "${PRIORITY[@]}" /usr/bin/time -f "$program %M" -a -o "$WORK/memory.txt" "$BENCH_DIR/$program" >/dev/null 2>&1
+        done
+    done
+)
+memory_median() {
+    awk -v p="$1" '$1 == p { print $2 }' "$WORK/memory.txt" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+BARE_MS=$(startup_median startup_bare)
+APP_MS=$(startup_median startup_zaduzir)
+BARE_CPU=$(startup_cpu startup_bare)
+APP_CPU=$(startup_cpu startup_zaduzir)
+BARE_KB=$(memory_median startup_bare)
+APP_KB=$(memory_median startup_zaduzir)
+
+LOAD_AFTER=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# ------------------------------------------------------------ the table
+
+CPU_MODEL=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+QT_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)
+echo
+echo "Machine: $(nproc) cores, ${CPU_MODEL:-unknown CPU}, Debian $(cat /etc/debian_version), Qt $QT_VERSION;" \
+    "load average $LOAD_BEFORE before, $LOAD_AFTER after. $(date -u '+%Y-%m-%d %H:%M UTC')."
+echo "Medians of $REPETITIONS repetitions (worst-case loads: 3); start-up: $((STARTUP_ROUNDS * STARTUP_RUNS)) runs" \
+    "of each program, memory: $MEMORY_RUNS runs."
+echo
+
+awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v appCpu="$APP_CPU" \
+    -v bareKb="$BARE_KB" -v appKb="$APP_KB" '
+    function pretty(ms) {
+        if (ms < 0.001) return sprintf("%.0f ns", ms * 1e6)
+        if (ms < 1) return sprintf("%.3g µs", ms * 1e3)
+        if (ms < 1000) return sprintf("%.3g ms", ms)
+        return sprintf("%.3g s", ms / 1000)
+    }
+    function row(what, figure, target, verdict) {
+        printf "| %s | %s | %s | %s |\n", what, figure, target, verdict
+    }
+    { name[NR] = $1; value[$1] = $2 }
+    END {
+        print "| Measure | Median | Target | |"
+        print "|---|---|---|---|"
+        for (i = 1; i <= NR; i++) {
+            n = name[i]
+            v = value[n]
+            label = n
+            sub(/^[a-z]+\//, "", label)
+            prefix = substr(n, 1, index(n, "/") - 1)
+            if (prefix == "action") label = "core: " label
+            else if (prefix == "part") label = "core, part of an action: " label
+            else if (prefix == "window") label = "window, with repaint: " label
+            else label = "file: " label
+            if (v == "ERROR") { row(label, "failed", "", "ERROR"); continue }
+            target = ""; verdict = ""
+            if (prefix == "action" || prefix == "part") {
+                target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
+            } else if (n ~ / 10 MB$/ && n ~ /^file\/load/) {
+                target = "< 0.5 s"; verdict = (v < 500) ? "ok" : "MISSED"
+            }
+            row(label, pretty(v), target, verdict)
+            if (n ~ / 10 MB$/) {
+                small = n; sub(/ 10 MB$/, " 1 MB", small)
+                if ((small in value) && value[small] != "ERROR" && value[small] > 0) {
+                    growth = v / value[small]
+                    grown = label; sub(/ 10 MB$/, "", grown)
+                    # Linear growth gives about 10x, a bit more once the data
+                    # outgrows the caches; quadratic growth would give 100x.
+                    row(grown ": 10 MB / 1 MB", sprintf("%.1fx", growth), "about 10x (linear)",
+                        (growth < 20) ? "linear" : "MISSED")
+                }
+            }
+        }
+        row("start-up time (wall), bare Qt window", pretty(bareMs), "", "")
+        row("start-up time (wall), zaduzir", pretty(appMs), "", "")
+        row("start-up time (wall), zaduzir / bare", sprintf("%.2fx", appMs / bareMs), "<= 1.10x",
+            (appMs / bareMs <= 1.10) ? "ok" : "MISSED")
+        row("start-up CPU time (user + system), zaduzir / bare",
+            sprintf("%.2fx (%s / %s)", appCpu / bareCpu, pretty(appCpu), pretty(bareCpu)), "<= 1.10x",
+            (appCpu / bareCpu <= 1.10) ? "ok" : "MISSED")
+        row("peak memory, bare Qt window", sprintf("%.1f MB", bareKb / 1024), "", "")
+        row("peak memory, zaduzir", sprintf("%.1f MB", appKb / 1024), "", "")
+        row("peak memory, zaduzir / bare", sprintf("%.2fx", appKb / bareKb), "<= 1.10x",
+            (appKb / bareKb <= 1.10) ? "ok" : "MISSED")
+    }' "$WORK/medians.tsv"
