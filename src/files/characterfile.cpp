@@ -141,9 +141,12 @@ struct Element final {
 struct MatchTables final {
     std::array<std::string, kAttributeCount> captions;
     SlotTable<std::string> skillNames;
-    // The slots of each upper-cased name, in slot order. A key as the writer
-    // writes it is a whole name, found here without a scan of every name.
-    std::unordered_map<std::string, std::vector<SkillSlot>> slotsByName;
+    // The slots each skill key names, in slot order. Every whole upper-cased
+    // name is here from the start, as the writer writes its keys that way; a
+    // key that is only part of names joins when first met, so a file that
+    // repeats it scans the names once. A key that names nothing is not kept:
+    // the keys kept are parts of names, so the table stays small.
+    std::unordered_map<std::string, std::vector<SkillSlot>> slotsByKey;
 };
 
 MatchTables MakeMatchTables(const SkillCatalogue& catalogue)
@@ -156,7 +159,7 @@ MatchTables MakeMatchTables(const SkillCatalogue& catalogue)
         for (int r = 0; r < kShownRowCount; ++r) {
             tables.skillNames[c][r] = ToUpper(catalogue.SkillName[c][r]);
             if (!tables.skillNames[c][r].empty()) {
-                tables.slotsByName[tables.skillNames[c][r]].push_back(
+                tables.slotsByKey[tables.skillNames[c][r]].push_back(
                     SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
             }
         }
@@ -257,10 +260,11 @@ void ApplyAttribute(const std::string& key, const std::string& value, const Matc
 
 // The skills a key names: those whose upper-cased name is the key, or when
 // there are none, every skill whose upper-cased name contains it.
-std::vector<SkillSlot> SkillsFor(const std::string& key, const MatchTables& tables)
+const std::vector<SkillSlot>& SkillsFor(const std::string& key, MatchTables& tables)
 {
-    if (const auto exact = tables.slotsByName.find(key); exact != tables.slotsByName.end()) {
-        return exact->second;
+    static const std::vector<SkillSlot> none;
+    if (const auto known = tables.slotsByKey.find(key); known != tables.slotsByKey.end()) {
+        return known->second;
     }
     std::vector<SkillSlot> containing;
     for (int c = 0; c < kCategoryCount; ++c) {
@@ -271,7 +275,10 @@ std::vector<SkillSlot> SkillsFor(const std::string& key, const MatchTables& tabl
             }
         }
     }
-    return containing;
+    if (containing.empty()) {
+        return none;
+    }
+    return tables.slotsByKey.emplace(key, std::move(containing)).first->second;
 }
 
 // A skill element's value, "level" or "level-count", taken apart once for
@@ -314,8 +321,7 @@ bool StoreSkill(SkillSlot slot, const SkillValueParts& value, CharacterRules& ru
     return !value.hasCount || value.count.has_value();
 }
 
-bool ApplySkill(const std::string& key, const std::string& value, const MatchTables& tables,
-                CharacterRules& rules)
+bool ApplySkill(const std::string& key, const std::string& value, MatchTables& tables, CharacterRules& rules)
 {
     // A short key can name most of the catalogue: split the value only once.
     const SkillValueParts parts = SplitSkillValue(value);
@@ -329,7 +335,7 @@ bool ApplySkill(const std::string& key, const std::string& value, const MatchTab
 
 // Applies one element. Gives false when its value cannot be converted, which
 // ends the reading.
-bool ApplyElement(const Element& element, const MatchTables& tables, CharacterRules& rules)
+bool ApplyElement(const Element& element, MatchTables& tables, CharacterRules& rules)
 {
     const std::string upperTag = ToUpper(element.tag);
     if (upperTag == "NAME") {
@@ -425,7 +431,7 @@ CharacterFile::LoadOutcome CharacterFile::LoadCharacterFile(const std::string& f
 
 std::optional<int> CharacterFile::ReadCharacterFile(std::string_view bytes, CharacterRules& rules)
 {
-    const MatchTables tables = MakeMatchTables(rules.Catalogue());
+    MatchTables tables = MakeMatchTables(rules.Catalogue());
     ElementReader reader(bytes);
     std::optional<int> stoppedAt;
     while (!reader.AtEnd()) {

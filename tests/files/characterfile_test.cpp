@@ -619,6 +619,17 @@ TEST_F(CharacterFileTest, readSkillTag_exactNameBeforeSubstring)
     }
 }
 
+TEST_F(CharacterFileTest, readSkillKeysRepeatedInOneFile_nameTheSameSkillsEachTime)
+{
+    // Part keys and whole names, each met more than once in one file.
+    EXPECT_EQ(std::nullopt, Load(CrLfLines({"<SKILL_PIL>1</SKILL_PIL>", "<SKILL_PILOT>2</SKILL_PILOT>",
+                                            "<SKILL_STAR>2</SKILL_STAR>", "<SKILL_PIL>0</SKILL_PIL>",
+                                            "<SKILL_PILOT>2</SKILL_PILOT>", "<SKILL_STAR>1</SKILL_STAR>"})));
+
+    EXPECT_EQ(Level(kPilot), 2);
+    EXPECT_EQ(Level(kPilotStarship), 1);
+}
+
 TEST_F(CharacterFileTest, readSkillValue_levelAndSpecializations)
 {
     struct Case {
