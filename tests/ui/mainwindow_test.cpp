@@ -21,8 +21,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <deque>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -163,7 +161,6 @@ void MainWindowTest::initTestCase()
     catalogue.write(kCatalogue);
     catalogue.close();
     QVERIFY(QDir::setCurrent(m_directory.path()));
-
 }
 
 void MainWindowTest::init()
