@@ -166,7 +166,10 @@ int CharacterRules::DerivedInput(int attribute) const
     // The derived values follow the box as shown, so a fraction counts rounded
     // down; a text that is no number counts as the stored value (then 0).
     const std::string& text = m_shown.Att[attribute];
-    if (ParseNum(text).has_value()) {
+    if (const auto number = ParseNum(text)) {
+        if (text.find('.') == std::string::npos) {
+            return *number;  // a whole number: nothing to round down
+        }
         if (const auto real = ParseReal(text)) {
             return static_cast<int>(std::floor(*real));
         }
@@ -458,25 +461,29 @@ void CharacterRules::RecalcSkillPoints()
     long long total = m_record.SkillPool;
     for (int c = 0; c < kSkillCategoryCount; ++c) {
         const int attribute = m_record.AttributeValue[c];
+        const bool capped = attribute >= -1;
+        const bool heldToOne = attribute < -1 && m_record.NewPlayerLimits;
+        auto& levels = m_record.SkillLevel[c];
+        const auto& counts = m_record.SpecializationCount[c];
+        const auto& complex = m_catalogue.SkillComplex[c];
         for (int r = 0; r < kRowCount; ++r) {
-            int16_t& level = m_record.SkillLevel[c][r];
-            if (level > attribute + 2 && attribute >= -1) {
+            int16_t& level = levels[r];
+            if (capped && level > attribute + 2) {
                 level = static_cast<int16_t>(attribute + 2);
             }
             long long cost = Square(level);
-            if (attribute < -1 && m_record.NewPlayerLimits) {
+            if (heldToOne) {
                 if (level > 0) {
                     level = 1;
                     cost = 1;
                 }
                 cost *= 2;
             }
-            if (m_catalogue.SkillComplex[c][r]) {
+            if (complex[r]) {
                 cost *= 2;
             }
-            const int16_t count = m_record.SpecializationCount[c][r];
-            if (count > 0) {
-                cost += static_cast<long long>(kSpecializationCost) * count;
+            if (counts[r] > 0) {
+                cost += static_cast<long long>(kSpecializationCost) * counts[r];
             }
             total -= cost;
         }
@@ -649,7 +656,6 @@ void CharacterRules::ShowSkillCategory(int category)
             continue;
         }
         row.Visible = true;
-        row.Caption = name;
         WriteSkillBox(r, Decimal(m_record.SkillLevel[category][r]));
         row.Bold = m_catalogue.SkillComplex[category][r];
         ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
