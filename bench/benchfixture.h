@@ -8,14 +8,11 @@
 #include "core/screenfeedback.h"
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
+#include "scratchfiles.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <unistd.h>
 
 namespace vantorel::bench {
 
@@ -140,37 +137,22 @@ inline bool SameCharacter(const CharacterRecord& a, const CharacterRecord& b)
            a.CurrentCategory == b.CurrentCategory && a.NewPlayerLimits == b.NewPlayerLimits && a.Name == b.Name;
 }
 
-// A directory of its own under the system's temporary directory, removed with it.
-class ScratchDirectory final {
-public:
-    ScratchDirectory()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zaduzir-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-    }
-    ~ScratchDirectory()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+// Rules started on the full catalogue with a fresh character.
+struct StartedRules {
+    QuietScreen screen;
+    CharacterRules rules{screen};
 
-    const std::filesystem::path& Path() const { return m_path; }
-
-    // Writes `bytes` to `name` inside the directory and gives its full path.
-    std::string Write(const std::string& name, std::string_view bytes) const
+    StartedRules()
     {
-        const std::filesystem::path file = m_path / name;
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return file.string();
+        const std::string catalogue = FullCatalogueText();
+        rules.StartUp("/opt/zaduzir", [&catalogue](const std::string&, SkillCatalogue& out) {
+            ReadSkillCatalogue(catalogue, out);
+        });
     }
-
-private:
-    std::filesystem::path m_path;
 };
+
+// Scratch directories and whole-file writes come from the file tests' helpers.
+using testing::ScratchDirectory;
+using testing::WriteBytes;
 
 } // namespace vantorel::bench

@@ -18,16 +18,9 @@ constexpr int kAgility = 0;
 constexpr int kBuild = 2;
 constexpr int kKnowledgeCategory = 6;
 
-struct BusyRules {
-    QuietScreen screen;
-    CharacterRules rules{screen};
-
+struct BusyRules : StartedRules {
     BusyRules()
     {
-        const std::string catalogue = FullCatalogueText();
-        rules.StartUp("/opt/zaduzir", [&catalogue](const std::string&, SkillCatalogue& out) {
-            ReadSkillCatalogue(catalogue, out);
-        });
         MakeBusy(rules);
         screen.refusals = 0;
     }

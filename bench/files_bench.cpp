@@ -18,22 +18,9 @@ namespace {
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
 
-struct Started {
-    QuietScreen screen;
-    CharacterRules rules{screen};
-
-    Started()
-    {
-        const std::string catalogue = FullCatalogueText();
-        rules.StartUp("/opt/zaduzir", [&catalogue](const std::string&, SkillCatalogue& out) {
-            ReadSkillCatalogue(catalogue, out);
-        });
-    }
-};
-
 std::string BusyFile()
 {
-    Started started;
+    StartedRules started;
     MakeBusy(started.rules);
     return CharacterFile::ComposeCharacterFile(started.rules).bytes;
 }
@@ -96,8 +83,8 @@ std::string SkillFlood(std::size_t size)
 void CatalogueRead(benchmark::State& state)
 {
     ScratchDirectory scratch;
-    scratch.Write("skills.txt", FullCatalogueText());
     const std::string name = (scratch.Path() / "skills.txt").string();
+    WriteBytes(name, FullCatalogueText());
     for (auto _ : state) {
         SkillCatalogue catalogue;
         LoadSkillCatalogue(name, "/nonexistent", catalogue);
@@ -123,8 +110,9 @@ void ReleaseFreedMemory()
 void Load(benchmark::State& state, const std::string& content)
 {
     ScratchDirectory scratch;
-    const std::string path = scratch.Write("character.chr", content);
-    Started started;
+    const std::string path = (scratch.Path() / "character.chr").string();
+    WriteBytes(path, content);
+    StartedRules started;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const auto outcome = CharacterFile::LoadCharacterFile(path, started.rules);
@@ -145,7 +133,7 @@ void Save(benchmark::State& state, std::size_t nameSize)
 {
     ScratchDirectory scratch;
     const std::string path = (scratch.Path() / "character.chr").string();
-    Started started;
+    StartedRules started;
     MakeBusy(started.rules);
     if (nameSize > 0) {
         started.rules.SetCharacterName(std::string(nameSize, 'n'));

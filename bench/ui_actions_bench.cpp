@@ -190,7 +190,7 @@ int main(int argc, char* argv[])
 
     // The window reads skills.txt from the working directory first.
     const ScratchDirectory scratch;
-    scratch.Write("skills.txt", FullCatalogueText());
+    WriteBytes(scratch.Path() / "skills.txt", FullCatalogueText());
     std::filesystem::current_path(scratch.Path());
 
     auto window = std::make_unique<vantorel::MainWindow>();

@@ -298,4 +298,18 @@ struct CaseName {
     }
 };
 
+// Every skill name a catalogue offers, category by category, in row order.
+inline std::vector<std::string> SkillNamesOf(const SkillCatalogue& catalogue)
+{
+    std::vector<std::string> names;
+    for (const auto& category : catalogue.SkillName) {
+        for (const auto& name : category) {
+            if (!name.empty()) {
+                names.push_back(name);
+            }
+        }
+    }
+    return names;
+}
+
 } // namespace vantorel::testing

@@ -2,6 +2,8 @@
 
 #include "core/texthelpers.h"
 
+#include "../core/rulesfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -375,18 +377,7 @@ class ShippedCatalogueTest : public ::testing::Test {
         ASSERT_TRUE(ReadSkillCatalogue(m_bytes, m_catalogue));
     }
 
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& category : m_catalogue.SkillName) {
-            for (const auto& name : category) {
-                if (!name.empty()) {
-                    names.push_back(name);
-                }
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> Names() const { return testing::SkillNamesOf(m_catalogue); }
 
     std::string m_bytes;
     SkillCatalogue m_catalogue;

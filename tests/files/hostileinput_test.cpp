@@ -39,6 +39,7 @@ using testing::EntriesOf;
 using testing::ReadBytes;
 using testing::RecordingScreen;
 using testing::ScratchDirectory;
+using testing::SkillNamesOf;
 using testing::WriteBytes;
 
 constexpr uid_t kNobody = 65534;
@@ -210,19 +211,6 @@ class HostileCatalogueTest : public ::testing::Test {
         return catalogue;
     }
 
-    static std::vector<std::string> Names(const SkillCatalogue& catalogue)
-    {
-        std::vector<std::string> names;
-        for (const auto& category : catalogue.SkillName) {
-            for (const auto& name : category) {
-                if (!name.empty()) {
-                    names.push_back(name);
-                }
-            }
-        }
-        return names;
-    }
-
     ScratchDirectory m_scratch;
     fs::path m_previousDirectory;
 };
@@ -255,7 +243,7 @@ TEST_F(HostileCatalogueTest, hostileContent_offersOnlyTheSkillsItReallyNames)
         SCOPED_TRACE(c.label);
         WriteBytes("skills.txt", c.content());
 
-        EXPECT_EQ(Names(Load()), c.offered);
+        EXPECT_EQ(SkillNamesOf(Load()), c.offered);
     }
 }
 
@@ -281,7 +269,7 @@ TEST_F(HostileCatalogueTest, fileWithNonAsciiPath_isRead)
         "sk\xC3\xAFlls \xD0\x96\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0.txt"; // "skïlls Жанна.txt"
     WriteBytes(fs::path(std::u8string(name.begin(), name.end())), "Dodge\tAgility\r\n");
 
-    EXPECT_EQ(Names(Load(name)), std::vector<std::string>{"Dodge"});
+    EXPECT_EQ(SkillNamesOf(Load(name)), std::vector<std::string>{"Dodge"});
 }
 
 TEST_F(HostileCatalogueTest, fileWithoutReadPermission_programDirectoryCopyIsRead)
@@ -289,7 +277,7 @@ TEST_F(HostileCatalogueTest, fileWithoutReadPermission_programDirectoryCopyIsRea
     WriteBytes("skills.txt", "Dodge\tAgility\r\n");
     fs::permissions("skills.txt", fs::perms::none);
     const auto load = [this] {
-        const auto names = Names(Load());
+        const auto names = SkillNamesOf(Load());
         return names.empty() ? std::string() : names.front();
     };
 

@@ -3,14 +3,13 @@
 // whether the keyboard alone can do what a click does.
 
 #include "modalscript.h"
+#include "windowlookup.h"
 #include "ui/mainwindow.h"
 #include "ui/specialform.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,11 +31,6 @@ const char* const kCatalogue = "Melee\tAgility\r\n"
                                "Stealth\tAgility\tMelee\r\n"
                                "Charm\tAppearance\r\n";
 constexpr int kAgilitySkills = 3;
-
-QString Indexed(const char* control, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
-}
 
 QString NameOf(const QWidget* widget)
 {
@@ -122,11 +116,7 @@ private:
     template <typename T>
     T* child(const QString& name) const
     {
-        T* widget = m_window->findChild<T*>(name);
-        if (!widget) {
-            qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-        }
-        return widget;
+        return FindNamed<T>(m_window.get(), name);
     }
     QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
     QLabel* label(const QString& name) const { return child<QLabel>(name); }
@@ -149,12 +139,7 @@ private:
 
 void AccessibilityTest::initTestCase()
 {
-    QVERIFY(m_directory.isValid());
-    QFile catalogue(m_directory.filePath(QStringLiteral("skills.txt")));
-    QVERIFY(catalogue.open(QIODevice::WriteOnly));
-    catalogue.write(kCatalogue);
-    catalogue.close();
-    QVERIFY(QDir::setCurrent(m_directory.path()));
+    QVERIFY(UseCatalogue(m_directory, kCatalogue));
 }
 
 void AccessibilityTest::init()

@@ -1,5 +1,6 @@
 #include "layoutfaults.h"
 #include "modalscript.h"
+#include "windowlookup.h"
 #include "ui/mainwindow.h"
 #include "ui/specialform.h"
 
@@ -38,11 +39,6 @@ constexpr int kAgilitySkills = 4;
 const QString kAppTitle = QStringLiteral("Vantorel Character Generation");
 const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
-
-QString Indexed(const char* control, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
-}
 
 // What a message box showed before the test pressed its OK.
 struct BoxSeen final {
@@ -125,11 +121,7 @@ private:
     template <typename T>
     T* child(const QString& name) const
     {
-        T* widget = m_window->findChild<T*>(name);
-        if (!widget) {
-            qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-        }
-        return widget;
+        return FindNamed<T>(m_window.get(), name);
     }
     QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
     QLabel* label(const QString& name) const { return child<QLabel>(name); }
@@ -155,12 +147,7 @@ private:
 
 void MainWindowTest::initTestCase()
 {
-    QVERIFY(m_directory.isValid());
-    QFile catalogue(m_directory.filePath(QStringLiteral("skills.txt")));
-    QVERIFY(catalogue.open(QIODevice::WriteOnly));
-    catalogue.write(kCatalogue);
-    catalogue.close();
-    QVERIFY(QDir::setCurrent(m_directory.path()));
+    QVERIFY(UseCatalogue(m_directory, kCatalogue));
 }
 
 void MainWindowTest::init()
