@@ -9,7 +9,8 @@ libgtest-dev libgmock-dev
 clang libclang-rt-14-dev
 libbenchmark-dev hyperfine time
 xvfb xauth imagemagick
-fonts-liberation dpkg-dev desktop-file-utils appstream strace"
+fonts-liberation dpkg-dev desktop-file-utils appstream strace
+poppler-utils shared-mime-info libxml2-utils"
 
 missing=""
 for p in $PACKAGES; do

@@ -63,6 +63,8 @@ struct CharacterRecord final {
     bool NewPlayerLimits = true;
     bool SuppressChange = false;
     std::string ProgramDirectory;
+
+    friend bool operator==(const CharacterRecord&, const CharacterRecord&) = default;
 };
 
 } // namespace vantorel

@@ -43,6 +43,17 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 CharacterRules::CharacterRules(ScreenFeedback& screen) : m_screen(screen) {}
 
+CharacterRules::CharacterRules(ScreenFeedback& screen, const CharacterRules& other)
+    : m_record(other.m_record), m_catalogue(other.m_catalogue), m_shown(other.m_shown), m_screen(screen)
+{
+}
+
+void CharacterRules::Restore(const State& state)
+{
+    m_record = state.record;
+    m_shown = state.shown;
+}
+
 // ---------------------------------------------------------------- start-up
 
 void CharacterRules::StartUp(const std::string& programDirectory, const CatalogueLoader& load)
@@ -57,7 +68,9 @@ void CharacterRules::StartUp(const std::string& programDirectory, const Catalogu
     m_record.ProgramDirectory = programDirectory;
     SetSkillCatsSelection(0);
     if (load) {
-        load(m_record.ProgramDirectory, m_catalogue);
+        auto catalogue = std::make_shared<SkillCatalogue>();
+        load(m_record.ProgramDirectory, *catalogue);
+        m_catalogue = std::move(catalogue);
     }
     ShowSkillCategory(0);
     m_record.NewPlayerLimits = true;
@@ -195,9 +208,9 @@ void CharacterRules::CalculateDerived()
     WriteAttributeBox(11, Decimal(health));
     const int16_t stamina = Saturate16((build + health) * 5 + 25);
     WriteAttributeBox(12, Decimal(stamina));
-    const long long unarmed = build + strength + DamageSkillLevel(m_catalogue.MeleeSlot) + 3;
+    const long long unarmed = build + strength + DamageSkillLevel(m_catalogue->MeleeSlot) + 3;
     WriteAttributeBox(13, Decimal(Saturate16(std::max(1LL, unarmed))));
-    const long long armed = build + strength + DamageSkillLevel(m_catalogue.HandToHandSlot) + 3;
+    const long long armed = build + strength + DamageSkillLevel(m_catalogue->HandToHandSlot) + 3;
     WriteAttributeBox(14, Decimal(Saturate16(std::max(1LL, armed))));
     WriteAttributeBox(15, Decimal(Round(static_cast<double>(stamina) / 2 + 0.5)));
     WriteAttributeBox(16, m_shown.Att[12]);
@@ -231,19 +244,19 @@ bool CharacterRules::IsUsableRow(int row) const
 
 bool CharacterRules::IsDamageSkill(SkillSlot slot) const
 {
-    return m_catalogue.MeleeSlot == slot || m_catalogue.HandToHandSlot == slot;
+    return m_catalogue->MeleeSlot == slot || m_catalogue->HandToHandSlot == slot;
 }
 
 int16_t CharacterRules::LevelOf(const std::string& skillName) const
 {
     // A name that no skill carries can never be met.
-    const auto slot = m_catalogue.FindSkill(skillName);
+    const auto slot = m_catalogue->FindSkill(skillName);
     return slot ? m_record.SkillLevel[slot->category][slot->row] : int16_t{0};
 }
 
 bool CharacterRules::PrerequisitesMet(SkillSlot slot) const
 {
-    std::string rest = m_catalogue.SkillPrerequisite[slot.category][slot.row];
+    std::string rest = m_catalogue->SkillPrerequisite[slot.category][slot.row];
     if (rest.empty()) {
         return true;
     }
@@ -260,11 +273,11 @@ bool CharacterRules::PrerequisitesMet(SkillSlot slot) const
 
 std::optional<SkillSlot> CharacterRules::FindDependentSkill(SkillSlot slot) const
 {
-    const std::string& name = m_catalogue.NameAt(slot);
+    const std::string& name = m_catalogue->NameAt(slot);
     for (int c = 0; c < kCategoryCount; ++c) {
         for (int r = 0; r < kShownRowCount; ++r) {
             if (m_record.SkillLevel[c][r] != 0 &&
-                m_catalogue.SkillPrerequisite[c][r].find(name) != std::string::npos) {
+                m_catalogue->SkillPrerequisite[c][r].find(name) != std::string::npos) {
                 return SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
             }
         }
@@ -274,7 +287,7 @@ std::optional<SkillSlot> CharacterRules::FindDependentSkill(SkillSlot slot) cons
 
 void CharacterRules::WarnPrerequisiteFor(SkillSlot dependent)
 {
-    m_screen.ShowWarning("This skill is a prerequisite for " + m_catalogue.NameAt(dependent));
+    m_screen.ShowWarning("This skill is a prerequisite for " + m_catalogue->NameAt(dependent));
 }
 
 void CharacterRules::RaiseSkillLevel(int row)
@@ -286,7 +299,7 @@ void CharacterRules::RaiseSkillLevel(int row)
     const int level = m_record.SkillLevel[s.category][s.row];
     const int attribute = m_record.AttributeValue[s.category];
     long long amount = Square(level + 1) - Square(level);
-    if (m_catalogue.SkillComplex[s.category][s.row]) {
+    if (m_catalogue->SkillComplex[s.category][s.row]) {
         amount *= 2;
     }
     if (!PrerequisitesMet(s)) {
@@ -299,7 +312,7 @@ void CharacterRules::RaiseSkillLevel(int row)
         cap = 1;
         amount *= 2;
     }
-    const bool needsSpecialization = m_catalogue.SpecializationRequired[s.category][s.row] && level == 2 &&
+    const bool needsSpecialization = m_catalogue->SpecializationRequired[s.category][s.row] && level == 2 &&
                                      m_record.SpecializationCount[s.category][s.row] == 0;
     if ((m_record.NewPlayerLimits && level >= cap) || needsSpecialization ||
         amount > m_record.SkillPointsLeft || (m_record.NewPlayerLimits && level >= m_record.SkillLevelCap)) {
@@ -324,7 +337,7 @@ void CharacterRules::LowerSkillLevel(int row)
     const SkillSlot s = SlotOfRow(row);
     const int level = m_record.SkillLevel[s.category][s.row];
     long long amount = Square(level) - Square(level - 1);
-    if (m_catalogue.SkillComplex[s.category][s.row]) {
+    if (m_catalogue->SkillComplex[s.category][s.row]) {
         amount *= 2;
     }
     if (m_record.NewPlayerLimits && m_record.AttributeValue[s.category] + 2 < 1) {
@@ -391,10 +404,10 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
 {
     const SkillSlot s = SlotOfRow(row);
     // The damage values follow this box even for the system's own writes.
-    if (m_catalogue.HandToHandSlot == s) {
+    if (m_catalogue->HandToHandSlot == s) {
         CalculateDerived();
     }
-    if (m_catalogue.MeleeSlot == s) {
+    if (m_catalogue->MeleeSlot == s) {
         CalculateDerived();
     }
     if (m_record.SuppressChange) {
@@ -414,7 +427,7 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
         WriteSkillBoxQuietly(row, "0");
     }
     entry = std::max(entry, 0);
-    if (entry > 2 && m_catalogue.SpecializationRequired[s.category][s.row] &&
+    if (entry > 2 && m_catalogue->SpecializationRequired[s.category][s.row] &&
         m_record.SpecializationCount[s.category][s.row] == 0) {
         m_screen.Beep();
         entry = 2;
@@ -426,7 +439,7 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
         return;
     }
     long long amount = Square(entry) - Square(level);
-    if (m_catalogue.SkillComplex[s.category][s.row]) {
+    if (m_catalogue->SkillComplex[s.category][s.row]) {
         amount *= 2;
     }
     int cap = m_record.AttributeValue[s.category] + 2;
@@ -465,7 +478,7 @@ void CharacterRules::RecalcSkillPoints()
         const bool heldToOne = attribute < -1 && m_record.NewPlayerLimits;
         auto& levels = m_record.SkillLevel[c];
         const auto& counts = m_record.SpecializationCount[c];
-        const auto& complex = m_catalogue.SkillComplex[c];
+        const auto& complex = m_catalogue->SkillComplex[c];
         for (int r = 0; r < kRowCount; ++r) {
             int16_t& level = levels[r];
             if (capped && level > attribute + 2) {
@@ -516,12 +529,12 @@ void CharacterRules::EditSpecializations(int row)
     }
     int16_t& count = m_record.SpecializationCount[s.category][s.row];
     const int16_t chosen =
-        std::max<int16_t>(0, m_screen.RunSpecializationDialog(m_catalogue.NameAt(s), count));
+        std::max<int16_t>(0, m_screen.RunSpecializationDialog(m_catalogue->NameAt(s), count));
     const long long charge = (static_cast<long long>(chosen) - count) * kSpecializationCost;
     count = chosen;
     SetSkillPointsLeft(m_record.SkillPointsLeft - charge);
     ShowSkillCaption(row, s);
-    if (chosen <= 0 && m_catalogue.SpecializationRequired[s.category][s.row] &&
+    if (chosen <= 0 && m_catalogue->SpecializationRequired[s.category][s.row] &&
         m_record.SkillLevel[s.category][s.row] > 2) {
         // Written as if typed, so the level rule charges and checks it.
         WriteSkillBox(row, "2");
@@ -650,14 +663,14 @@ void CharacterRules::ShowSkillCategory(int category)
     m_record.SuppressChange = true;
     for (int r = 0; r < kShownRowCount; ++r) {
         SkillRowView& row = m_shown.Rows[r];
-        const std::string& name = m_catalogue.SkillName[category][r];
+        const std::string& name = m_catalogue->SkillName[category][r];
         if (name.empty()) {
             row.Visible = false;
             continue;
         }
         row.Visible = true;
         WriteSkillBox(r, Decimal(m_record.SkillLevel[category][r]));
-        row.Bold = m_catalogue.SkillComplex[category][r];
+        row.Bold = m_catalogue->SkillComplex[category][r];
         ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
     }
     m_record.SuppressChange = false;
@@ -665,7 +678,7 @@ void CharacterRules::ShowSkillCategory(int category)
 
 void CharacterRules::ShowSkillCaption(int row, SkillSlot slot)
 {
-    const std::string& name = m_catalogue.NameAt(slot);
+    const std::string& name = m_catalogue->NameAt(slot);
     const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
     SkillRowView& view = m_shown.Rows[row];
     view.Blue = count > 0;
@@ -691,13 +704,13 @@ std::string CharacterRules::StatusText(int row) const
     }
     const SkillSlot s = SlotOfRow(row);
     const int16_t count = m_record.SpecializationCount[s.category][s.row];
-    std::string status = m_catalogue.NameAt(s);
+    std::string status = m_catalogue->NameAt(s);
     if (count > 0) {
         status += " (" + Decimal(count) + " specialization" + (count > 1 ? "s" : "") + ")";
     }
     status += ": Click to specialize\r\n";
-    const std::string& prerequisite = m_catalogue.SkillPrerequisite[s.category][s.row];
-    const bool specialization = m_catalogue.SpecializationRequired[s.category][s.row];
+    const std::string& prerequisite = m_catalogue->SkillPrerequisite[s.category][s.row];
+    const bool specialization = m_catalogue->SpecializationRequired[s.category][s.row];
     if (!prerequisite.empty()) {
         status += "    Prerequisites: " +
                   ReplaceAll(ReplaceAll(prerequisite, "|", " or "), "&", " and ") + " at level 2";

@@ -6,6 +6,7 @@
 #include "core/skillcatalogue.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,23 @@ class CharacterRules final {
 public:
     using CatalogueLoader = std::function<void(const std::string& programDirectory, SkillCatalogue&)>;
 
+    // Everything an action can change: the record and what the screen shows.
+    // Restoring one brings the character and its screen back exactly.
+    struct State final {
+        CharacterRecord record;
+        ShownValues shown;
+        friend bool operator==(const State&, const State&) = default;
+    };
+
     explicit CharacterRules(ScreenFeedback& screen);
+
+    // A copy of `other`'s character and shown values, sharing its catalogue,
+    // that reports to `screen` instead: lets an action be tried out without
+    // the user seeing or hearing it.
+    CharacterRules(ScreenFeedback& screen, const CharacterRules& other);
+
+    CharacterRules(const CharacterRules&) = delete;
+    CharacterRules& operator=(const CharacterRules&) = delete;
 
     // The start-up sequence: limits and pools, the Attributes tab in front, the
     // program directory, category 0 selected, `load` fills the catalogue,
@@ -27,8 +44,15 @@ public:
     void StartUp(const std::string& programDirectory, const CatalogueLoader& load);
 
     const CharacterRecord& Record() const { return m_record; }
-    const SkillCatalogue& Catalogue() const { return m_catalogue; }
+    const SkillCatalogue& Catalogue() const { return *m_catalogue; }
     const ShownValues& Shown() const { return m_shown; }
+
+    // The character and its shown values as they stand.
+    State Snapshot() const { return {m_record, m_shown}; }
+
+    // Puts back a state taken from this character (the catalogue is not part
+    // of it and stays). Runs no rule and asks nothing of the screen.
+    void Restore(const State& state);
 
     // --- user events -------------------------------------------------------
 
@@ -131,7 +155,8 @@ private:
     int DerivedInput(int attribute) const;
 
     CharacterRecord m_record;
-    SkillCatalogue m_catalogue;
+    // Read only after start-up, so copies of the rules share it.
+    std::shared_ptr<const SkillCatalogue> m_catalogue = std::make_shared<const SkillCatalogue>();
     ShownValues m_shown;
     ScreenFeedback& m_screen;
 };

@@ -14,6 +14,8 @@ struct SkillRowView final {
     bool Bold = false;              // bold for a complex skill
     bool Visible = true;            // hidden rows keep their old texts
     std::string LevelText = "0";    // MilitarySkillBox text
+
+    friend bool operator==(const SkillRowView&, const SkillRowView&) = default;
 };
 
 // Everything the window shows that the rules decide. The window mirrors these
@@ -34,6 +36,8 @@ struct ShownValues final {
     std::string SkillMaxLabel2 = "2";
     bool SkillMaxVisible = true;  // SkillMaxLabel1 and SkillMaxLabel2 together
     std::string StatusBar;
+
+    friend bool operator==(const ShownValues&, const ShownValues&) = default;
 };
 
 } // namespace vantorel

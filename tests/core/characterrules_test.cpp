@@ -208,5 +208,49 @@ TEST(SuppressChangeTest, isOffAfterEveryEventIncludingRefusals)
     EXPECT_EQ(h.Level("Lockpicking"), 0);
 }
 
+// --- copies and snapshots ----------------------------------------------------------
+
+TEST_F(LoadingTest, copy_actsOnItsOwnCharacterAndTellsOnlyItsOwnScreen)
+{
+    RaiseAttr(AGI);
+    RecordingScreen quiet;
+    CharacterRules copy{quiet, rules};
+    const CharacterRules::State before = rules.Snapshot();
+
+    copy.RaiseAttribute(AGI);
+    for (int k = 0; k < 5; ++k) {
+        copy.LowerAttribute(APP);  // the fifth is refused at the minimum
+    }
+    copy.ResetCharacter();
+
+    EXPECT_EQ(rules.Snapshot(), before);
+    EXPECT_TRUE(screen.Events().empty());
+    EXPECT_EQ(quiet.Events(), (std::vector<std::string>{"beep", "front"}));
+    EXPECT_EQ(&copy.Catalogue(), &rules.Catalogue());
+}
+
+TEST_F(LoadingTest, restoringASnapshot_bringsBackRecordAndScreenExactly)
+{
+    ShowCategory(6);
+    RaiseAttr(KNO, 2);
+    Raise("Lore", 2);
+    Specialize("Lore", 1);
+    Paste(BLD, "2.7");
+    const CharacterRules::State before = rules.Snapshot();
+    screen.Clear();
+
+    rules.ResetCharacter();
+    rules.SelectCampaignSetting(Campaign::Gritty);
+    rules.ToggleNewPlayerLimits();
+    ASSERT_NE(rules.Snapshot(), before);
+    rules.Restore(before);
+
+    EXPECT_EQ(rules.Snapshot(), before);
+    EXPECT_EQ(Shown().Att[BLD], "2.7");
+    EXPECT_EQ(Row("Lore").Caption, "[1] Lore");
+    // Restoring asks nothing of the screen; the reset before it did.
+    EXPECT_EQ(screen.Events(), std::vector<std::string>{"front"});
+}
+
 } // namespace
 } // namespace vantorel::testing
