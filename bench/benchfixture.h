@@ -85,8 +85,8 @@ inline std::string FullCatalogueText()
 // hands back whatever the benchmark has set as its answer.
 class QuietScreen final : public ScreenFeedback {
 public:
-    void Beep() override { ++refusals; }
-    void ShowWarning(const std::string&) override { ++refusals; }
+    void Beep(const std::string&) override { ++refusals; }
+    void ShowWarning(const std::string&, const std::string&) override { ++refusals; }
     int16_t RunSpecializationDialog(const std::string&, int16_t) override { return answer; }
     void BringAttributesTabToFront() override {}
 

@@ -26,8 +26,8 @@ namespace {
 
 class QuietScreen final : public ScreenFeedback {
   public:
-    void Beep() override {}
-    void ShowWarning(const std::string&) override {}
+    void Beep(const std::string&) override {}
+    void ShowWarning(const std::string&, const std::string&) override {}
     int16_t RunSpecializationDialog(const std::string&, int16_t count) override { return count; }
     void BringAttributesTabToFront() override {}
 };

@@ -31,6 +31,13 @@ bool IsAttribute(int i)
     return i >= 0 && i < kAttributeCount;
 }
 
+// "Agility (AGI)" -> "Agility".
+std::string AttributeName(int i)
+{
+    const std::string_view caption = AttributeCaption[static_cast<std::size_t>(i)];
+    return std::string(caption.substr(0, caption.find(' ')));
+}
+
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
 {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -97,8 +104,14 @@ void CharacterRules::RaiseAttribute(int i)
     }
     const int v = m_record.AttributeValue[i];
     const int cost = AttributeCost(v + 1) - AttributeCost(v);
-    if (cost > m_record.AttributePointsLeft || v >= m_record.AttributeMax) {
-        m_screen.Beep();
+    if (v >= m_record.AttributeMax) {
+        m_screen.Beep("Cannot raise " + AttributeName(i) + " past " + Decimal(m_record.AttributeMax) +
+                      ": that is the highest an attribute may be");
+        return;
+    }
+    if (cost > m_record.AttributePointsLeft) {
+        m_screen.Beep("Cannot raise " + AttributeName(i) + " to " + Decimal(v + 1) + ": needs " + Decimal(cost) +
+                      " attribute points, " + Decimal(m_record.AttributePointsLeft) + " left");
         return;
     }
     SetAttributePointsLeft(static_cast<long long>(m_record.AttributePointsLeft) - cost);
@@ -118,7 +131,8 @@ void CharacterRules::LowerAttribute(int i)
     }
     const int v = m_record.AttributeValue[i];
     if (v <= m_record.AttributeMin) {
-        m_screen.Beep();
+        m_screen.Beep("Cannot lower " + AttributeName(i) + " below " + Decimal(m_record.AttributeMin) +
+                      ": that is the lowest an attribute may be");
         return;
     }
     SetAttributePointsLeft(static_cast<long long>(m_record.AttributePointsLeft) + AttributeCost(v) -
@@ -159,7 +173,8 @@ void CharacterRules::AttributeTextChanged(int i)
     }
     const int typed = GetNum(m_shown.Att[i]);
     if (typed > m_record.AttributeMax || typed < m_record.AttributeMin) {
-        m_screen.Beep();
+        m_screen.Beep("Cannot set " + AttributeName(i) + " to " + Decimal(typed) + ": an attribute must be between " +
+                      Decimal(m_record.AttributeMin) + " and " + Decimal(m_record.AttributeMax));
         m_record.SuppressChange = true;
         WriteAttributeBox(i, Decimal(m_record.AttributeValue[i]));
         m_record.SuppressChange = false;
@@ -287,7 +302,46 @@ std::optional<SkillSlot> CharacterRules::FindDependentSkill(SkillSlot slot) cons
 
 void CharacterRules::WarnPrerequisiteFor(SkillSlot dependent)
 {
-    m_screen.ShowWarning("This skill is a prerequisite for " + m_catalogue->NameAt(dependent));
+    const std::string& name = m_catalogue->NameAt(dependent);
+    m_screen.ShowWarning("This skill is a prerequisite for " + name,
+                         name + " is at level " + Decimal(m_record.SkillLevel[dependent.category][dependent.row]) +
+                             " and names this skill in its prerequisites.");
+}
+
+void CharacterRules::WarnPrerequisitesMissing(SkillSlot slot)
+{
+    m_screen.ShowWarning("You have not met the prerequisites for this skill", MissingPrerequisites(slot));
+}
+
+std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
+{
+    // Read the way PrerequisitesMet reads it, so the sentence names exactly
+    // the names it looked up.
+    const auto needed = [this](const std::string& name) {
+        if (!m_catalogue->FindSkill(name)) {
+            return name + " at level 2 (no skill of that name is on the skill list)";
+        }
+        return name + " at level 2 (now " + Decimal(LevelOf(name)) + ")";
+    };
+    std::string rest = m_catalogue->SkillPrerequisite[slot.category][slot.row];
+    if (rest.empty()) {
+        return {};
+    }
+    if (rest.find('|') != std::string::npos) {
+        const std::string first = GetToken(rest, '|');
+        return "Needs " + needed(first) + " or " + needed(rest);
+    }
+    if (rest.find('&') != std::string::npos) {
+        const std::string first = GetToken(rest, '&');
+        std::string missing;
+        for (const std::string& name : {first, rest}) {
+            if (LevelOf(name) < 2) {
+                missing += (missing.empty() ? "Needs " : " and ") + needed(name);
+            }
+        }
+        return missing;
+    }
+    return "Needs " + needed(rest);
 }
 
 void CharacterRules::RaiseSkillLevel(int row)
@@ -303,20 +357,34 @@ void CharacterRules::RaiseSkillLevel(int row)
         amount *= 2;
     }
     if (!PrerequisitesMet(s)) {
-        m_screen.ShowWarning("You have not met the prerequisites for this skill");
+        WarnPrerequisitesMissing(s);
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
     int cap = attribute + 2;
-    if (m_record.NewPlayerLimits && cap < 1) {
+    const bool lowAttribute = m_record.NewPlayerLimits && cap < 1;
+    if (lowAttribute) {
         cap = 1;
         amount *= 2;
     }
-    const bool needsSpecialization = m_catalogue->SpecializationRequired[s.category][s.row] && level == 2 &&
-                                     m_record.SpecializationCount[s.category][s.row] == 0;
-    if ((m_record.NewPlayerLimits && level >= cap) || needsSpecialization ||
-        amount > m_record.SkillPointsLeft || (m_record.NewPlayerLimits && level >= m_record.SkillLevelCap)) {
-        m_screen.Beep();
+    const std::string& name = m_catalogue->NameAt(s);
+    if (m_record.NewPlayerLimits && level >= cap) {
+        m_screen.Beep("Cannot raise " + name + " past " + Decimal(cap) + ": " + CapReason(s.category));
+        return;
+    }
+    if (m_catalogue->SpecializationRequired[s.category][s.row] && level == 2 &&
+        m_record.SpecializationCount[s.category][s.row] == 0) {
+        m_screen.Beep("Cannot raise " + name + " past 2 without a specialization: click its name to add one");
+        return;
+    }
+    if (amount > m_record.SkillPointsLeft) {
+        m_screen.Beep("Cannot raise " + name + " to " + Decimal(level + 1) + ": needs " + Decimal(amount) +
+                      " skill points, " + Decimal(m_record.SkillPointsLeft) + " left");
+        return;
+    }
+    if (m_record.NewPlayerLimits && level >= m_record.SkillLevelCap) {
+        m_screen.Beep("Cannot raise " + name + " past " + Decimal(m_record.SkillLevelCap) +
+                      ": New Player Limits cap every skill there");
         return;
     }
     m_record.SuppressChange = true;
@@ -344,7 +412,7 @@ void CharacterRules::LowerSkillLevel(int row)
         amount *= 2;
     }
     if (level <= 0) {
-        m_screen.Beep();
+        m_screen.Beep("Cannot lower " + m_catalogue->NameAt(s) + " below 0");
         return;
     }
     if (level == 2) {
@@ -429,12 +497,12 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
     entry = std::max(entry, 0);
     if (entry > 2 && m_catalogue->SpecializationRequired[s.category][s.row] &&
         m_record.SpecializationCount[s.category][s.row] == 0) {
-        m_screen.Beep();
+        m_screen.Beep(m_catalogue->NameAt(s) + " cannot pass level 2 without a specialization: set to 2");
         entry = 2;
         WriteSkillBoxQuietly(row, "2");
     }
     if (!PrerequisitesMet(s)) {
-        m_screen.ShowWarning("You have not met the prerequisites for this skill");
+        WarnPrerequisitesMissing(s);
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
@@ -443,12 +511,16 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
         amount *= 2;
     }
     int cap = m_record.AttributeValue[s.category] + 2;
-    if (m_record.NewPlayerLimits && cap < 1) {
+    const bool lowAttribute = m_record.NewPlayerLimits && cap < 1;
+    if (lowAttribute) {
         cap = 1;
         amount *= 2;
     }
     if (entry > cap || entry > m_record.SkillLevelCap) {
-        m_screen.Beep();
+        const std::string refused = "Cannot set " + m_catalogue->NameAt(s) + " to " + Decimal(entry) + ": ";
+        m_screen.Beep(refused + (entry > m_record.SkillLevelCap
+                                     ? "no skill goes past level " + Decimal(m_record.SkillLevelCap)
+                                     : CapReason(s.category) + (lowAttribute ? "" : ", which is " + Decimal(cap))));
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
@@ -459,6 +531,15 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
     if (IsDamageSkill(s)) {
         CalculateDerived();
     }
+}
+
+std::string CharacterRules::CapReason(int category) const
+{
+    const std::string attribute = AttributeName(category);
+    if (m_record.NewPlayerLimits && m_record.AttributeValue[category] + 2 < 1) {
+        return "New Player Limits cap it at 1 while " + attribute + " is below -1";
+    }
+    return (m_record.NewPlayerLimits ? "New Player Limits cap it at " : "it may not pass ") + attribute + " + 2";
 }
 
 void CharacterRules::SetSkillPointsLeft(long long value)
@@ -524,7 +605,8 @@ void CharacterRules::EditSpecializations(int row)
     }
     const SkillSlot s = SlotOfRow(row);
     if (m_record.SkillLevel[s.category][s.row] <= 0) {
-        m_screen.ShowWarning("You can't specialize until you have at least 1 level in a skill");
+        m_screen.ShowWarning("You can't specialize until you have at least 1 level in a skill",
+                             "Raise " + m_catalogue->NameAt(s) + " to level 1 first.");
         return;
     }
     int16_t& count = m_record.SpecializationCount[s.category][s.row];

@@ -149,6 +149,11 @@ private:
     bool IsUsableRow(int row) const;
     int SelectedCategory() const;
     void WarnPrerequisiteFor(SkillSlot dependent);
+    void WarnPrerequisitesMissing(SkillSlot slot);
+    // Which prerequisites of `slot` fall short, and at what level they stand.
+    std::string MissingPrerequisites(SkillSlot slot) const;
+    // Why a skill of `category` cannot go past its attribute cap now.
+    std::string CapReason(int category) const;
     int16_t LevelOf(const std::string& skillName) const;
     int16_t DamageSkillLevel(const std::optional<SkillSlot>& slot) const;
     bool IsDamageSkill(SkillSlot slot) const;

@@ -11,11 +11,15 @@ class ScreenFeedback {
 public:
     virtual ~ScreenFeedback() = default;
 
-    // The system beep for a refused change.
-    virtual void Beep() = 0;
+    // The system beep for a refused change; `reason` (UTF-8) says in one
+    // sentence why, with the numbers the rules went by, so that a screen can
+    // show it where the user is looking: a beep alone is silent on many desktops.
+    virtual void Beep(const std::string& reason) = 0;
 
-    // A modal warning box with `text` (UTF-8) and one OK button; returns when closed.
-    virtual void ShowWarning(const std::string& text) = 0;
+    // A modal warning box with `text` (UTF-8) and one OK button; returns when
+    // closed. `detail`, when not empty, explains it further (for example which
+    // prerequisites are missing) beneath the text.
+    virtual void ShowWarning(const std::string& text, const std::string& detail) = 0;
 
     // Shows the specialization dialog modally for `skillName` starting at `count`
     // and returns the count the user left in it (never below 0).

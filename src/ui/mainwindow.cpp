@@ -561,7 +561,7 @@ void MainWindow::loadCharacter()
     CharacterFile::LoadOutcome outcome;
     apply([this, &fileName, &outcome] { outcome = CharacterFile::LoadCharacterFile(fileName.toStdString(), m_rules); });
     if (!outcome.problem.empty()) {
-        ShowWarning(outcome.problem);
+        ShowWarning(outcome.problem, {});
     }
 }
 
@@ -573,7 +573,7 @@ void MainWindow::saveCharacter()
     }
     const CharacterFile::SaveOutcome outcome = CharacterFile::WriteCharacterFile(fileName.toStdString(), m_rules);
     if (!outcome.ok) {
-        ShowWarning(outcome.problem);
+        ShowWarning(outcome.problem, {});
     }
 }
 
@@ -612,14 +612,17 @@ void MainWindow::showAbout()
 
 // ------------------------------------------------------------ screen feedback
 
-void MainWindow::Beep()
+void MainWindow::Beep(const std::string& /*reason*/)
 {
     QApplication::beep();
 }
 
-void MainWindow::ShowWarning(const std::string& text)
+void MainWindow::ShowWarning(const std::string& text, const std::string& detail)
 {
     QMessageBox box(QMessageBox::Warning, kAppTitle, QString::fromStdString(text), QMessageBox::Ok, this);
+    if (!detail.empty()) {
+        box.setInformativeText(QString::fromStdString(detail));
+    }
     box.exec();
 }
 

@@ -51,8 +51,8 @@ private:
     };
 
     // What the rules ask of the screen.
-    void Beep() override;
-    void ShowWarning(const std::string& text) override;
+    void Beep(const std::string& reason) override;
+    void ShowWarning(const std::string& text, const std::string& detail) override;
     int16_t RunSpecializationDialog(const std::string& skillName, int16_t count) override;
     void BringAttributesTabToFront() override;
 

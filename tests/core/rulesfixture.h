@@ -27,15 +27,21 @@ inline const std::string kNoLevelWarning = "You can't specialize until you have 
 enum Attribute : int { AGI = 0, APP, BLD, CRE, FIT, INF, KNO, PER, PSY, WIL };
 
 // Records every request in order as "beep", "warning:<text>",
-// "dialog:<name>:<count>" or "front". The dialog answers from a script; with
+// "dialog:<name>:<count>" or "front"; the reasons given with beeps and the
+// details given with warnings are kept apart, in order. The dialog answers from a script; with
 // the script used up it hands back the count it was given (closed untouched).
 class RecordingScreen final : public ScreenFeedback {
 public:
-    void Beep() override { m_events.emplace_back("beep"); }
+    void Beep(const std::string& reason) override
+    {
+        m_events.emplace_back("beep");
+        m_reasons.push_back(reason);
+    }
 
-    void ShowWarning(const std::string& text) override
+    void ShowWarning(const std::string& text, const std::string& detail) override
     {
         m_events.push_back("warning:" + text);
+        m_details.push_back(detail);
         if (whileModal) {
             whileModal();
         }
@@ -58,7 +64,14 @@ public:
     void BringAttributesTabToFront() override { m_events.emplace_back("front"); }
 
     const std::vector<std::string>& Events() const { return m_events; }
-    void Clear() { m_events.clear(); }
+    const std::vector<std::string>& BeepReasons() const { return m_reasons; }
+    const std::vector<std::string>& WarningDetails() const { return m_details; }
+    void Clear()
+    {
+        m_events.clear();
+        m_reasons.clear();
+        m_details.clear();
+    }
 
     int Beeps() const
     {
@@ -85,6 +98,8 @@ public:
 
 private:
     std::vector<std::string> m_events;
+    std::vector<std::string> m_reasons;
+    std::vector<std::string> m_details;
 };
 
 // Builds a catalogue row by row, the way the catalogue file lists skills: each

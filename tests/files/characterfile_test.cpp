@@ -54,8 +54,8 @@ const std::vector<SkillSlot> kNamedShownSlots = {kAcrobatics, kPilot, kPilotStar
 
 class RecordingScreen final : public ScreenFeedback {
 public:
-    void Beep() override { ++m_beeps; }
-    void ShowWarning(const std::string& text) override { m_warnings.push_back(text); }
+    void Beep(const std::string&) override { ++m_beeps; }
+    void ShowWarning(const std::string& text, const std::string&) override { m_warnings.push_back(text); }
     int16_t RunSpecializationDialog(const std::string&, int16_t count) override { return count; }
     void BringAttributesTabToFront() override {}
 
