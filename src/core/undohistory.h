@@ -18,22 +18,29 @@ bool SameCharacter(const CharacterRules::State& a, const CharacterRules::State& 
 
 // The undo and redo history of one character. Each step is a change of the
 // character: its label (UI text, "Raise Agility"), the whole state before and
-// after, and for steps that change the document's file (Load) the file before
-// and after. A state is a few kilobytes, so whole snapshots are kept rather
+// after, and for steps that change the document's file (Load) the file and
+// its content before and after. A state is a few kilobytes, so whole snapshots are kept rather
 // than inverse actions: undoing can never drift from what the screen showed.
 // Past the limit the oldest steps are dropped.
 class UndoHistory final {
 public:
     using State = CharacterRules::State;
 
+    // What a step that changes the document's file changes besides the
+    // character: the file's path (UTF-8, empty for none) and the character as
+    // last loaded or saved, against which the document counts as modified.
+    struct FileChange final {
+        std::string pathBefore;
+        std::string pathAfter;
+        State savedBefore;
+        State savedAfter;
+    };
+
     struct Step final {
         std::string label;
         State before;
         State after;
-        // Only for steps that change the document's file (UTF-8 paths, empty
-        // for none); nothing for every other step.
-        std::optional<std::string> fileBefore;
-        std::optional<std::string> fileAfter;
+        std::optional<FileChange> file; // only for steps that change the file
     };
 
     // Enough for a long session of clicks; about 10 kB a step, so at most

@@ -4,7 +4,9 @@
 #include "ui/formwidgets.h"
 #include "ui/uifonts.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,7 @@ AttributesPage::AttributesPage(CharacterDocument& document, QWidget* parent)
     m_characterName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_characterName, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_document.SetName(text); });
+    watchTyping(m_characterName);
 
     QFrame* frame = MakeFrame(this, QStringLiteral("Frame1"), QRect(8, 40, 356, 318));
 
@@ -87,6 +90,21 @@ void AttributesPage::buildAttributeLine(QWidget* parent, int i, QPoint origin)
     connect(m_attUp[index], &QPushButton::clicked, this, [this, i] { m_document.RaiseAttribute(i); });
     connect(m_att[index], &QLineEdit::textEdited, this,
             [this, i](const QString& text) { m_document.SetAttributeText(i, text); });
+    watchTyping(m_att[index]);
+}
+
+void AttributesPage::watchTyping(QLineEdit* box)
+{
+    connect(box, &QLineEdit::editingFinished, &m_document, &CharacterDocument::EndTypingRun);
+    box->installEventFilter(this);
+}
+
+bool AttributesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AttributesPage::buildDerivedLine(QWidget* parent, int boxIndex, int labelIndex, QPoint origin)

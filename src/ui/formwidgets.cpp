@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +87,9 @@ QLineEdit* MakeBox(QWidget* parent, const QString& objectName, const QString& te
     box->setAlignment(Qt::AlignCenter);
     box->setGeometry(geometry);
     box->setAccessibleName(accessibleName);
+    // A file dragged over the window is for the window to load, wherever it
+    // is let go; no box takes the path as text.
+    box->setAcceptDrops(false);
     return box;
 }
 
@@ -116,6 +121,15 @@ QFrame* MakeFrame(QWidget* parent, const QString& objectName, const QRect& geome
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(geometry);
     return frame;
+}
+
+bool IsUndoOrRedoKey(const QKeyEvent* event)
+{
+    const QKeySequence pressed(event->keyCombination());
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           pressed == QKeySequence(Qt::CTRL | Qt::Key_Z) ||
+           pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+           pressed == QKeySequence(Qt::CTRL | Qt::Key_Y);
 }
 
 void SetTextIfChanged(QLineEdit* box, const std::string& text)

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,6 +68,12 @@ QPushButton* MakeStepButton(QWidget* parent, const QString& objectName, const QS
 // An untitled etched frame. QFrame draws it itself: the style's own panel
 // loses its top line at fractional scale factors such as 150 %.
 QFrame* MakeFrame(QWidget* parent, const QString& objectName, const QRect& geometry);
+
+// Whether `event` is one of the window's undo or redo keys (Ctrl+Z,
+// Ctrl+Shift+Z, Ctrl+Y and the platform's own). A box being typed in must not
+// take them for its private undo of its own text: the character's undo
+// covers the box's edits already.
+bool IsUndoOrRedoKey(const QKeyEvent* event);
 
 // Setters that touch the widget only when the value differs, so a box being
 // typed in keeps its cursor and nothing repaints for nothing.

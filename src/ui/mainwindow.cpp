@@ -1,22 +1,32 @@
 #include "ui/mainwindow.h"
 
+#include "ui/appversion.h"
 #include "ui/attributespage.h"
+#include "ui/desktopsettings.h"
 #include "ui/formwidgets.h"
 #include "ui/skillspage.h"
 #include "ui/uifonts.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <QUrl>
 
 #include <vector>
 
@@ -46,6 +56,34 @@ QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title)
     return menu;
 }
 
+// The local files a drag carries; empty when it carries anything else too.
+QStringList LocalFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data == nullptr || !data->hasUrls()) {
+        return files;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) {
+            return {};
+        }
+        files << url.toLocalFile();
+    }
+    return files;
+}
+
+// "hero.chr (~/characters)": the name first, then where it lies.
+QString RecentEntryText(const QString& path)
+{
+    const QFileInfo file(path);
+    QString folder = QDir::toNativeSeparators(file.absolutePath());
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    if (folder == home || folder.startsWith(home + QDir::separator())) {
+        folder.replace(0, home.size(), QStringLiteral("~"));
+    }
+    return QStringLiteral("%1 (%2)").arg(file.fileName(), folder);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -56,25 +94,26 @@ MainWindow::MainWindow(QWidget* parent)
     InitZaduzirResources();
     setObjectName(QStringLiteral("ZaduZir"));
     setWindowTitle(ProgramTitle());
+    setAcceptDrops(true);
     setWindowIcon(QIcon(QStringLiteral(":/icons/zaduzir.svg")));
 
     buildMenus();
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs->setAccessibleName(QStringLiteral("Character sheet"));
+    m_tabs->setAccessibleName(tr("Character sheet"));
     m_tabs->setFont(FormFont());
     m_tabs->setFixedSize(kTabContainerSize);
     m_attributes = new AttributesPage(m_document);
-    m_tabs->addTab(m_attributes, QStringLiteral("Attributes"));
+    m_tabs->addTab(m_attributes, tr("Attributes"));
     m_skills = new SkillsPage(m_document, *m_tabs);
-    m_tabs->addTab(m_skills, QStringLiteral("Skills"));
+    m_tabs->addTab(m_skills, tr("Skills"));
     setCentralWidget(m_tabs);
     m_feedback.SetTabs(m_tabs);
 
     chainFocusInReadingOrder();
 
-    connect(&m_document, &CharacterDocument::changed, this, &MainWindow::refreshMenus);
+    connect(&m_document, &CharacterDocument::changed, this, &MainWindow::refreshWindow);
     m_document.StartUp();
     fixSizeAndCentre();
 }
@@ -85,42 +124,13 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus()
 {
-    QMenu* file = MakeMenu(this, "File", QStringLiteral("File"));
-    QAction* load = MakeAction(file, "Load", QStringLiteral("Load"));
-    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* save = MakeAction(file, "Save", QStringLiteral("Save"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(load, &QAction::triggered, &m_document, &CharacterDocument::Load);
-    connect(save, &QAction::triggered, &m_document, &CharacterDocument::Save);
-    QAction* reset = MakeAction(file, "Reset", QStringLiteral("Reset"));
-    reset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(reset, &QAction::triggered, &m_document, &CharacterDocument::Reset);
+    buildFileMenu();
+    buildEditMenu();
+    buildOptionsMenu();
 
-    QMenu* options = MakeMenu(this, "Options", QStringLiteral("Options"));
-    QMenu* campaignLevel = MakeMenu(options, "CampaignLevel", QStringLiteral("Campaign Level..."));
-    auto* campaigns = new QActionGroup(this);
-    campaigns->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    const auto addCampaign = [&](const char* name, Campaign level) {
-        QAction* action = MakeAction(campaignLevel, name, QLatin1String(name));
-        action->setCheckable(true);
-        campaigns->addAction(action);
-        connect(action, &QAction::triggered, this, [this, level] { m_document.SelectCampaign(level); });
-        return action;
-    };
-    m_gritty = addCampaign("Gritty", Campaign::Gritty);
-    m_adventure = addCampaign("Adventure", Campaign::Adventure);
-    m_cinematic = addCampaign("Cinematic", Campaign::Cinematic);
-    options->addMenu(campaignLevel);
-    m_enforceMax = MakeAction(options, "EnforceMax", QStringLiteral("New Player Limits"));
-    m_enforceMax->setCheckable(true);
-    connect(m_enforceMax, &QAction::triggered, &m_document, &CharacterDocument::ToggleNewPlayerLimits);
-
-    QMenu* help = MakeMenu(this, "Help", QStringLiteral("Help"));
-    QAction* about = MakeAction(help, "About", QStringLiteral("About"));
+    QMenu* help = MakeMenu(this, "Help", tr("Help"));
+    QAction* about = MakeAction(help, "About", tr("About"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
-
-    menuBar()->addMenu(file);
-    menuBar()->addMenu(options);
     menuBar()->addMenu(help);
 
     // The menus carry no access letters, so F10, as on other Linux desktops,
@@ -129,6 +139,86 @@ void MainWindow::buildMenus()
     openMenus->setObjectName(QStringLiteral("MenuKey"));
     connect(openMenus, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+}
+
+void MainWindow::buildFileMenu()
+{
+    QMenu* file = MakeMenu(this, "File", tr("File"));
+    QAction* load = MakeAction(file, "Load", tr("Load"));
+    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(load, &QAction::triggered, &m_document, &CharacterDocument::Load);
+
+    m_recentFiles = MakeMenu(file, "RecentFiles", tr("Open Recent"));
+    file->addMenu(m_recentFiles);
+    // Read afresh each time: another window of the program may have added to it.
+    connect(m_recentFiles, &QMenu::aboutToShow, this, &MainWindow::fillRecentFiles);
+    fillRecentFiles();
+
+    QAction* save = MakeAction(file, "Save", tr("Save"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, &m_document, &CharacterDocument::Save);
+    QAction* reset = MakeAction(file, "Reset", tr("Reset"));
+    reset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(reset, &QAction::triggered, &m_document, &CharacterDocument::Reset);
+    file->addSeparator();
+    QAction* quit = MakeAction(file, "Quit", tr("Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    menuBar()->addMenu(file);
+}
+
+void MainWindow::buildEditMenu()
+{
+    QMenu* edit = MakeMenu(this, "Edit", tr("Edit"));
+    m_undo = MakeAction(edit, "Undo", tr("Undo"));
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_undo, &QAction::triggered, &m_document, &CharacterDocument::Undo);
+    m_redo = MakeAction(edit, "Redo", tr("Redo"));
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(m_redo, &QAction::triggered, &m_document, &CharacterDocument::Redo);
+    menuBar()->addMenu(edit);
+}
+
+void MainWindow::buildOptionsMenu()
+{
+    QMenu* options = MakeMenu(this, "Options", tr("Options"));
+    QMenu* campaignLevel = MakeMenu(options, "CampaignLevel", tr("Campaign Level..."));
+    auto* campaigns = new QActionGroup(this);
+    campaigns->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    const auto addCampaign = [&](const char* name, const QString& caption, Campaign level) {
+        QAction* action = MakeAction(campaignLevel, name, caption);
+        action->setCheckable(true);
+        campaigns->addAction(action);
+        connect(action, &QAction::triggered, this, [this, level] { m_document.SelectCampaign(level); });
+        return action;
+    };
+    m_gritty = addCampaign("Gritty", tr("Gritty"), Campaign::Gritty);
+    m_adventure = addCampaign("Adventure", tr("Adventure"), Campaign::Adventure);
+    m_cinematic = addCampaign("Cinematic", tr("Cinematic"), Campaign::Cinematic);
+    options->addMenu(campaignLevel);
+    m_enforceMax = MakeAction(options, "EnforceMax", tr("New Player Limits"));
+    m_enforceMax->setCheckable(true);
+    connect(m_enforceMax, &QAction::triggered, &m_document, &CharacterDocument::ToggleNewPlayerLimits);
+    menuBar()->addMenu(options);
+}
+
+void MainWindow::fillRecentFiles()
+{
+    m_recentFiles->clear();
+    const QStringList recent = DesktopSettings::RecentFiles();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* entry = m_recentFiles->addAction(RecentEntryText(path));
+        entry->setObjectName(IndexedName("RecentFile", i));
+        entry->setStatusTip(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this, [this, path] { m_document.OpenRecent(path); });
+    }
+    m_recentFiles->addSeparator();
+    QAction* clear = MakeAction(m_recentFiles, "ClearRecentFiles", tr("Clear List"));
+    clear->setEnabled(!recent.isEmpty());
+    connect(clear, &QAction::triggered, this, [] { DesktopSettings::ClearRecentFiles(); });
 }
 
 void MainWindow::chainFocusInReadingOrder()
@@ -155,7 +245,7 @@ void MainWindow::fixSizeAndCentre()
 
 // ------------------------------------------------------------------ menus
 
-void MainWindow::refreshMenus()
+void MainWindow::refreshWindow()
 {
     const CharacterRecord& record = m_document.Rules().Record();
     switch (record.CampaignSetting) {
@@ -170,14 +260,81 @@ void MainWindow::refreshMenus()
         break;
     }
     m_enforceMax->setChecked(record.NewPlayerLimits);
+
+    const QString undoLabel = m_document.UndoLabel();
+    m_undo->setText(undoLabel.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undoLabel));
+    m_undo->setEnabled(!undoLabel.isEmpty());
+    const QString redoLabel = m_document.RedoLabel();
+    m_redo->setText(redoLabel.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redoLabel));
+    m_redo->setEnabled(!redoLabel.isEmpty());
+
+    // "hero.chr — Vantorel Character Generation"; Qt shows "[*]" as "*"
+    // while the window is modified and drops it otherwise.
+    const QString program = ProgramTitle();
+    QString name = QFileInfo(m_document.FilePath()).fileName();
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    if (m_document.IsModified()) {
+        setWindowTitle(name.isEmpty() ? program + QLatin1String("[*]") : tr("%1[*] — %2").arg(name, program));
+        setWindowModified(true);
+    } else {
+        setWindowModified(false);
+        setWindowTitle(name.isEmpty() ? program : tr("%1 — %2").arg(name, program));
+    }
 }
 
 void MainWindow::showAbout()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About ZaduZir"),
-                    QStringLiteral("Vantorel Character Generation 1.0\r\n\r\nBy the Vantorel team"),
+    QMessageBox box(QMessageBox::NoIcon, tr("About ZaduZir"),
+                    tr("Vantorel Character Generation %1\r\n\r\nBy the Vantorel team")
+                        .arg(QLatin1String(ZADUZIR_VERSION)),
                     QMessageBox::Ok, this);
     box.exec();
+}
+
+// ------------------------------------------------------------ closing, dropping
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    m_document.EndTypingRun();
+    if (!m_document.IsModified()) {
+        event->accept();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, ProgramTitle(),
+                    tr("Save changes to the character before closing?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("UnsavedChanges"));
+    box.setDefaultButton(QMessageBox::Save);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && m_document.Save())) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    if (files.size() > 1) {
+        m_feedback.ShowWarning(tr("Drop one character file at a time.").toStdString(), {});
+    } else if (QFileInfo(files.constFirst()).isDir()) {
+        m_feedback.ShowWarning(
+            tr("%1 is a folder, not a character file.").arg(files.constFirst()).toStdString(), {});
+    } else {
+        m_document.LoadFile(files.constFirst());
+    }
 }
 
 } // namespace vantorel

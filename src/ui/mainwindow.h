@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QMenu;
 class QTabWidget;
 
 namespace vantorel {
@@ -14,7 +15,9 @@ class AttributesPage;
 class SkillsPage;
 
 // The program's one window: the menus, the two tabs and the wiring between
-// them and the character document, which it owns for the whole run. It
+// them and the character document, which it owns for the whole run; the
+// title with the file's name and the unsaved-changes marker; the question
+// before closing over unsaved changes; character files dropped on it. It
 // decides nothing about the character itself.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -30,12 +33,28 @@ public:
     // The character on screen and its commands.
     CharacterDocument& Document() { return m_document; }
 
+protected:
+    // With unsaved changes, asks whether to save them first (Save, Discard,
+    // Cancel); closes only on Discard, or on Save once the file is written.
+    void closeEvent(QCloseEvent* event) override;
+
+    // A local file dragged over the window may be dropped; dropping one
+    // character file loads it, one step of undo. A folder, several files or
+    // a file that is no character get a message and change nothing.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildOptionsMenu();
+    void fillRecentFiles();
     // Tab moves through each tab page in reading order (see the pages).
     void chainFocusInReadingOrder();
     void fixSizeAndCentre();
-    void refreshMenus();
+    // After every change: check marks, undo captions and the title.
+    void refreshWindow();
     void showAbout();
 
     WindowFeedback m_feedback{*this};
@@ -45,6 +64,9 @@ private:
     AttributesPage* m_attributes = nullptr;
     SkillsPage* m_skills = nullptr;
 
+    QMenu* m_recentFiles = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     QAction* m_gritty = nullptr;
     QAction* m_adventure = nullptr;
     QAction* m_cinematic = nullptr;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +137,7 @@ void SkillsPage::buildSkillRow(int row, QPoint pageOrigin)
     connect(controls.up, &QPushButton::clicked, this, [this, row] { m_document.RaiseSkillLevel(row); });
     connect(controls.box, &QLineEdit::textEdited, this,
             [this, row](const QString& text) { m_document.SetSkillLevelText(row, text); });
+    connect(controls.box, &QLineEdit::editingFinished, &m_document, &CharacterDocument::EndTypingRun);
 }
 
 std::vector<QWidget*> SkillsPage::FocusOrder() const
@@ -152,6 +154,10 @@ bool SkillsPage::eventFilter(QObject* watched, QEvent* event)
     const int row = rowOf(watched);
     if (row >= 0 && event->type() == QEvent::MouseMove) {
         m_document.ShowStatus(row);
+    }
+    // Leaves the undo keys to the window while a level box has the focus.
+    if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

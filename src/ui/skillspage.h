@@ -46,7 +46,8 @@ public:
     void Refresh();
 
 protected:
-    // Turns mouse movement over skill rows into status line updates.
+    // Turns mouse movement over skill rows into status line updates, and
+    // leaves the undo keys to the window while a level box has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

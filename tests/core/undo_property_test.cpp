@@ -112,13 +112,13 @@ public:
         case 16:
             if (const UndoHistory::Step* undone = history.Undo()) {
                 rules.Restore(undone->before);
-                m_file = undone->fileBefore.value_or(m_file);
+                m_file = undone->file ? undone->file->pathBefore : m_file;
             }
             break;
         default:
             if (const UndoHistory::Step* redone = history.Redo()) {
                 rules.Restore(redone->after);
-                m_file = redone->fileAfter.value_or(m_file);
+                m_file = redone->file ? redone->file->pathAfter : m_file;
             }
             break;
         }
@@ -141,7 +141,7 @@ private:
     {
         const CharacterRules::State before = rules.Snapshot();
         action();
-        history.Record(UndoHistory::Step{label, before, rules.Snapshot(), std::nullopt, std::nullopt});
+        history.Record(UndoHistory::Step{label, before, rules.Snapshot(), std::nullopt});
     }
 
     template <typename Action> void typing(const std::string& box, Action action)
@@ -162,7 +162,9 @@ private:
         rules.ResetCharacter();
         rules.ClearSuppressChange();
         CharacterFile::ReadCharacterFile(m_files[chosen], rules);
-        history.Record(UndoHistory::Step{"Load", before, rules.Snapshot(), m_file, file});
+        const CharacterRules::State after = rules.Snapshot();
+        history.Record(
+            UndoHistory::Step{"Load", before, after, UndoHistory::FileChange{m_file, file, before, after}});
         m_file = file;
     }
 

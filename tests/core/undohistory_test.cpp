@@ -24,7 +24,7 @@ State Named(const std::string& name)
 
 UndoHistory::Step StepTo(const std::string& label, const State& before, const State& after)
 {
-    return UndoHistory::Step{label, before, after, std::nullopt, std::nullopt};
+    return UndoHistory::Step{label, before, after, std::nullopt};
 }
 
 std::vector<std::string> UndoLabels(UndoHistory history)
