@@ -96,7 +96,10 @@ private:
     void typeInto(const QString& boxName, const QString& text) const;
     void showSkills() const { child<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1); }
     void pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers);
-    QString writeFile(const QString& name, const QByteArray& bytes) const;
+    QString writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        return WriteFile(m_directory, name, bytes);
+    }
 
     QTemporaryDir m_directory;
     std::unique_ptr<ScratchSettings> m_settings;
@@ -145,16 +148,6 @@ void UndoTest::pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modi
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTest::keyClick(target, key, modifiers);
-}
-
-QString UndoTest::writeFile(const QString& name, const QByteArray& bytes) const
-{
-    const QString path = m_directory.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-    return path;
 }
 
 // ------------------------------------------------------------------ steps

@@ -5,10 +5,13 @@
 #include "modalscript.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,6 +38,18 @@ struct FileDialogSeen final {
     bool confirmsOverwrite = false;
     QString defaultSuffix;
 };
+
+// Writes `bytes` as `name` (subfolders made as needed) inside `folder`; gives its path.
+inline QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
 
 inline QByteArray ReadAll(const QString& path)
 {
