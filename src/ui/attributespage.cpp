@@ -32,9 +32,8 @@ AttributesPage::AttributesPage(CharacterDocument& document, QWidget* parent)
     setObjectName(QStringLiteral("AttributesPage"));
 
     m_characterName = MakeBox(this, QStringLiteral("CharacterName"), QString(), QRect(52, 10, 312, 21),
-                              QStringLiteral("Character name"));
-    MakeCaption(this, IndexedName("Label", 12), QStringLiteral("Name"), QRect(8, 12, 40, 17),
-                m_characterName);
+                              tr("Character name"));
+    MakeCaption(this, IndexedName("Label", 12), tr("Name"), QRect(8, 12, 40, 17), m_characterName);
     m_characterName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_characterName, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_document.SetName(text); });
@@ -43,9 +42,8 @@ AttributesPage::AttributesPage(CharacterDocument& document, QWidget* parent)
     QFrame* frame = MakeFrame(this, QStringLiteral("Frame1"), QRect(8, 40, 356, 318));
 
     m_attPoints = MakeReadOnlyBox(frame, QStringLiteral("AttPoints"), QStringLiteral("20"),
-                                  QRect(200, 10, 40, 21), QStringLiteral("Attribute points left"));
-    MakeCaption(frame, IndexedName("Label", 16), QStringLiteral("Attribute Points"), QRect(96, 12, 100, 17),
-                m_attPoints);
+                                  QRect(200, 10, 40, 21), tr("Attribute points left"));
+    MakeCaption(frame, IndexedName("Label", 16), tr("Attribute Points"), QRect(96, 12, 100, 17), m_attPoints);
 
     // Two columns of five attributes; the derived values below share their
     // column grid so that every box lines up.
@@ -78,11 +76,11 @@ void AttributesPage::buildAttributeLine(QWidget* parent, int i, QPoint origin)
     const int y = origin.y();
     const auto index = static_cast<std::size_t>(i);
     m_attDown[index] = MakeStepButton(parent, IndexedName("AttDown", i), QStringLiteral("-"),
-                                      QRect(x + 106, y, 17, 21), true, QStringLiteral("Lower %1").arg(word));
+                                      QRect(x + 106, y, 17, 21), true, tr("Lower %1").arg(word));
     m_att[index] = MakeBox(parent, IndexedName("Att", i), QStringLiteral("0"), QRect(x + 124, y, 28, 21),
-                           QStringLiteral("%1 value").arg(word));
+                           tr("%1 value").arg(word));
     m_attUp[index] = MakeStepButton(parent, IndexedName("AttUp", i), QStringLiteral("+"),
-                                    QRect(x + 153, y, 17, 21), false, QStringLiteral("Raise %1").arg(word));
+                                    QRect(x + 153, y, 17, 21), false, tr("Raise %1").arg(word));
     MakeCaption(parent, IndexedName("AttLabel", i), ToQString(AttributeCaption[index]),
                 QRect(x, y + 2, 104, 17), m_att[index]);
 
@@ -110,14 +108,16 @@ bool AttributesPage::eventFilter(QObject* watched, QEvent* event)
 void AttributesPage::buildDerivedLine(QWidget* parent, int boxIndex, int labelIndex, QPoint origin)
 {
     static constexpr std::pair<int, const char*> kCaptions[] = {
-        {10, "Strength (STR)"},   {11, "Health (HEA)"},      {13, "Stamina (STA)"},
-        {14, "Unarmed Dam (UD)"}, {15, "Armed Damage (AD)"}, {18, "Flesh Wound"},
-        {19, "Deep Wound"},       {20, "Instant Death"},     {21, "System Shock"},
+        {10, QT_TR_NOOP("Strength (STR)")},    {11, QT_TR_NOOP("Health (HEA)")},
+        {13, QT_TR_NOOP("Stamina (STA)")},     {14, QT_TR_NOOP("Unarmed Dam (UD)")},
+        {15, QT_TR_NOOP("Armed Damage (AD)")}, {18, QT_TR_NOOP("Flesh Wound")},
+        {19, QT_TR_NOOP("Deep Wound")},        {20, QT_TR_NOOP("Instant Death")},
+        {21, QT_TR_NOOP("System Shock")},
     };
     QString caption;
     for (const auto& [index, text] : kCaptions) {
         if (index == labelIndex) {
-            caption = QLatin1String(text);
+            caption = tr(text);
         }
     }
     const int x = origin.x();

@@ -3,6 +3,7 @@
 #include "ui/uifonts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -20,7 +21,7 @@ constexpr int kTwipsPerPixel = 15;
 
 QString ProgramTitle()
 {
-    return QStringLiteral("Vantorel Character Generation");
+    return QCoreApplication::translate("vantorel::MainWindow", "Vantorel Character Generation");
 }
 
 QString ToQString(std::string_view text)

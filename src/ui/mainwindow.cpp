@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -81,7 +82,7 @@ QString RecentEntryText(const QString& path)
     if (folder == home || folder.startsWith(home + QDir::separator())) {
         folder.replace(0, home.size(), QStringLiteral("~"));
     }
-    return QStringLiteral("%1 (%2)").arg(file.fileName(), folder);
+    return QCoreApplication::translate("vantorel::MainWindow", "%1 (%2)").arg(file.fileName(), folder);
 }
 
 } // namespace

@@ -55,25 +55,25 @@ SkillsPage::SkillsPage(CharacterDocument& document, const QTabWidget& tabs, QWid
     m_skillCats = new QComboBox(this);
     m_skillCats->setObjectName(QStringLiteral("SkillCats"));
     m_skillCats->setEditable(false);
-    m_skillCats->setAccessibleName(QStringLiteral("Skill type"));
-    m_skillCats->view()->setAccessibleName(QStringLiteral("Skill types"));
+    m_skillCats->setAccessibleName(tr("Skill type"));
+    m_skillCats->view()->setAccessibleName(tr("Skill types"));
     for (std::string_view name : CategoryName) {
         m_skillCats->addItem(ToQString(name));
     }
     m_skillCats->setGeometry(onPage(FromTwips(1140, 480, 1335, 315)));
-    MakeCaption(this, IndexedName("Label", 17), QStringLiteral("Skill Type"),
-                onPage(FromTwips(60, 540, 975, 255)), m_skillCats);
+    MakeCaption(this, IndexedName("Label", 17), tr("Skill Type"), onPage(FromTwips(60, 540, 975, 255)),
+                m_skillCats);
     connect(m_skillCats, &QComboBox::activated, this,
             [this](int entry) { m_document.SelectCategory(entry); });
 
     m_remainingSkillPoints =
         MakeReadOnlyBox(this, QStringLiteral("RemainingSkillPoints"), QStringLiteral("40"),
-                        onPage(FromTwips(3720, 480, 450, 315)), QStringLiteral("Skill points left"));
-    MakeCaption(this, IndexedName("Label", 76), QStringLiteral("Skill Points"),
-                onPage(FromTwips(2580, 540, 1095, 255)), m_remainingSkillPoints);
+                        onPage(FromTwips(3720, 480, 450, 315)), tr("Skill points left"));
+    MakeCaption(this, IndexedName("Label", 76), tr("Skill Points"), onPage(FromTwips(2580, 540, 1095, 255)),
+                m_remainingSkillPoints);
     // The points box is wide enough for three digits and a sign; the caption
     // beside it starts a little further right to make room.
-    m_skillMaxLabel1 = MakeLabel(this, QStringLiteral("SkillMaxLabel1"), QStringLiteral("Skill Max:"),
+    m_skillMaxLabel1 = MakeLabel(this, QStringLiteral("SkillMaxLabel1"), tr("Skill Max:"),
                                  onPage(FromTwips(4230, 540, 945, 255)), bold);
     m_skillMaxLabel2 =
         MakeLabel(this, QStringLiteral("SkillMaxLabel2"), QStringLiteral("2"),
@@ -108,22 +108,20 @@ void SkillsPage::buildSkillRow(int row, QPoint pageOrigin)
     };
 
     SkillRow& controls = m_rows[static_cast<std::size_t>(row)];
-    const QString human = QStringLiteral("skill %1").arg(row + 1);
+    const QString human = tr("skill %1").arg(row + 1);
     // The name stands as high as the level box, so that its text centres on
     // the box's; the box is exactly one row high, so rows never overlap.
     controls.label = new SkillNameLabel(this);
-    SetUpLabel(controls.label, IndexedName("SkillLabel", row), QStringLiteral("Skill"),
+    SetUpLabel(controls.label, IndexedName("SkillLabel", row), tr("Skill"),
                place(180 + x, 1200 + y, 1725, 300), NarrowFont(), Qt::AlignRight | Qt::AlignVCenter);
-    controls.label->setAccessibleName(QStringLiteral("Specializations of %1").arg(human));
-    controls.down = MakeStepButton(this, IndexedName("MilitarySkillDown", row), QStringLiteral("-"),
-                                   place(1950 + x, 1230 + y, 195, 255), true,
-                                   QStringLiteral("Lower %1 level").arg(human));
-    controls.box =
-        MakeBox(this, IndexedName("MilitarySkillBox", row), QStringLiteral("0"),
-                place(2190 + x, 1200 + y, 315, 300), QStringLiteral("Skill %1 level").arg(row + 1));
+    controls.label->setAccessibleName(tr("Specializations of %1").arg(human));
+    controls.down =
+        MakeStepButton(this, IndexedName("MilitarySkillDown", row), QStringLiteral("-"),
+                       place(1950 + x, 1230 + y, 195, 255), true, tr("Lower %1 level").arg(human));
+    controls.box = MakeBox(this, IndexedName("MilitarySkillBox", row), QStringLiteral("0"),
+                           place(2190 + x, 1200 + y, 315, 300), tr("Skill %1 level").arg(row + 1));
     controls.up = MakeStepButton(this, IndexedName("MilitarySkillUp", row), QStringLiteral("+"),
-                                 place(2550 + x, 1230 + y, 195, 255), false,
-                                 QStringLiteral("Raise %1 level").arg(human));
+                                 place(2550 + x, 1230 + y, 195, 255), false, tr("Raise %1 level").arg(human));
 
     for (QWidget* widget : {static_cast<QWidget*>(controls.label), static_cast<QWidget*>(controls.down),
                             static_cast<QWidget*>(controls.box), static_cast<QWidget*>(controls.up)}) {
@@ -213,10 +211,10 @@ void SkillsPage::refreshRows()
             const std::string& name =
                 rules.Catalogue().NameAt(SkillSlot{category, static_cast<int16_t>(row)});
             const QString skill = QString::fromStdString(name);
-            SetAccessibleName(controls.label, QStringLiteral("Specializations of %1").arg(skill));
-            SetAccessibleName(controls.box, QStringLiteral("%1 level").arg(skill));
-            SetAccessibleName(controls.up, QStringLiteral("Raise %1 level").arg(skill));
-            SetAccessibleName(controls.down, QStringLiteral("Lower %1 level").arg(skill));
+            SetAccessibleName(controls.label, tr("Specializations of %1").arg(skill));
+            SetAccessibleName(controls.box, tr("%1 level").arg(skill));
+            SetAccessibleName(controls.up, tr("Raise %1 level").arg(skill));
+            SetAccessibleName(controls.down, tr("Lower %1 level").arg(skill));
             // What the status line would say under the mouse, for those who
             // reach the row by keyboard or screen reader instead.
             const QString status = QString::fromStdString(rules.StatusText(row))
