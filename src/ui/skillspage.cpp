@@ -129,6 +129,7 @@ void SkillsPage::buildSkillRow(int row, QPoint pageOrigin)
         widget->setMouseTracking(true);
         widget->installEventFilter(this);
     }
+    controls.label->SetDescriber([this, row] { return statusFor(row); });
     connect(controls.label, &SkillNameLabel::activated, this,
             [this, row] { m_document.EditSpecializations(row); });
     connect(controls.down, &QPushButton::clicked, this, [this, row] { m_document.LowerSkillLevel(row); });
@@ -153,11 +154,25 @@ bool SkillsPage::eventFilter(QObject* watched, QEvent* event)
     if (row >= 0 && event->type() == QEvent::MouseMove) {
         m_document.ShowStatus(row);
     }
+    if (row >= 0 && event->type() == QEvent::FocusIn && watched == LevelBox(row)) {
+        describeLevelBox(row);
+    }
     // Leaves the undo keys to the window while a level box has the focus.
     if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QString SkillsPage::statusFor(int row) const
+{
+    return QString::fromStdString(m_document.Rules().StatusText(row))
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+void SkillsPage::describeLevelBox(int row)
+{
+    SetAccessibleDescription(LevelBox(row), statusFor(row));
 }
 
 int SkillsPage::rowOf(const QObject* object)
@@ -215,12 +230,9 @@ void SkillsPage::refreshRows()
             SetAccessibleName(controls.box, tr("%1 level").arg(skill));
             SetAccessibleName(controls.up, tr("Raise %1 level").arg(skill));
             SetAccessibleName(controls.down, tr("Lower %1 level").arg(skill));
-            // What the status line would say under the mouse, for those who
-            // reach the row by keyboard or screen reader instead.
-            const QString status = QString::fromStdString(rules.StatusText(row))
-                                       .replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            SetAccessibleDescription(controls.label, status);
-            SetAccessibleDescription(controls.box, status);
+            if (controls.box->hasFocus()) {
+                describeLevelBox(row);
+            }
         }
     }
 }

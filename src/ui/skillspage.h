@@ -46,8 +46,9 @@ public:
     void Refresh();
 
 protected:
-    // Turns mouse movement over skill rows into status line updates, and
-    // leaves the undo keys to the window while a level box has the focus.
+    // Turns mouse movement over skill rows into status line updates, describes
+    // a level box as it takes the focus, and leaves the undo keys to the
+    // window while a level box has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -62,6 +63,14 @@ private:
     void buildSkillRow(int row, QPoint pageOrigin);
     void refreshHeader();
     void refreshRows();
+
+    // What the status line would say of grid row `row` under the mouse, for
+    // those who reach the row by keyboard or screen reader instead; and that
+    // text as the description of the row's level box. Composed only when
+    // needed: for a name when a tool asks, for a box when it takes the focus
+    // or the row changes under it.
+    QString statusFor(int row) const;
+    void describeLevelBox(int row);
 
     // Grid row of a skill row control, or -1.
     static int rowOf(const QObject* object);

@@ -234,7 +234,10 @@ void AccessibilityTest::skillName_isAButtonDescribedByItsStatusLine()
     QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Specializations of Stealth"));
     const QString status = QStringLiteral("Stealth: Click to specialize\n    Prerequisites: Melee at level 2");
     QCOMPARE(item->text(QAccessible::Description), status);
-    QCOMPARE(box(Indexed("MilitarySkillBox", 2))->accessibleDescription(), status);
+    // The level box is described once it is reached.
+    box(Indexed("MilitarySkillBox", 2))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QAccessible::queryAccessibleInterface(box(Indexed("MilitarySkillBox", 2)))->text(QAccessible::Description),
+             status);
     QCOMPARE(QAccessible::queryAccessibleInterface(box(Indexed("MilitarySkillBox", 2)))->text(QAccessible::Name),
              QStringLiteral("Stealth level"));
     // Describing a row leaves the status line to the mouse.
