@@ -54,7 +54,7 @@ void UndoHistory::RecordTyping(const std::string& box, const std::string& label,
         m_steps.back().after = after;
         return;
     }
-    push(Step{label, m_run->before, after, std::nullopt});
+    push(Step{label, m_run->before, after, nullptr});
     m_run->stepStands = true;
 }
 

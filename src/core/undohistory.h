@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -40,7 +41,9 @@ public:
         std::string label;
         State before;
         State after;
-        std::optional<FileChange> file; // only for steps that change the file
+        // Only for steps that change the file; kept apart, so that the many
+        // other steps do not carry room for it.
+        std::unique_ptr<const FileChange> file;
     };
 
     // Enough for a long session of clicks; about 10 kB a step, so at most

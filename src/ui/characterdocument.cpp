@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <optional>
+#include <memory>
 #include <utility>
 
 namespace vantorel {
@@ -80,7 +80,7 @@ template <typename Action> void CharacterDocument::apply(const QString& label, A
     const CharacterRules::State before = m_rules.Snapshot();
     std::forward<Action>(action)();
     CharacterRules::State after = m_rules.Snapshot();
-    m_history.Record(UndoHistory::Step{label.toStdString(), before, after, std::nullopt});
+    m_history.Record(UndoHistory::Step{label.toStdString(), before, after, nullptr});
     finish(after);
 }
 
@@ -284,8 +284,9 @@ bool CharacterDocument::LoadFile(const QString& path)
         return false;
     }
     if (outcome.stoppedAtLine) {
-        // Reading gave up before it applied anything: this is some other kind
-        // of file, and it must not cost the character on screen.
+        // Reading gave up and left nothing but the reset that starts every
+        // load: this is some other kind of file, and it must not cost the
+        // character on screen.
         TrialScreen silent(nullptr);
         CharacterRules fresh(silent, m_rules);
         fresh.ResetCharacter();
@@ -298,14 +299,16 @@ bool CharacterDocument::LoadFile(const QString& path)
     }
 
     const CharacterRules::State before = m_rules.Snapshot();
-    UndoHistory::FileChange file{m_filePath.toStdString(), {}, m_saved, {}};
+    auto file = std::make_unique<UndoHistory::FileChange>();
+    file->pathBefore = m_filePath.toStdString();
+    file->savedBefore = m_saved;
     m_rules.Restore(loaded.Snapshot());
     if (trialScreen.broughtFront) {
         m_screen.BringAttributesTabToFront();
     }
     markSaved(path);
-    file.pathAfter = m_filePath.toStdString();
-    file.savedAfter = m_saved;
+    file->pathAfter = m_filePath.toStdString();
+    file->savedAfter = m_saved;
     const CharacterRules::State after = m_saved;
     m_history.Record(UndoHistory::Step{tr("Load %1").arg(QFileInfo(path).fileName()).toStdString(), before,
                                        after, std::move(file)});

@@ -151,9 +151,9 @@ void MainWindow::buildFileMenu()
 
     m_recentFiles = MakeMenu(file, "RecentFiles", tr("Open Recent"));
     file->addMenu(m_recentFiles);
-    // Read afresh each time: another window of the program may have added to it.
+    // Filled as it opens, from the settings as they are then: another window
+    // of the program may have added to them, and start-up need not read them.
     connect(m_recentFiles, &QMenu::aboutToShow, this, &MainWindow::fillRecentFiles);
-    fillRecentFiles();
 
     QAction* save = MakeAction(file, "Save", tr("Save"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

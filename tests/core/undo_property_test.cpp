@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -141,7 +142,7 @@ private:
     {
         const CharacterRules::State before = rules.Snapshot();
         action();
-        history.Record(UndoHistory::Step{label, before, rules.Snapshot(), std::nullopt});
+        history.Record(UndoHistory::Step{label, before, rules.Snapshot(), nullptr});
     }
 
     template <typename Action> void typing(const std::string& box, Action action)
@@ -164,7 +165,7 @@ private:
         CharacterFile::ReadCharacterFile(m_files[chosen], rules);
         const CharacterRules::State after = rules.Snapshot();
         history.Record(
-            UndoHistory::Step{"Load", before, after, UndoHistory::FileChange{m_file, file, before, after}});
+            UndoHistory::Step{"Load", before, after, std::make_unique<const UndoHistory::FileChange>(UndoHistory::FileChange{m_file, file, before, after})});
         m_file = file;
     }
 

@@ -24,10 +24,11 @@ State Named(const std::string& name)
 
 UndoHistory::Step StepTo(const std::string& label, const State& before, const State& after)
 {
-    return UndoHistory::Step{label, before, after, std::nullopt};
+    return UndoHistory::Step{label, before, after, nullptr};
 }
 
-std::vector<std::string> UndoLabels(UndoHistory history)
+// Undoes every step, newest first, and gives their labels.
+std::vector<std::string> UndoLabels(UndoHistory& history)
 {
     std::vector<std::string> labels;
     while (const UndoHistory::Step* step = history.Undo()) {
@@ -180,8 +181,8 @@ TEST_P(TypingRunTest, mergesEditsOfOneBoxUntilSomethingElseHappens)
         }
         text = action.kind == Typed::Leave ? text : action.text;
     }
-    EXPECT_EQ(UndoLabels(history), GetParam().undoLabels);
     EXPECT_EQ(history.RedoLabel() == "Edit Name", GetParam().redoKept);
+    EXPECT_EQ(UndoLabels(history), GetParam().undoLabels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
