@@ -453,7 +453,9 @@ void DesktopFilesTest::damagedSettings_costOnlyWhatTheyRemember()
     if (damage == QLatin1String("corrupt")) {
         QFile file(settings);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("[files]\nrecent=@Invalid(\x01\x02\xff\nlastFolder=\"unclosed\n\0\0[[[", 60));
+        // Half an INI file, a value that is no value and NUL bytes.
+        static const char kDamaged[] = "[files]\nrecent=@Invalid(\x01\x02\xff\nlastFolder=\"unclosed\n\0\0[[[";
+        file.write(kDamaged, sizeof(kDamaged) - 1);
     } else {
         QVERIFY(QDir().mkpath(settings));
     }
