@@ -1,15 +1,20 @@
-// The program's own start-up, exactly as it runs for the user, ended as soon
-// as the window has painted. The program itself takes no such instruction.
+// The program's own start-up, exactly as it runs for the user when started
+// without arguments (see src/app/main.cpp), ended as soon as the window has
+// painted. The program itself takes no such instruction.
 
 #include "quitwhenshown.h"
+#include "ui/appversion.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantorel"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZaduZir"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZADUZIR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantorel.zaduzir"));
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZaduZir"));
 
     vantorel::MainWindow window;
     QApplication::setWindowIcon(window.windowIcon());

@@ -18,7 +18,7 @@ STARTUP_ROUNDS=${STARTUP_ROUNDS:-5}
 STARTUP_RUNS=${STARTUP_RUNS:-10}
 MEMORY_RUNS=${MEMORY_RUNS:-15}
 
-for program in core_actions_bench files_bench ui_actions_bench startup_bare startup_zaduzir; do
+for program in core_actions_bench undo_bench undo_memory_bench files_bench ui_actions_bench startup_bare startup_zaduzir; do
     if [ ! -x "$BENCH_DIR/$program" ]; then
         echo "bench.sh: $BENCH_DIR/$program is missing; build with -DZADUZIR_BUILD_BENCH=ON (make bench)" >&2
         exit 1
@@ -50,17 +50,26 @@ LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # ------------------------------------------------------------ micro-benchmarks
 
-# Appends "name<TAB>median in ms" for each benchmark of one program.
+# Appends "name<TAB>median in ms" for each benchmark of one program; for the
+# memory benchmarks "name<TAB>median bytes" from their bytes_per_step counter.
 run_google_benchmark() {
     local program=$1
     echo "running $program ..." >&2
     "${PRIORITY[@]}" "$BENCH_DIR/$program" --benchmark_repetitions="$REPETITIONS" --benchmark_min_time=0.1 \
         --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
         awk -F, '
+            $1 == "name" {
+                for (i = 1; i <= NF; i++) if ($i ~ /bytes_per_step/) bytesColumn = i
+                next
+            }
             $1 ~ /_median"?$/ {
                 name = $1
                 gsub(/"/, "", name)
                 sub(/\/(iterations|repeats|manual_time|real_time).*$/, "", name)
+                if (name ~ /^memory\//) {
+                    printf "%s\t%.0f\n", name, $bytesColumn
+                    next
+                }
                 factor = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
                 printf "%s\t%.6f\n", name, $3 * factor
             }
@@ -73,6 +82,8 @@ run_google_benchmark() {
 
 : >"$WORK/medians.tsv"
 run_google_benchmark core_actions_bench
+run_google_benchmark undo_bench
+run_google_benchmark undo_memory_bench
 run_google_benchmark ui_actions_bench
 run_google_benchmark files_bench
 
@@ -164,13 +175,19 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
             label = n
             sub(/^[a-z]+\//, "", label)
             prefix = substr(n, 1, index(n, "/") - 1)
-            if (prefix == "action") label = "core: " label
+            if (prefix == "memory") {
+                row("core: memory " label, sprintf("%.1f KiB", v / 1024), "< 64 KiB", (v < 65536) ? "ok" : "MISSED")
+                continue
+            }
+            if (prefix == "action" || prefix == "undo") label = "core: " label
             else if (prefix == "part") label = "core, part of an action: " label
             else if (prefix == "window") label = "window, with repaint: " label
             else label = "file: " label
             if (v == "ERROR") { row(label, "failed", "", "ERROR"); continue }
             target = ""; verdict = ""
-            if (prefix == "action" || prefix == "part") {
+            if (prefix == "undo" && label ~ /(undo|redo) one step$/) {
+                target = "< 50 µs"; verdict = (v < 0.05) ? "ok" : "MISSED"
+            } else if (prefix == "action" || prefix == "part" || prefix == "undo") {
                 target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
             } else if (n ~ / 10 MB$/ && n ~ /^file\/load/) {
                 target = "< 0.5 s"; verdict = (v < 500) ? "ok" : "MISSED"

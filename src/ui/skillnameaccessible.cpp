@@ -43,6 +43,9 @@ QString SkillNameAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name && label()->accessibleName().isEmpty()) {
         return label()->text();
     }
+    if (t == QAccessible::Description) {
+        return label()->Description();
+    }
     return QAccessibleWidget::text(t);
 }
 

@@ -7,8 +7,9 @@ namespace vantorel {
 class SkillNameLabel;
 
 // What assistive tools see of a SkillNameLabel: a button named after the skill
-// (its accessible name, else its text) whose press action asks for the
-// skill's specializations, exactly as a click does.
+// (its accessible name, else its text), described by the label's describer,
+// whose press action asks for the skill's specializations, exactly as a
+// click does.
 class SkillNameAccessible final : public QAccessibleWidget {
 public:
     explicit SkillNameAccessible(SkillNameLabel* label);

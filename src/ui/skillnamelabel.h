@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace vantorel {
 
 // A skill's name on the Skills tab. Clicking it asks for that skill's
@@ -17,6 +19,12 @@ public:
     // Does what a click does: emits activated().
     void activate();
 
+    // What describes the skill to assistive tools. Composed only when a tool
+    // asks, since most users never need it; without a describer, the
+    // accessible description set on the label.
+    void SetDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }
+    QString Description() const { return m_describe ? m_describe() : accessibleDescription(); }
+
 signals:
     // A left click on the name, Space or Enter while it has the focus, or the
     // press action of its accessible interface.
@@ -27,6 +35,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<QString()> m_describe;
 };
 
 } // namespace vantorel

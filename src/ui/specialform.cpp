@@ -28,7 +28,7 @@ SpecialForm::SpecialForm(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SpecialForm"));
-    setWindowTitle(QStringLiteral("Specialization"));
+    setWindowTitle(tr("Specialization"));
     setModal(true);
     setFont(FormFont());
     setFixedSize(kClientSize);
@@ -41,9 +41,9 @@ SpecialForm::SpecialForm(QWidget* parent)
 
     // Side by side, Remove on the left and Add on the right, each wide enough
     // for its whole text; Close centred below them.
-    m_closeButton = MakeButton(this, "CloseButton", QStringLiteral("Close"), QRect(104, 88, 57, 25));
-    m_removeButton = MakeButton(this, "RemoveButton", QStringLiteral("Remove Specialization"), QRect(8, 48, 122, 33));
-    m_addButton = MakeButton(this, "AddButton", QStringLiteral("Add Specialization"), QRect(135, 48, 122, 33));
+    m_closeButton = MakeButton(this, "CloseButton", tr("Close"), QRect(104, 88, 57, 25));
+    m_removeButton = MakeButton(this, "RemoveButton", tr("Remove Specialization"), QRect(8, 48, 122, 33));
+    m_addButton = MakeButton(this, "AddButton", tr("Add Specialization"), QRect(135, 48, 122, 33));
 
     setTabOrder(m_closeButton, m_removeButton);
     setTabOrder(m_removeButton, m_addButton);

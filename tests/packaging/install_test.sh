@@ -55,7 +55,11 @@ check_layout() {
     desktop=$(find "$usr/share/applications" -name '*.desktop')
     [ "$(echo "$desktop" | wc -l)" -eq 1 ] && [ -f "$desktop" ] || fail "expected one menu entry, found: $desktop"
     id=$(basename "$desktop" .desktop)
-    [ "$(desktop_key "$desktop" Exec)" = zaduzir ] || fail "Exec= of $id.desktop is not zaduzir"
+    [ "$(desktop_key "$desktop" Exec)" = "zaduzir %f" ] || fail "Exec= of $id.desktop is not 'zaduzir %f'"
+    mime="$usr/share/mime/packages/$id.xml"
+    [ -f "$mime" ] || fail "no MIME package share/mime/packages/$id.xml"
+    type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")
+    [ "$(desktop_key "$desktop" MimeType)" = "$type;" ] || fail "$id.desktop does not open $type"
     [ "$(desktop_key "$desktop" Icon)" = "$id" ] || fail "Icon= of $id.desktop is not $id"
     metainfo="$usr/share/metainfo/$id.metainfo.xml"
     [ -f "$metainfo" ] || fail "no metainfo $id.metainfo.xml"

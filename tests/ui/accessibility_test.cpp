@@ -234,7 +234,10 @@ void AccessibilityTest::skillName_isAButtonDescribedByItsStatusLine()
     QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Specializations of Stealth"));
     const QString status = QStringLiteral("Stealth: Click to specialize\n    Prerequisites: Melee at level 2");
     QCOMPARE(item->text(QAccessible::Description), status);
-    QCOMPARE(box(Indexed("MilitarySkillBox", 2))->accessibleDescription(), status);
+    // The level box is described once it is reached.
+    box(Indexed("MilitarySkillBox", 2))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QAccessible::queryAccessibleInterface(box(Indexed("MilitarySkillBox", 2)))->text(QAccessible::Description),
+             status);
     QCOMPARE(QAccessible::queryAccessibleInterface(box(Indexed("MilitarySkillBox", 2)))->text(QAccessible::Name),
              QStringLiteral("Stealth level"));
     // Describing a row leaves the status line to the mouse.
@@ -376,11 +379,13 @@ void AccessibilityTest::keyboardAlone_reachesTheMenus()
     auto* enforceMax = child<QAction>(QStringLiteral("EnforceMax"));
     QVERIFY(enforceMax->isChecked());
 
-    // F10 opens File; Right moves on to Options, whose second item is
-    // "New Player Limits".
+    // F10 opens File; Right moves on to Edit, then to Options, whose second
+    // item is "New Player Limits".
     press(Qt::Key_F10);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("File"));
+    press(Qt::Key_Right);
+    QTRY_COMPARE(NameOf(QApplication::activePopupWidget()), QStringLiteral("Edit"));
     press(Qt::Key_Right);
     QTRY_COMPARE(NameOf(QApplication::activePopupWidget()), QStringLiteral("Options"));
     auto* options = qobject_cast<QMenu*>(QApplication::activePopupWidget());

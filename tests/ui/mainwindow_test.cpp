@@ -1,5 +1,7 @@
 #include "layoutfaults.h"
 #include "modalscript.h"
+#include "scratchsettings.h"
+#include "windowdriver.h"
 #include "windowlookup.h"
 #include "ui/mainwindow.h"
 #include "ui/specialform.h"
@@ -40,38 +42,12 @@ const QString kAppTitle = QStringLiteral("Vantorel Character Generation");
 const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
 
-// What a message box showed before the test pressed its OK.
-struct BoxSeen final {
-    bool seen = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttonCount = 0;
-};
-
 // What the specialization dialog showed when it opened.
 struct DialogSeen final {
     bool seen = false;
     QString titleLine;
     bool modal = false;
 };
-
-// How the file dialog was set up when it opened.
-struct FileDialogSeen final {
-    bool seen = false;
-    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    QStringList filters;
-    QString selectedFilter;
-    QString directory;
-    bool confirmsOverwrite = false;
-    QString defaultSuffix;
-};
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 } // namespace
 
@@ -139,6 +115,7 @@ private:
     void pressShortcut(Qt::Key key);
 
     QTemporaryDir m_directory;
+    std::unique_ptr<ScratchSettings> m_settings;
     std::unique_ptr<vantorel::MainWindow> m_window;
     ModalScript m_modals;
 };
@@ -148,10 +125,12 @@ private:
 void MainWindowTest::initTestCase()
 {
     QVERIFY(UseCatalogue(m_directory, kCatalogue));
+    m_settings = std::make_unique<ScratchSettings>();
 }
 
 void MainWindowTest::init()
 {
+    m_settings->clear();
     m_window = std::make_unique<vantorel::MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -200,26 +179,7 @@ void MainWindowTest::showTab(int index) const
 
 void MainWindowTest::expectMessageBox(BoxSeen* seen)
 {
-    m_modals.expect([seen](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) {
-            seen->title = QStringLiteral("<not a message box: %1>").arg(modal->objectName());
-            modal->close();
-            return;
-        }
-        seen->seen = true;
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->icon = box->icon();
-        seen->buttonCount = static_cast<int>(box->buttons().size());
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-            QTest::mouseClick(ok, Qt::LeftButton);
-        } else if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-            QTest::mouseClick(yes, Qt::LeftButton);
-        } else {
-            box->close();
-        }
-    });
+    ExpectMessageBox(m_modals, seen);
 }
 
 // `clicks` names the dialog's buttons in order; "close control" closes the
@@ -246,34 +206,9 @@ void MainWindowTest::expectSpecialForm(const QStringList& clicks, DialogSeen* se
     });
 }
 
-// Answers the file dialog with `fileName`, as if typed and confirmed.
 void MainWindowTest::expectFileDialog(const QString& fileName, FileDialogSeen* seen)
 {
-    m_modals.expect([fileName, seen](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            seen->selectedFilter = QStringLiteral("<not a file dialog: %1>").arg(modal->objectName());
-            modal->close();
-            return;
-        }
-        seen->seen = dialog->objectName() == QLatin1String("CommonDialog1");
-        seen->mode = dialog->acceptMode();
-        seen->filters = dialog->nameFilters();
-        seen->selectedFilter = dialog->selectedNameFilter();
-        seen->directory = dialog->directory().absolutePath();
-        seen->confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        seen->defaultSuffix = dialog->defaultSuffix();
-        // Later, not from inside this answer: the overwrite prompt that accepting
-        // may open must be answered by the next tick of the watch. Choosing and
-        // accepting go together, so the dialog's background directory listing
-        // cannot replace the chosen name in between.
-        QTimer::singleShot(0, dialog, [dialog, fileName] {
-            // Typed, as a user would: selectFile() with a path outside the shown
-            // directory leaves the name box empty.
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-        });
-    });
+    ExpectFileDialog(m_modals, fileName, seen);
 }
 
 void MainWindowTest::pressShortcut(Qt::Key key)
@@ -360,7 +295,7 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
     for (QAction* menu : m_window->menuBar()->actions()) {
         titles << menu->text();
     }
-    QCOMPARE(titles, QStringList({"File", "Options", "Help"}));
+    QCOMPARE(titles, QStringList({"File", "Edit", "Options", "Help"}));
 
     struct Item final {
         const char* name;
@@ -373,6 +308,9 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
         {"Load", "File", "Load", QKeySequence(Qt::CTRL | Qt::Key_O), true},
         {"Save", "File", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), true},
         {"Reset", "File", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), true},
+        {"Quit", "File", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
+        {"Undo", "Edit", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+        {"Redo", "Edit", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
         {"Gritty", "CampaignLevel", "Gritty", {}, true},
         {"Adventure", "CampaignLevel", "Adventure", {}, true},
         {"Cinematic", "CampaignLevel", "Cinematic", {}, true},
@@ -389,6 +327,11 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
     auto* campaignLevel = child<QMenu>(QStringLiteral("CampaignLevel"));
     QCOMPARE(campaignLevel->title(), QStringLiteral("Campaign Level..."));
     QVERIFY(child<QMenu>(QStringLiteral("Options"))->actions().contains(campaignLevel->menuAction()));
+    auto* recent = child<QMenu>(QStringLiteral("RecentFiles"));
+    QCOMPARE(recent->title(), QStringLiteral("Open Recent"));
+    QVERIFY(child<QMenu>(QStringLiteral("File"))->actions().contains(recent->menuAction()));
+    QCOMPARE(action(QStringLiteral("Redo"))->shortcuts(),
+             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 }
 
 void MainWindowTest::layout_noTextCutAndNoOverlap()
@@ -820,6 +763,7 @@ void MainWindowTest::saveAndLoad_throughFileDialogs_roundTrip()
     QCOMPARE(saveDialog.directory, QDir(QCoreApplication::applicationDirPath()).absolutePath());
     QVERIFY(saveDialog.confirmsOverwrite);
     QCOMPARE(saveDialog.defaultSuffix, QString());
+    QCOMPARE(saveDialog.proposedName, QStringLiteral("Ann.chr"));
     QVERIFY(ReadAll(path).startsWith("<NAME>Ann</NAME>\r\n<SETTING>2</SETTING>\r\n<ATT_AGILITY>2</ATT_AGILITY>\r\n"));
     QVERIFY(ReadAll(path).endsWith("<SKILL_MELEE>2</SKILL_MELEE>\r\n"));
 

@@ -1,0 +1,103 @@
+// The memory one step of undo holds: the heap's growth while steps are
+// recorded, counted by this program's own operator new and delete (apart from
+// the timing benchmarks, which the counting would slow down).
+
+#include "busyhistory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <memory>
+#include <new>
+
+// Every heap block the program takes and gives back, as the allocator sizes
+// it: the memory a step holds is what the heap grows by while steps are
+// recorded. The benchmarks run on one thread.
+namespace {
+std::size_t g_heapInUse = 0;
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    g_heapInUse += malloc_usable_size(block);
+    return block;
+}
+
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete(void* block) noexcept
+{
+    if (block != nullptr) {
+        g_heapInUse -= malloc_usable_size(block);
+        std::free(block);
+    }
+}
+
+void operator delete[](void* block) noexcept
+{
+    operator delete(block);
+}
+
+void operator delete(void* block, std::size_t /*size*/) noexcept
+{
+    operator delete(block);
+}
+
+void operator delete[](void* block, std::size_t /*size*/) noexcept
+{
+    operator delete(block);
+}
+
+namespace vantorel::bench {
+namespace {
+
+// The heap a step holds, in bytes: kHistorySteps steps recorded into an empty
+// history, then the heap's growth divided by their number. A Load step holds
+// the file's content before and after as well.
+void MemoryPerStep(benchmark::State& state, bool loads)
+{
+    for (auto _ : state) {
+        BusyHistory busy;
+        const CharacterRules::State busyState = busy.rules.Snapshot();
+        const std::size_t heapBefore = g_heapInUse;
+        if (loads) {
+            for (int i = 0; i < kHistorySteps; ++i) {
+                busy.history.Record(UndoHistory::Step{
+                    "Load iskra.chr", CharacterRules::State{}, busyState,
+                    std::make_unique<const UndoHistory::FileChange>(UndoHistory::FileChange{
+                        "/home/player/characters/old.chr", "/home/player/characters/iskra.chr",
+                        CharacterRules::State{}, busyState})});
+            }
+        } else {
+            busy.Fill(kHistorySteps);
+        }
+        state.counters["bytes_per_step"] =
+            static_cast<double>(g_heapInUse - heapBefore) / static_cast<double>(busy.history.UndoCount());
+    }
+}
+
+void MemoryPerActionStep(benchmark::State& state)
+{
+    MemoryPerStep(state, false);
+}
+
+void MemoryPerLoadStep(benchmark::State& state)
+{
+    MemoryPerStep(state, true);
+}
+
+} // namespace
+} // namespace vantorel::bench
+
+BENCHMARK(vantorel::bench::MemoryPerActionStep)->Name("memory/per step")->Iterations(1);
+BENCHMARK(vantorel::bench::MemoryPerLoadStep)->Name("memory/per Load step")->Iterations(1);
+
+BENCHMARK_MAIN();

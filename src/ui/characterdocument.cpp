@@ -1,0 +1,350 @@
+#include "ui/characterdocument.h"
+
+#include "files/catalogueloader.h"
+#include "files/characterfile.h"
+#include "ui/desktopsettings.h"
+#include "ui/filelocations.h"
+#include "ui/formwidgets.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <memory>
+#include <utility>
+
+namespace vantorel {
+
+namespace {
+
+// The screen of a copy of the character that a file is tried out on: beeps
+// and warnings reach the user as they happen (`target`, when given), the
+// specialization dialog is never asked for while loading, and a request to
+// bring the Attributes tab forward is kept until the load is accepted.
+class TrialScreen final : public ScreenFeedback {
+public:
+    explicit TrialScreen(ScreenFeedback* target) : m_target(target) {}
+
+    void Beep(const std::string& reason) override
+    {
+        if (m_target != nullptr) {
+            m_target->Beep(reason);
+        }
+    }
+    void ShowWarning(const std::string& text, const std::string& detail) override
+    {
+        if (m_target != nullptr) {
+            m_target->ShowWarning(text, detail);
+        }
+    }
+    int16_t RunSpecializationDialog(const std::string& /*skillName*/, int16_t count) override
+    {
+        return count;
+    }
+    void BringAttributesTabToFront() override { broughtFront = true; }
+
+    bool broughtFront = false;
+
+private:
+    ScreenFeedback* m_target;
+};
+
+// "Agility (AGI)" -> "Agility".
+QString AttributeWord(int i)
+{
+    if (i < 0 || i >= kAttributeCount) {
+        return {};
+    }
+    return ToQString(AttributeCaption[static_cast<std::size_t>(i)]).section(QLatin1Char(' '), 0, 0);
+}
+
+} // namespace
+
+CharacterDocument::CharacterDocument(ScreenFeedback& screen, QWidget* dialogParent)
+    : m_screen(screen), m_dialogParent(dialogParent), m_rules(screen)
+{
+}
+
+void CharacterDocument::StartUp()
+{
+    m_rules.StartUp(QCoreApplication::applicationDirPath().toStdString(),
+                    [](const std::string& programDirectory, SkillCatalogue& catalogue) {
+                        LoadSkillCatalogue("skills.txt", programDirectory, catalogue);
+                    });
+    m_history.Clear();
+    m_saved = m_rules.Snapshot();
+    finish(m_saved);
+}
+
+template <typename Action> void CharacterDocument::apply(const QString& label, Action&& action)
+{
+    const CharacterRules::State before = m_rules.Snapshot();
+    std::forward<Action>(action)();
+    CharacterRules::State after = m_rules.Snapshot();
+    m_history.Record(UndoHistory::Step{label.toStdString(), before, after, nullptr});
+    finish(after);
+}
+
+template <typename Action>
+void CharacterDocument::type(const std::string& box, const QString& label, Action&& action)
+{
+    const CharacterRules::State before = m_rules.Snapshot();
+    std::forward<Action>(action)();
+    const CharacterRules::State after = m_rules.Snapshot();
+    m_history.RecordTyping(box, label.toStdString(), before, after);
+    finish(after);
+}
+
+void CharacterDocument::finish(const CharacterRules::State& after)
+{
+    m_modified = !SameCharacter(after, m_saved);
+    emit changed();
+}
+
+QString CharacterDocument::skillName(int row) const
+{
+    if (row < 0 || row >= kShownRowCount) {
+        return {};
+    }
+    const SkillSlot slot{m_rules.Record().CurrentCategory, static_cast<int16_t>(row)};
+    return QString::fromStdString(m_rules.Catalogue().NameAt(slot));
+}
+
+// ---------------------------------------------------------------- user actions
+
+void CharacterDocument::RaiseAttribute(int i)
+{
+    apply(tr("Raise %1").arg(AttributeWord(i)), [this, i] { m_rules.RaiseAttribute(i); });
+}
+
+void CharacterDocument::LowerAttribute(int i)
+{
+    apply(tr("Lower %1").arg(AttributeWord(i)), [this, i] { m_rules.LowerAttribute(i); });
+}
+
+void CharacterDocument::SetAttributeText(int i, const QString& text)
+{
+    type("attribute " + std::to_string(i), tr("Edit %1").arg(AttributeWord(i)),
+         [this, i, &text] { m_rules.SetAttributeText(i, text.toStdString()); });
+}
+
+void CharacterDocument::RaiseSkillLevel(int row)
+{
+    apply(tr("Raise %1").arg(skillName(row)), [this, row] { m_rules.RaiseSkillLevel(row); });
+}
+
+void CharacterDocument::LowerSkillLevel(int row)
+{
+    apply(tr("Lower %1").arg(skillName(row)), [this, row] { m_rules.LowerSkillLevel(row); });
+}
+
+void CharacterDocument::SetSkillLevelText(int row, const QString& text)
+{
+    // The same box shows another skill once the category changes.
+    const std::string box =
+        "skill " + std::to_string(m_rules.Record().CurrentCategory) + " " + std::to_string(row);
+    type(box, tr("Edit %1 Level").arg(skillName(row)),
+         [this, row, &text] { m_rules.SetSkillLevelText(row, text.toStdString()); });
+}
+
+void CharacterDocument::EditSpecializations(int row)
+{
+    apply(tr("%1 Specializations").arg(skillName(row)), [this, row] { m_rules.EditSpecializations(row); });
+}
+
+void CharacterDocument::SelectCategory(int entry)
+{
+    // Showing a category changes the character only where the rules refresh
+    // a stale derived value on the way; then it is a step like any other.
+    const QString category = entry >= 0 && entry < kSkillCategoryCount
+                                 ? ToQString(CategoryName[static_cast<std::size_t>(entry)])
+                                 : QString();
+    apply(tr("Skill Type %1").arg(category), [this, entry] { m_rules.SetSkillCatsSelection(entry); });
+}
+
+void CharacterDocument::ShowStatus(int row)
+{
+    // Runs often and changes only the status line: no step, no snapshot, and
+    // a typing run goes on under a passing mouse.
+    m_rules.SetStatus(row);
+    emit changed();
+}
+
+void CharacterDocument::SetName(const QString& name)
+{
+    type("name", tr("Edit Name"), [this, &name] { m_rules.SetCharacterName(name.toStdString()); });
+}
+
+void CharacterDocument::SelectCampaign(Campaign level)
+{
+    QString name;
+    switch (level) {
+    case Campaign::Gritty:
+        name = tr("Gritty");
+        break;
+    case Campaign::Adventure:
+        name = tr("Adventure");
+        break;
+    case Campaign::Cinematic:
+        name = tr("Cinematic");
+        break;
+    }
+    apply(tr("Campaign Level %1").arg(name), [this, level] { m_rules.SelectCampaignSetting(level); });
+}
+
+void CharacterDocument::ToggleNewPlayerLimits()
+{
+    apply(tr("New Player Limits"), [this] { m_rules.ToggleNewPlayerLimits(); });
+}
+
+void CharacterDocument::Reset()
+{
+    apply(tr("Reset"), [this] { m_rules.ResetCharacter(); });
+}
+
+// ---------------------------------------------------------------------- undo
+
+void CharacterDocument::Undo()
+{
+    if (const UndoHistory::Step* step = m_history.Undo()) {
+        m_rules.Restore(step->before);
+        if (step->file) {
+            m_filePath = QString::fromStdString(step->file->pathBefore);
+            m_saved = step->file->savedBefore;
+        }
+        finish(step->before);
+    }
+}
+
+void CharacterDocument::Redo()
+{
+    if (const UndoHistory::Step* step = m_history.Redo()) {
+        m_rules.Restore(step->after);
+        if (step->file) {
+            m_filePath = QString::fromStdString(step->file->pathAfter);
+            m_saved = step->file->savedAfter;
+        }
+        finish(step->after);
+    }
+}
+
+// ------------------------------------------------------------ character files
+
+void CharacterDocument::warn(const QString& text)
+{
+    m_screen.ShowWarning(text.toStdString(), {});
+}
+
+void CharacterDocument::markSaved(const QString& path)
+{
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_saved = m_rules.Snapshot();
+    DesktopSettings::NoteFileUsed(m_filePath);
+}
+
+QString CharacterDocument::askForCharacterFile(QFileDialog::AcceptMode mode)
+{
+    // Built by hand rather than through the static helpers so the dialog keeps
+    // a name that tests and accessibility tools can find.
+    QFileDialog dialog(m_dialogParent);
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(
+        StartFolder(m_filePath, DesktopSettings::LastFolder(), ToQString(m_rules.Record().ProgramDirectory)));
+    const QString characterFiles = tr("Character Files (*.chr)");
+    dialog.setNameFilters({tr("All Files (*.*)"), characterFiles});
+    dialog.selectNameFilter(characterFiles);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptOpen);
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.selectFile(ProposedFileName(m_filePath, QString::fromStdString(m_rules.Record().Name)));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void CharacterDocument::Load()
+{
+    const QString fileName = askForCharacterFile(QFileDialog::AcceptOpen);
+    if (!fileName.isEmpty()) {
+        LoadFile(fileName);
+    }
+}
+
+bool CharacterDocument::LoadFile(const QString& path)
+{
+    m_history.EndTypingRun();
+    const std::string fileName = path.toStdString();
+    TrialScreen trialScreen(&m_screen);
+    CharacterRules loaded(trialScreen, m_rules);
+    const CharacterFile::LoadOutcome outcome = CharacterFile::LoadCharacterFile(fileName, loaded);
+    if (!outcome.ok) {
+        warn(QString::fromStdString(outcome.problem));
+        return false;
+    }
+    if (outcome.stoppedAtLine) {
+        // Reading gave up and left nothing but the reset that starts every
+        // load: this is some other kind of file, and it must not cost the
+        // character on screen.
+        TrialScreen silent(nullptr);
+        CharacterRules fresh(silent, m_rules);
+        fresh.ResetCharacter();
+        fresh.ClearSuppressChange();
+        CharacterFile::ReadCharacterFile({}, fresh);
+        if (SameCharacter(fresh.Snapshot(), loaded.Snapshot())) {
+            warn(tr("%1 is not a character file; the character on screen stays as it was.").arg(path));
+            return false;
+        }
+    }
+
+    const CharacterRules::State before = m_rules.Snapshot();
+    auto file = std::make_unique<UndoHistory::FileChange>();
+    file->pathBefore = m_filePath.toStdString();
+    file->savedBefore = m_saved;
+    m_rules.Restore(loaded.Snapshot());
+    if (trialScreen.broughtFront) {
+        m_screen.BringAttributesTabToFront();
+    }
+    markSaved(path);
+    file->pathAfter = m_filePath.toStdString();
+    file->savedAfter = m_saved;
+    const CharacterRules::State after = m_saved;
+    m_history.Record(UndoHistory::Step{tr("Load %1").arg(QFileInfo(path).fileName()).toStdString(), before,
+                                       after, std::move(file)});
+    finish(after);
+    if (!outcome.problem.empty()) {
+        warn(QString::fromStdString(outcome.problem));
+    }
+    return true;
+}
+
+void CharacterDocument::OpenRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        DesktopSettings::ForgetRecentFile(path);
+        warn(tr("%1 is no longer there; it has been taken off Open Recent.").arg(path));
+        return;
+    }
+    LoadFile(path);
+}
+
+bool CharacterDocument::Save()
+{
+    m_history.EndTypingRun();
+    const QString fileName = askForCharacterFile(QFileDialog::AcceptSave);
+    if (fileName.isEmpty()) {
+        return false;
+    }
+    const CharacterFile::SaveOutcome outcome =
+        CharacterFile::WriteCharacterFile(fileName.toStdString(), m_rules);
+    if (!outcome.ok) {
+        warn(QString::fromStdString(outcome.problem));
+        return false;
+    }
+    markSaved(fileName);
+    finish(m_saved);
+    return true;
+}
+
+} // namespace vantorel

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/characterrecord.h"
+#include "core/characterrules.h"
+#include "core/screenfeedback.h"
+#include "core/undohistory.h"
+
+#include <QFileDialog>
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+namespace vantorel {
+
+// The character being edited: the rules that hold it, its undo history, the
+// file it was last loaded from or saved to, whether it differs from that
+// file, and the commands that change, load and save it. Every user action of
+// every view comes here; after each one the document emits changed(), on
+// which views mirror the rules' shown values. It decides nothing about the
+// character itself.
+class CharacterDocument final : public QObject {
+    Q_OBJECT
+
+public:
+    // `screen` answers what the rules ask of a screen and shows the
+    // document's own warnings; file dialogs open over `dialogParent`. Nothing
+    // is loaded until StartUp.
+    CharacterDocument(ScreenFeedback& screen, QWidget* dialogParent);
+
+    // The start-up sequence of the rules, reading "skills.txt" from the working
+    // directory, else from the program's directory. The character it leaves
+    // counts as saved, and the history is empty. Ends with changed().
+    void StartUp();
+
+    // The character and what the screen should show of it.
+    const CharacterRules& Rules() const { return m_rules; }
+
+    // --- user actions: each runs one rule, records a step of undo when the
+    // character changed, then emits changed() --------------------------------
+
+    // "+" and "-" beside attribute i (0..9), and the user typing into Att(i).
+    void RaiseAttribute(int i);
+    void LowerAttribute(int i);
+    void SetAttributeText(int i, const QString& text);
+
+    // "+" and "-" of grid row `row`, the user typing into its level box, and a
+    // click on its name (the specialization dialog).
+    void RaiseSkillLevel(int row);
+    void LowerSkillLevel(int row);
+    void SetSkillLevelText(int row, const QString& text);
+    void EditSpecializations(int row);
+
+    // The category list's choice, and the mouse over a control of grid row
+    // `row`; neither changes the character, so neither is a step.
+    void SelectCategory(int entry);
+    void ShowStatus(int row);
+
+    // The user typing into the name box.
+    void SetName(const QString& name);
+
+    // The menu commands.
+    void SelectCampaign(Campaign level);
+    void ToggleNewPlayerLimits();
+    void Reset();
+
+    // The focus left a box being typed in: the next edit starts a new step.
+    void EndTypingRun() { m_history.EndTypingRun(); }
+
+    // --- undo -----------------------------------------------------------------
+
+    // Brings back the whole state from before the newest step, or from after
+    // the next undone one; for a Load also the file and what it held, so the
+    // modified state comes back with it. Nothing happens when there is no
+    // such step.
+    void Undo();
+    void Redo();
+
+    // Labels of the steps Undo and Redo would take ("Raise Agility"); empty
+    // when there is none.
+    QString UndoLabel() const { return QString::fromStdString(m_history.UndoLabel()); }
+    QString RedoLabel() const { return QString::fromStdString(m_history.RedoLabel()); }
+
+    // --- files ------------------------------------------------------------------
+
+    // The file last loaded or saved (absolute), empty before any.
+    const QString& FilePath() const { return m_filePath; }
+
+    // Whether the character differs from the one last loaded or saved (at
+    // start-up, from the fresh character).
+    bool IsModified() const { return m_modified; }
+
+    // File > Load: asks for a file name, then LoadFile.
+    void Load();
+
+    // Loads `path` as one step of undo: reads it into a copy of the
+    // character first, so a file that cannot be read, or is not a character
+    // file at all, is refused with a warning naming it and the character
+    // stays as it was. A file that stops making sense part-way is loaded up
+    // to that line, with a warning. Gives whether the character was loaded.
+    bool LoadFile(const QString& path);
+
+    // Open Recent: loads `path`, or, when it is no longer there, takes it off
+    // the list with a warning.
+    void OpenRecent(const QString& path);
+
+    // File > Save: asks for a file name (always), then writes the character;
+    // a failure is shown as a warning and never costs the file on disk. Gives
+    // whether the file was written.
+    bool Save();
+
+signals:
+    // After every action, whether or not it changed anything.
+    void changed();
+
+private:
+    // Runs one action on the rules, records it as a step labelled `label`
+    // when it changed the character, and tells the views.
+    template <typename Action> void apply(const QString& label, Action&& action);
+
+    // One edit of a run of typing into the box `box`.
+    template <typename Action> void type(const std::string& box, const QString& label, Action&& action);
+
+    // After an action: the modified state from the state it left, then changed().
+    void finish(const CharacterRules::State& after);
+
+    // The character now counts as the content of `path`.
+    void markSaved(const QString& path);
+
+    QString skillName(int row) const;
+    void warn(const QString& text);
+    QString askForCharacterFile(QFileDialog::AcceptMode mode);
+
+    ScreenFeedback& m_screen;
+    QWidget* m_dialogParent = nullptr;
+    CharacterRules m_rules;
+    UndoHistory m_history;
+    QString m_filePath;
+    CharacterRules::State m_saved;
+    bool m_modified = false;
+};
+
+} // namespace vantorel

@@ -1,0 +1,184 @@
+#include "ui/formwidgets.h"
+
+#include "ui/uifonts.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vantorel {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+} // namespace
+
+QString ProgramTitle()
+{
+    return QCoreApplication::translate("vantorel::MainWindow", "Vantorel Character Generation");
+}
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString IndexedName(const char* control, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
+}
+
+QRect FromTwips(int left, int top, int width, int height)
+{
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
+QColor ReadOnlyBackground()
+{
+    return QApplication::palette("QMenu").color(QPalette::Window);
+}
+
+QColor MenuTextColour()
+{
+    return QApplication::palette("QMenu").color(QPalette::WindowText);
+}
+
+QColor WindowTextColour()
+{
+    return QApplication::palette("QLabel").color(QPalette::WindowText);
+}
+
+void SetUpLabel(QLabel* label, const QString& objectName, const QString& text, const QRect& geometry,
+                const QFont& font, Qt::Alignment alignment)
+{
+    label->setObjectName(objectName);
+    label->setText(text);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setGeometry(geometry);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
+                  const QFont& font, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    SetUpLabel(label, objectName, text, geometry, font, alignment);
+    return label;
+}
+
+QLabel* MakeCaption(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
+                    QWidget* buddy)
+{
+    QLabel* label = MakeLabel(parent, objectName, text, geometry, FormFont(true));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
+                   const QString& accessibleName)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(objectName);
+    box->setAlignment(Qt::AlignCenter);
+    box->setGeometry(geometry);
+    box->setAccessibleName(accessibleName);
+    // A file dragged over the window is for the window to load, wherever it
+    // is let go; no box takes the path as text.
+    box->setAcceptDrops(false);
+    return box;
+}
+
+QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& objectName, const QString& text,
+                           const QRect& geometry, const QString& accessibleName)
+{
+    QLineEdit* box = MakeBox(parent, objectName, text, geometry, accessibleName);
+    box->setReadOnly(true);
+    return box;
+}
+
+QPushButton* MakeStepButton(QWidget* parent, const QString& objectName, const QString& text,
+                            const QRect& geometry, bool bold, const QString& accessibleName)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setFont(FormFont(bold));
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(false);
+    button->setGeometry(geometry);
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+QFrame* MakeFrame(QWidget* parent, const QString& objectName, const QRect& geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(objectName);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+bool IsUndoOrRedoKey(const QKeyEvent* event)
+{
+    const QKeySequence pressed(event->keyCombination());
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           pressed == QKeySequence(Qt::CTRL | Qt::Key_Z) ||
+           pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+           pressed == QKeySequence(Qt::CTRL | Qt::Key_Y);
+}
+
+void SetTextIfChanged(QLineEdit* box, const std::string& text)
+{
+    const QString wanted = QString::fromStdString(text);
+    if (box->text() != wanted) {
+        box->setText(wanted);
+    }
+}
+
+void SetTextIfChanged(QLabel* label, const std::string& text)
+{
+    const QString wanted = QString::fromStdString(text);
+    if (label->text() != wanted) {
+        label->setText(wanted);
+    }
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    if (widget->palette().color(role) != colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, colour);
+        widget->setPalette(palette);
+    }
+}
+
+void SetBold(QWidget* widget, bool bold)
+{
+    if (widget->font().bold() != bold) {
+        QFont font = widget->font();
+        font.setBold(bold);
+        widget->setFont(font);
+    }
+}
+
+void SetAccessibleName(QWidget* widget, const QString& name)
+{
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+}
+
+void SetAccessibleDescription(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
+}
+
+} // namespace vantorel

@@ -1,0 +1,45 @@
+#include "ui/windowfeedback.h"
+
+#include "ui/formwidgets.h"
+#include "ui/specialform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTabWidget>
+
+namespace vantorel {
+
+WindowFeedback::WindowFeedback(QWidget& window) : m_window(window), m_specialForm(new SpecialForm(&window))
+{
+}
+
+void WindowFeedback::Beep(const std::string& /*reason*/)
+{
+    QApplication::beep();
+}
+
+void WindowFeedback::ShowWarning(const std::string& text, const std::string& detail)
+{
+    QMessageBox box(QMessageBox::Warning, ProgramTitle(), QString::fromStdString(text), QMessageBox::Ok,
+                    &m_window);
+    if (!detail.empty()) {
+        box.setInformativeText(QString::fromStdString(detail));
+    }
+    box.exec();
+}
+
+int16_t WindowFeedback::RunSpecializationDialog(const std::string& skillName, int16_t count)
+{
+    m_specialForm->SetValues(skillName, count);
+    m_specialForm->exec();
+    return m_specialForm->GetValues();
+}
+
+void WindowFeedback::BringAttributesTabToFront()
+{
+    if (m_tabs != nullptr) {
+        m_tabs->setCurrentIndex(0);
+    }
+}
+
+} // namespace vantorel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/screenfeedback.h"
+
+#include <cstdint>
+#include <string>
+
+class QTabWidget;
+class QWidget;
+
+namespace vantorel {
+
+class SpecialForm;
+
+// How the window answers what the rules ask of a screen: the system beep,
+// warning boxes, the specialization dialog and the Attributes tab. Everything
+// the user is told about a refused or failed action passes through here, so a
+// new way of telling (a notice beside the button, say) is added in one place.
+class WindowFeedback final : public ScreenFeedback {
+public:
+    // Dialogs and boxes open over `window`; the specialization dialog is
+    // created now, as its child.
+    explicit WindowFeedback(QWidget& window);
+
+    // The tab container whose first tab BringAttributesTabToFront shows; until
+    // it is set, that request does nothing.
+    void SetTabs(QTabWidget* tabs) { m_tabs = tabs; }
+
+    void Beep(const std::string& reason) override;
+    void ShowWarning(const std::string& text, const std::string& detail) override;
+    int16_t RunSpecializationDialog(const std::string& skillName, int16_t count) override;
+    void BringAttributesTabToFront() override;
+
+private:
+    QWidget& m_window;
+    QTabWidget* m_tabs = nullptr;
+    SpecialForm* m_specialForm = nullptr;
+};
+
+} // namespace vantorel

@@ -1,0 +1,70 @@
+// The command line as a user types it: what each form asks of the program.
+
+#include "app/commandline.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QtTest>
+
+using vantorel::CommandLineRequest;
+using vantorel::ParseCommandLine;
+
+Q_DECLARE_METATYPE(CommandLineRequest::Action)
+
+class CommandLineTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void arguments_data();
+    void arguments();
+};
+
+void CommandLineTest::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("ZaduZir"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+}
+
+void CommandLineTest::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLineRequest::Action>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("messageHolds");
+
+    const QString here = QDir::currentPath();
+    using Action = CommandLineRequest::Action;
+    QTest::newRow("nothing: the window alone")
+        << QStringList{"zaduzir"} << Action::Run << QString() << QString();
+    QTest::newRow("a relative file, made absolute")
+        << QStringList{"zaduzir", "heroes/ann.chr"} << Action::Run << here + "/heroes/ann.chr" << QString();
+    QTest::newRow("an absolute file")
+        << QStringList{"zaduzir", "/srv/ann.chr"} << Action::Run << "/srv/ann.chr" << QString();
+    QTest::newRow("a file that starts with a dash, after --")
+        << QStringList{"zaduzir", "--", "-odd.chr"} << Action::Run << here + "/-odd.chr" << QString();
+    QTest::newRow("--help") << QStringList{"zaduzir", "--help"} << Action::ShowHelp << QString() << "[file]";
+    QTest::newRow("-h") << QStringList{"zaduzir", "-h"} << Action::ShowHelp << QString() << "--version";
+    QTest::newRow("--version") << QStringList{"zaduzir", "--version"} << Action::ShowVersion << QString()
+                               << "ZaduZir 1.0\n";
+    QTest::newRow("two files") << QStringList{"zaduzir", "a.chr", "b.chr"} << Action::Fail << QString()
+                               << "one character file at most";
+    QTest::newRow("an unknown option")
+        << QStringList{"zaduzir", "--colour"} << Action::Fail << QString() << "zaduzir --help";
+}
+
+void CommandLineTest::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLineRequest::Action, action);
+    QFETCH(QString, file);
+    QFETCH(QString, messageHolds);
+
+    const CommandLineRequest request = ParseCommandLine(arguments);
+    QCOMPARE(request.action, action);
+    QCOMPARE(request.file, file);
+    QVERIFY2(request.message.contains(messageHolds), qPrintable(request.message));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "commandline_test.moc"
