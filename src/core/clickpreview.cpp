@@ -45,11 +45,23 @@ std::string PointsPhrase(long long before, long long after, const std::string& n
     return phrase + " (" + std::to_string(after) + " left)";
 }
 
-std::string JoinedList(const std::vector<std::string>& items)
+// A line that starts with `head` and lists `items`, broken into lines of
+// about 60 characters, as a tooltip does not wrap by itself.
+std::string ListLines(const std::string& head, const std::vector<std::string>& items)
 {
-    std::string text;
-    for (const std::string& item : items) {
-        text += (text.empty() ? "" : ", ") + item;
+    constexpr std::size_t kLineLength = 60;
+    std::string text = "\n" + head;
+    std::size_t lineStart = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) {
+            text += ",";
+            const bool full = text.size() - lineStart + 1 + items[k].size() > kLineLength;
+            text += full ? "\n" : " ";
+            if (full) {
+                lineStart = text.size() - 1;
+            }
+        }
+        text += items[k];
     }
     return text;
 }
@@ -163,10 +175,10 @@ class Trial final {
             }
         }
         if (!levels.empty()) {
-            text += "\nSkill levels: " + JoinedList(levels);
+            text += ListLines("Skill levels: ", levels);
         }
         if (!specializations.empty()) {
-            text += "\n" + JoinedList(specializations);
+            text += ListLines("", specializations);
         }
     }
 
@@ -181,7 +193,7 @@ class Trial final {
             }
         }
         if (!changes.empty()) {
-            text += "\nDerived values: " + JoinedList(changes);
+            text += ListLines("Derived values: ", changes);
         }
     }
 
