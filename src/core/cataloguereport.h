@@ -102,4 +102,8 @@ struct CatalogueReport final {
 // dialog and for the command line.
 std::string CatalogueReportText(const CatalogueReport& report);
 
+// The verdict in one or two sentences, for the head of a dialog: where the
+// skills come from, how many, and whether any line needs a look.
+std::string CatalogueReportSummary(const CatalogueReport& report);
+
 } // namespace vantorel

@@ -436,4 +436,23 @@ std::string CatalogueReportText(const CatalogueReport& report)
     return text;
 }
 
+std::string CatalogueReportSummary(const CatalogueReport& report)
+{
+    long long lines = 0;
+    for (const CatalogueAttempt& attempt : report.attempts) {
+        lines += static_cast<long long>(attempt.check.problems.size()) + attempt.check.problemsLeftOut;
+    }
+    const std::string verdict = lines == 0 ? "No problems found."
+                                           : std::to_string(lines) + (lines == 1 ? " line needs" : " lines need") +
+                                                 " a look.";
+    const CatalogueAttempt* inUse = report.InUse();
+    if (!inUse) {
+        const std::string head = report.startUp ? "No skill catalogue could be read: the program starts with no skills."
+                                                : "The file could not be read.";
+        return lines == 0 ? head : head + " " + verdict;
+    }
+    const int skills = inUse->check.SkillCount();
+    return std::to_string(skills) + (skills == 1 ? " skill" : " skills") + " from " + inUse->path + ". " + verdict;
+}
+
 } // namespace vantorel
