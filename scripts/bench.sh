@@ -167,12 +167,13 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
             if (prefix == "action") label = "core: " label
             else if (prefix == "part") label = "core, part of an action: " label
             else if (prefix == "window") label = "window, with repaint: " label
+            else if (prefix == "report") label = "catalogue report: " label
             else label = "file: " label
             if (v == "ERROR") { row(label, "failed", "", "ERROR"); continue }
             target = ""; verdict = ""
             if (prefix == "action" || prefix == "part") {
                 target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
-            } else if (n ~ / 10 MB$/ && n ~ /^file\/load/) {
+            } else if ((n ~ / 10 MB$/ && n ~ /^file\/load/) || n == "report/100000 lines") {
                 target = "< 0.5 s"; verdict = (v < 500) ? "ok" : "MISSED"
             }
             row(label, pretty(v), target, verdict)

@@ -29,19 +29,18 @@ struct Field final {
     std::uint64_t hash = kHashStart;
     std::uint64_t hashAfterFirst = kHashStart; // of every byte but the first
 
-    void Add(char byte)
+    void AddRun(std::string_view run)
     {
-        if (kept.size() < CatalogueChecker::kKeptBytes) {
-            kept.push_back(byte);
+        kept.append(run.substr(0, CatalogueChecker::kKeptBytes -
+                                      std::min(kept.size(), CatalogueChecker::kKeptBytes)));
+        for (const char byte : run) {
+            if (length > 0) {
+                hashAfterFirst = Mix(hashAfterFirst, byte);
+            }
+            ++length;
+            characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+            hash = Mix(hash, byte);
         }
-        if (length > 0) {
-            hashAfterFirst = Mix(hashAfterFirst, byte);
-        }
-        ++length;
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-            ++characters;
-        }
-        hash = Mix(hash, byte);
     }
 
     static std::uint64_t Mix(std::uint64_t hash, char byte)

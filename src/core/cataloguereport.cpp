@@ -30,23 +30,37 @@ std::optional<int> CategoryIndex(std::string_view text)
 
 class CatalogueChecker::State final {
   public:
+    // Runs of ordinary characters go to the field being read in one piece;
+    // only tabs and line ends are looked at one by one.
     void Feed(std::string_view text)
     {
-        for (const char byte : text) {
+        while (!text.empty()) {
             if (m_pendingReturn) {
                 m_pendingReturn = false;
-                if (byte == '\n') {
+                if (text.front() == '\n') {
+                    text.remove_prefix(1);
                     EndLine();
                     continue;
                 }
-                Take('\r');
+                TakeRun("\r");
             }
-            if (byte == '\n') {
+            if (m_check.stopLine) {
+                CountUnreadLines(text);
+                return;
+            }
+            const std::size_t special = text.find_first_of("\t\r\n");
+            TakeRun(text.substr(0, special));
+            if (special == std::string_view::npos) {
+                return;
+            }
+            const char mark = text[special];
+            text.remove_prefix(special + 1);
+            if (mark == '\n') {
                 EndLine();
-            } else if (byte == '\r') {
+            } else if (mark == '\r') {
                 m_pendingReturn = true; // dropped when it ends the line
             } else {
-                Take(byte);
+                TakeTab();
             }
         }
     }
@@ -74,48 +88,68 @@ class CatalogueChecker::State final {
   private:
     enum class Part { Name, TabsAfterName, Category, TabsAfterCategory, Requirement };
 
-    void Take(char byte)
+    void TakeRun(std::string_view run)
     {
-        m_lineStarted = true;
-        if (byte != ' ' && byte != '\t') {
-            m_blank = false;
+        if (run.empty()) {
+            return;
         }
-        if (m_check.stopLine) {
-            return; // nothing after the 28th skill is read
+        m_lineStarted = true;
+        if (m_blank && run.find_first_not_of(' ') != std::string_view::npos) {
+            m_blank = false;
         }
         switch (m_part) {
         case Part::Name:
-            if (byte == '\t') {
-                m_hasTab = true;
-                m_part = Part::TabsAfterName;
-            } else {
-                m_name.Add(byte);
-            }
+            m_name.AddRun(run);
             return;
         case Part::TabsAfterName:
-            if (byte == '\t') {
-                return;
-            }
             m_part = Part::Category;
-            break;
+            [[fallthrough]];
         case Part::Category:
-            if (byte == '\t') {
-                m_part = Part::TabsAfterCategory;
-                return;
-            }
-            break;
-        case Part::TabsAfterCategory:
-            if (byte == '\t') {
-                return;
-            }
-            m_part = Part::Requirement;
-            m_requirement.Add(byte);
+            m_category.AddRun(run);
             return;
+        case Part::TabsAfterCategory:
+            m_part = Part::Requirement;
+            [[fallthrough]];
         case Part::Requirement:
-            m_requirement.Add(byte);
+            m_requirement.AddRun(run);
             return;
         }
-        m_category.Add(byte);
+    }
+
+    // A tab ends the name or the category, and the tabs right after either
+    // count as one; within the requirement it is kept.
+    void TakeTab()
+    {
+        m_lineStarted = true;
+        switch (m_part) {
+        case Part::Name:
+            m_hasTab = true;
+            m_part = Part::TabsAfterName;
+            return;
+        case Part::Category:
+            m_part = Part::TabsAfterCategory;
+            return;
+        case Part::TabsAfterName:
+        case Part::TabsAfterCategory:
+            return;
+        case Part::Requirement:
+            m_requirement.AddRun("\t");
+            return;
+        }
+    }
+
+    // Nothing after the 28th skill is read: its lines are only counted.
+    void CountUnreadLines(std::string_view text)
+    {
+        for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+            m_lineStarted = false;
+            ++m_lineNumber;
+            text.remove_prefix(end + 1);
+        }
+        if (!text.empty()) {
+            // A lone carriage return at the very end still makes a line.
+            m_lineStarted = true;
+        }
     }
 
     void EndLine()
@@ -144,8 +178,7 @@ class CatalogueChecker::State final {
             if (m_blank) {
                 ++m_check.blankLines;
             } else {
-                AddLineProblem(
-                    wording::NoCategory(m_name.kept, m_category.kept, m_category.length, m_hasTab));
+                AddLineProblem();
             }
             return;
         }
@@ -164,9 +197,7 @@ class CatalogueChecker::State final {
         skill.row = row;
         // Only one leading star marks a complex skill; the reader drops it.
         const bool complex = !m_name.kept.empty() && m_name.kept.front() == '*';
-        for (std::size_t k = complex ? 1 : 0; k < m_name.kept.size(); ++k) {
-            skill.name.Add(m_name.kept[k]);
-        }
+        skill.name.AddRun(std::string_view(m_name.kept).substr(complex ? 1 : 0));
         if (m_name.Cut()) {
             // Names past what is kept still compare in full, by length and hash.
             skill.name.length = m_name.length - (complex ? 1 : 0);
@@ -193,10 +224,12 @@ class CatalogueChecker::State final {
 
     // Lines that store no skill can be any number; only the first are kept.
     // Skill lines are at most 9 x 27 + 1 and gather reasons until the end.
-    void AddLineProblem(std::string text)
+    // The sentence is only put together for a line that will be listed.
+    void AddLineProblem()
     {
         if (m_lineProblems.size() < CatalogueFileCheck::kListedProblems) {
-            m_lineProblems.push_back({m_lineNumber, std::move(text)});
+            m_lineProblems.push_back({m_lineNumber, wording::NoCategory(m_name.kept, m_category.kept,
+                                                                        m_category.length, m_hasTab)});
         } else {
             ++m_lineProblemsLeftOut;
         }

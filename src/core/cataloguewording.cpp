@@ -424,7 +424,8 @@ std::string CatalogueReportText(const CatalogueReport& report)
         text += "The file could not be read.\n";
     }
     for (const CatalogueAttempt& attempt : report.attempts) {
-        text += "\n" + Describe(attempt);
+        text += '\n';
+        text += Describe(attempt);
         if (&attempt == inUse && report.attempts.size() > 1 && &attempt != &report.attempts.front()) {
             text += "Start-up turned to this file because the one before could not serve.\n";
         }
