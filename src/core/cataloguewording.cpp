@@ -182,7 +182,7 @@ std::string NoCategory(std::string_view name, std::string_view category, std::si
         }
     }
     if (const auto near = Nearest(category, Categories())) {
-        return "the category " + quoted + " is not one of the nine; did you mean " + Quoted(*near) + "?" +
+        return "the category " + quoted + " is not one of the nine (did you mean " + Quoted(*near) + "?)" +
                kStoresNothing;
     }
     return quoted + " is not one of the nine categories" + kStoresNothing;
@@ -443,17 +443,19 @@ std::string CatalogueReportSummary(const CatalogueReport& report)
     for (const CatalogueAttempt& attempt : report.attempts) {
         lines += static_cast<long long>(attempt.check.problems.size()) + attempt.check.problemsLeftOut;
     }
-    const std::string verdict = lines == 0 ? "No problems found."
-                                           : std::to_string(lines) + (lines == 1 ? " line needs" : " lines need") +
-                                                 " a look.";
+    const std::string verdict =
+        lines == 0 ? "No problems found."
+                   : std::to_string(lines) + (lines == 1 ? " line needs" : " lines need") + " a look.";
     const CatalogueAttempt* inUse = report.InUse();
     if (!inUse) {
-        const std::string head = report.startUp ? "No skill catalogue could be read: the program starts with no skills."
-                                                : "The file could not be read.";
+        const std::string head = report.startUp
+                                     ? "No skill catalogue could be read: the program starts with no skills."
+                                     : "The file could not be read.";
         return lines == 0 ? head : head + " " + verdict;
     }
     const int skills = inUse->check.SkillCount();
-    return std::to_string(skills) + (skills == 1 ? " skill" : " skills") + " from " + inUse->path + ". " + verdict;
+    return std::to_string(skills) + (skills == 1 ? " skill" : " skills") + " from " + inUse->path + ". " +
+           verdict;
 }
 
 } // namespace vantorel

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{
             "misspelt",
             "Climbing\tAgilty\n",
-            {{1, "the category \"Agilty\" is not one of the nine; did you mean \"Agility\"?" + kNothing}}},
+            {{1, "the category \"Agilty\" is not one of the nine (did you mean \"Agility\"?)" + kNothing}}},
         ProblemCase{"unknown",
                     "Climbing\tSwimming\n",
                     {{1, "\"Swimming\" is not one of the nine categories" + kNothing}}},
