@@ -45,6 +45,7 @@ struct BoxSeen final {
     bool seen = false;
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
 };
@@ -210,6 +211,7 @@ void MainWindowTest::expectMessageBox(BoxSeen* seen)
         seen->seen = true;
         seen->title = box->windowTitle();
         seen->text = box->text();
+        seen->informativeText = box->informativeText();
         seen->icon = box->icon();
         seen->buttonCount = static_cast<int>(box->buttons().size());
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
@@ -592,6 +594,7 @@ void MainWindowTest::skillWarnings_areShownAndAnswered()
     QVERIFY(prerequisite.seen);
     QCOMPARE(prerequisite.title, kAppTitle);
     QCOMPARE(prerequisite.text, QStringLiteral("You have not met the prerequisites for this skill"));
+    QCOMPARE(prerequisite.informativeText, QStringLiteral("Needs Melee at level 2 (now 0)"));
     QCOMPARE(prerequisite.icon, QMessageBox::Warning);
     QCOMPARE(prerequisite.buttonCount, 1);
     QCOMPARE(box(QStringLiteral("MilitarySkillBox(2)"))->text(), QStringLiteral("0"));
@@ -604,6 +607,8 @@ void MainWindowTest::skillWarnings_areShownAndAnswered()
     expectMessageBox(&dependent);
     click(QStringLiteral("MilitarySkillDown(0)"));
     QCOMPARE(dependent.text, QStringLiteral("This skill is a prerequisite for Stealth"));
+    QCOMPARE(dependent.informativeText,
+             QStringLiteral("Stealth is at level 1 and names Melee in its prerequisites; lower Stealth to 0 first."));
     QCOMPARE(box(QStringLiteral("MilitarySkillBox(0)"))->text(), QStringLiteral("2"));
 }
 
