@@ -145,17 +145,21 @@ void CheckReport(std::string_view text, const Model& model, std::size_t cut)
     checker.Feed(text.substr(cut));
     const CatalogueFileCheck check = checker.Finish();
     for (int c = 0; c < kSkillCategoryCount; ++c) {
-        const auto stored = std::count_if(model.rows[c].begin(), model.rows[c].end(),
-                                          [](const std::optional<ModelSkill>& skill) { return skill.has_value(); });
+        const auto stored =
+            std::count_if(model.rows[c].begin(), model.rows[c].end(),
+                          [](const std::optional<ModelSkill>& skill) { return skill.has_value(); });
         Require(check.skillsPerCategory[static_cast<std::size_t>(c)] == stored,
                 "the report counts the skills the reader stores");
     }
     Require(check.stopLine.has_value() == !model.complete, "the report stops where the reader stops");
-    Require(check.problems.size() <= CatalogueFileCheck::kListedProblems, "at most 1,000 problem lines are listed");
+    Require(check.problems.size() <= CatalogueFileCheck::kListedProblems,
+            "at most 1,000 problem lines are listed");
     long long previous = 0;
     for (const CatalogueProblem& problem : check.problems) {
-        Require(problem.line > previous && problem.line <= check.lineCount, "problem lines are listed in order");
-        Require(problem.text.size() < 4000 && IsUtf8(problem.text), "each problem is said in a short UTF-8 text");
+        Require(problem.line > previous && problem.line <= check.lineCount,
+                "problem lines are listed in order");
+        Require(problem.text.size() < 4000 && IsUtf8(problem.text),
+                "each problem is said in a short UTF-8 text");
         previous = problem.line;
     }
 }
