@@ -4,6 +4,7 @@
 // iteration; a refused action or a drifted character fails the benchmark.
 
 #include "benchfixture.h"
+#include "core/clickpreview.h"
 
 #include <benchmark/benchmark.h>
 
@@ -166,6 +167,56 @@ void GridRefresh(benchmark::State& state)
             [](BusyRules& b) { b.rules.ShowSkillCategory(kAgility); }, true);
 }
 
+// What each "+" and "-" of both pages would do, worked out again as the window
+// does after every action: each click tried on a silent copy of the rules.
+void TimePreviews(benchmark::State& state, const CharacterRules& rules)
+{
+    const CharacterRules::State before = rules.Snapshot();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const AttributeClickPreviews attributes = PreviewAttributeClicks(rules);
+        const SkillClickPreviews skills = PreviewSkillClicks(rules);
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(attributes);
+        benchmark::DoNotOptimize(skills);
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    if (!(rules.Snapshot() == before)) {
+        state.SkipWithError("the previews changed the character");
+    }
+}
+
+// On the full catalogue: every grid row holds a skill.
+void ClickPreviewsFull(benchmark::State& state)
+{
+    BusyRules busy;
+    TimePreviews(state, busy.rules);
+}
+
+// On the sample catalogue, with its largest category on show and a
+// character with levels in it.
+void ClickPreviewsSample(benchmark::State& state)
+{
+    QuietScreen screen;
+    CharacterRules rules(screen);
+    rules.StartUp("/nonexistent", [](const std::string& directory, SkillCatalogue& catalogue) {
+        LoadSkillCatalogue(ZADUZIR_SAMPLE_CATALOGUE, directory, catalogue);
+    });
+    rules.SelectCampaignSetting(Campaign::Cinematic);
+    for (int i = 0; i < kAttributeCount; ++i) {
+        rules.SetAttributeText(i, std::to_string(kBusyAttributes[i]));
+    }
+    for (int row = 0; row < 6; ++row) {
+        rules.RaiseSkillLevel(row);
+        rules.RaiseSkillLevel(row);
+    }
+    if (screen.refusals > 0 || rules.Shown().Rows[17].Visible == false) {
+        state.SkipWithError("the sample character could not be made");
+        return;
+    }
+    TimePreviews(state, rules);
+}
+
 } // namespace
 } // namespace vantorel::bench
 
@@ -186,5 +237,7 @@ ZADUZIR_ACTION(StatusLine, "action/status line (mouse over a row)");
 ZADUZIR_ACTION(NameTyped, "action/character name typed");
 ZADUZIR_ACTION(FullRecalculation, "part/full skill recalculation");
 ZADUZIR_ACTION(GridRefresh, "part/grid refresh (other category)");
+ZADUZIR_ACTION(ClickPreviewsSample, "part/every click preview of both pages (sample catalogue)");
+ZADUZIR_ACTION(ClickPreviewsFull, "part/every click preview of both pages (9 x 27 skills)");
 
 BENCHMARK_MAIN();

@@ -1,9 +1,11 @@
-// Reading the catalogue, and the Save and Load commands from and to disk, for
-// a normal character file and for files of 1 MB and 10 MB: many elements, one
-// very long value, and an element whose closing tag never comes.
+// Reading the catalogue, the Save and Load commands from and to disk, for a
+// normal character file and for files of 1 MB and 10 MB (many elements, one
+// very long value, an element whose closing tag never comes), and the
+// catalogue report of large and hostile catalogues.
 
 #include "benchfixture.h"
 #include "core/texthelpers.h"
+#include "files/cataloguereport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -151,6 +153,65 @@ void Save(benchmark::State& state, std::size_t nameSize)
     }
 }
 
+// Catalogues for the report: 100,000 lines, the first nine times 26 of them
+// skills with prerequisites and the rest lines with a misspelt category, so
+// that the list fills up and every further line is still looked at...
+std::string ManyCatalogueLines()
+{
+    std::string text;
+    for (int row = 0; row < kShownRowCount; ++row) {
+        for (int category = 0; category < kSkillCategoryCount; ++category) {
+            text += SkillNameAt(category, row) + '\t' +
+                    std::string(CategoryName[static_cast<std::size_t>(category)]) + '\t' +
+                    RequirementAt(category, row) + "\r\n";
+        }
+    }
+    for (int line = kShownRowCount * kSkillCategoryCount; line < 100000; ++line) {
+        text += "Skill " + std::to_string(line) + "\tAgilty\tMelee\r\n";
+    }
+    return text;
+}
+
+// ...one line of a million characters that names a category...
+std::string MillionCharacterLine()
+{
+    return std::string(1000000, 'n') + "\tAgility\tMelee\r\n";
+}
+
+// ...and bytes of every value, `size` of them.
+std::string RandomBytes(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    std::uint32_t state = 20261217;
+    for (char& byte : bytes) {
+        state = state * 1664525U + 1013904223U;
+        byte = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+// The catalogue report of a file on disk, as the dialog and the command
+// line make it.
+void ReportOnCatalogue(benchmark::State& state, const std::string& content)
+{
+    ScratchDirectory scratch;
+    const std::string path = (scratch.Path() / "skills.txt").string();
+    WriteBytes(path, content);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const vantorel::CatalogueReport report = ReportCatalogueFile(path);
+        const std::string text = CatalogueReportText(report);
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(text);
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (report.attempts.front().outcome == CatalogueAttempt::Outcome::Missing) {
+            state.SkipWithError("the catalogue was not read");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.size()));
+}
+
 } // namespace
 } // namespace vantorel::bench
 
@@ -180,6 +241,16 @@ ZADUZIR_LOAD(skills1, SkillFlood(kMegabyte), "file/load worst case skill lines 1
     ->Iterations(1)->Repetitions(3);
 ZADUZIR_LOAD(skills10, SkillFlood(10 * kMegabyte), "file/load worst case skill lines 10 MB", kMillisecond)
     ->Iterations(1)->Repetitions(3);
+
+// No commas in the names: scripts/bench.sh reads them from CSV.
+BENCHMARK_CAPTURE(ReportOnCatalogue, lines, ManyCatalogueLines())
+    ->Name("report/100000 lines")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportOnCatalogue, longLine, MillionCharacterLine())
+    ->Name("report/one line of a million characters")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportOnCatalogue, bytes1, RandomBytes(kMegabyte))
+    ->Name("report/random bytes 1 MB")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportOnCatalogue, bytes10, RandomBytes(10 * kMegabyte))
+    ->Name("report/random bytes 10 MB")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 ZADUZIR_SAVE(normal, 0, "file/save normal", kMicrosecond);
 ZADUZIR_SAVE(name1, kMegabyte, "file/save name 1 MB", kMillisecond);

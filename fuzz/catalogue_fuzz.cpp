@@ -2,8 +2,9 @@
 // catalogue file. Besides staying up, the reader must store exactly what a
 // plain reading of the format gives, which a small model below works out line
 // by line, and what it stores must keep the shape the rest of the program
-// relies on.
+// relies on. The catalogue report, worked out beside the reader, must agree.
 
+#include "core/cataloguereport.h"
 #include "files/catalogueloader.h"
 #include "files/windows1252.h"
 #include "fuzzcheck.h"
@@ -134,6 +135,35 @@ void CheckAgainstModel(const SkillCatalogue& catalogue, const Model& model)
     Require(catalogue.HandToHandSlot == model.handToHand, "the last Hand-to-Hand line gives its slot");
 }
 
+// The catalogue report reads the file beside the reader, in pieces as it
+// comes from disk: it must count the skills the reader stores, stop where
+// the reader stops, and keep its list short and in line order.
+void CheckReport(std::string_view text, const Model& model, std::size_t cut)
+{
+    CatalogueChecker checker;
+    checker.Feed(text.substr(0, cut));
+    checker.Feed(text.substr(cut));
+    const CatalogueFileCheck check = checker.Finish();
+    for (int c = 0; c < kSkillCategoryCount; ++c) {
+        const auto stored =
+            std::count_if(model.rows[c].begin(), model.rows[c].end(),
+                          [](const std::optional<ModelSkill>& skill) { return skill.has_value(); });
+        Require(check.skillsPerCategory[static_cast<std::size_t>(c)] == stored,
+                "the report counts the skills the reader stores");
+    }
+    Require(check.stopLine.has_value() == !model.complete, "the report stops where the reader stops");
+    Require(check.problems.size() <= CatalogueFileCheck::kListedProblems,
+            "at most 1,000 problem lines are listed");
+    long long previous = 0;
+    for (const CatalogueProblem& problem : check.problems) {
+        Require(problem.line > previous && problem.line <= check.lineCount,
+                "problem lines are listed in order");
+        Require(problem.text.size() < 4000 && IsUtf8(problem.text),
+                "each problem is said in a short UTF-8 text");
+        previous = problem.line;
+    }
+}
+
 } // namespace
 } // namespace vantorel::fuzz
 
@@ -154,5 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Model model = ReadModel(text);
     Require(complete == model.complete, "reading fails exactly at a 28th skill of a category");
     CheckAgainstModel(catalogue, model);
+    CheckReport(text, model, size == 0 ? 0 : data[0] % (text.size() + 1));
     return 0;
 }

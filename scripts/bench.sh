@@ -182,6 +182,7 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
             if (prefix == "action" || prefix == "undo") label = "core: " label
             else if (prefix == "part") label = "core, part of an action: " label
             else if (prefix == "window") label = "window, with repaint: " label
+            else if (prefix == "report") label = "catalogue report: " label
             else label = "file: " label
             if (v == "ERROR") { row(label, "failed", "", "ERROR"); continue }
             target = ""; verdict = ""
@@ -189,7 +190,7 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
                 target = "< 50 µs"; verdict = (v < 0.05) ? "ok" : "MISSED"
             } else if (prefix == "action" || prefix == "part" || prefix == "undo") {
                 target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
-            } else if (n ~ / 10 MB$/ && n ~ /^file\/load/) {
+            } else if ((n ~ / 10 MB$/ && n ~ /^file\/load/) || n == "report/100000 lines") {
                 target = "< 0.5 s"; verdict = (v < 500) ? "ok" : "MISSED"
             }
             row(label, pretty(v), target, verdict)

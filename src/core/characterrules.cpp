@@ -14,7 +14,6 @@ constexpr int kBuild = 2;
 constexpr int kFitness = 4;
 constexpr int kPsyche = 8;
 constexpr int kWillpower = 9;
-constexpr int kSpecializationCost = 5;
 
 std::string Decimal(long long value)
 {
@@ -300,17 +299,23 @@ std::optional<SkillSlot> CharacterRules::FindDependentSkill(SkillSlot slot) cons
     return std::nullopt;
 }
 
-void CharacterRules::WarnPrerequisiteFor(SkillSlot dependent)
+void CharacterRules::WarnPrerequisiteFor(SkillSlot skill, SkillSlot dependent)
 {
     const std::string& name = m_catalogue->NameAt(dependent);
-    m_screen.ShowWarning("This skill is a prerequisite for " + name,
+    m_screen.ShowWarning(std::string(kPrerequisiteForWarning) + name,
                          name + " is at level " + Decimal(m_record.SkillLevel[dependent.category][dependent.row]) +
-                             " and names this skill in its prerequisites.");
+                             " and names " + m_catalogue->NameAt(skill) + " in its prerequisites; lower " + name +
+                             " to 0 first.");
 }
 
 void CharacterRules::WarnPrerequisitesMissing(SkillSlot slot)
 {
-    m_screen.ShowWarning("You have not met the prerequisites for this skill", MissingPrerequisites(slot));
+    m_screen.ShowWarning(std::string(kPrerequisitesNotMetWarning), MissingPrerequisites(slot));
+}
+
+std::string CharacterRules::SpecializationCostLine()
+{
+    return "Each specialization costs " + Decimal(kSpecializationCost) + " skill points";
 }
 
 std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
@@ -417,7 +422,7 @@ void CharacterRules::LowerSkillLevel(int row)
     }
     if (level == 2) {
         if (const auto dependent = FindDependentSkill(s)) {
-            WarnPrerequisiteFor(*dependent);
+            WarnPrerequisiteFor(s, *dependent);
             WriteSkillBoxQuietly(row, Decimal(level));
             return;
         }
@@ -486,7 +491,7 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
     int entry = parsed.value_or(0);
     if (entry < 2) {
         if (const auto dependent = FindDependentSkill(s)) {
-            WarnPrerequisiteFor(*dependent);
+            WarnPrerequisiteFor(s, *dependent);
             WriteSkillBoxQuietly(row, Decimal(level));
             return;
         }

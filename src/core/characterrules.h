@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantorel {
 
@@ -110,6 +111,18 @@ public:
 
     // --- the rules themselves ----------------------------------------------
 
+    // Skill points each specialization costs, whatever the skill.
+    static constexpr int kSpecializationCost = 5;
+
+    // The warnings a skill change can give, word for word; the second one is
+    // followed directly by the name of the skill that depends on this one.
+    static constexpr std::string_view kPrerequisitesNotMetWarning =
+        "You have not met the prerequisites for this skill";
+    static constexpr std::string_view kPrerequisiteForWarning = "This skill is a prerequisite for ";
+
+    // The line under the specialization dialog's caption that gives the price.
+    static std::string SpecializationCostLine();
+
     // Cumulative cost of holding an attribute at v.
     static int AttributeCost(int v);
 
@@ -148,7 +161,8 @@ private:
     SkillSlot SlotOfRow(int row) const;
     bool IsUsableRow(int row) const;
     int SelectedCategory() const;
-    void WarnPrerequisiteFor(SkillSlot dependent);
+    // The warning that `skill` cannot drop below 2 because `dependent` names it.
+    void WarnPrerequisiteFor(SkillSlot skill, SkillSlot dependent);
     void WarnPrerequisitesMissing(SkillSlot slot);
     // Which prerequisites of `slot` fall short, and at what level they stand.
     std::string MissingPrerequisites(SkillSlot slot) const;

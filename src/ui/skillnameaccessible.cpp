@@ -1,23 +1,9 @@
 #include "ui/skillnameaccessible.h"
 
+#include "ui/accessiblefactory.h"
 #include "ui/skillnamelabel.h"
 
-#include <QAccessible>
-
 namespace vantorel {
-
-namespace {
-
-QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
-{
-    if (className != QLatin1String(SkillNameLabel::staticMetaObject.className())) {
-        return nullptr;
-    }
-    auto* label = qobject_cast<SkillNameLabel*>(object);
-    return label ? new SkillNameAccessible(label) : nullptr;
-}
-
-} // namespace
 
 SkillNameAccessible::SkillNameAccessible(SkillNameLabel* label)
     : QAccessibleWidget(label, QAccessible::Button)
@@ -26,11 +12,7 @@ SkillNameAccessible::SkillNameAccessible(SkillNameLabel* label)
 
 void SkillNameAccessible::Register()
 {
-    static const bool registered = [] {
-        QAccessible::installFactory(&MakeInterface);
-        return true;
-    }();
-    (void)registered;
+    InstallAccessibleFactory<SkillNameLabel, SkillNameAccessible>();
 }
 
 SkillNameLabel* SkillNameAccessible::label() const

@@ -1,5 +1,6 @@
 #include "ui/specialform.h"
 
+#include "core/characterrules.h"
 #include "ui/uifonts.h"
 
 #include <QLabel>
@@ -37,7 +38,14 @@ SpecialForm::SpecialForm(QWidget* parent)
     m_titleLine->setObjectName(QStringLiteral("Label1"));
     m_titleLine->setFont(FormFont(true));
     m_titleLine->setAlignment(Qt::AlignCenter);
-    m_titleLine->setGeometry(8, 16, 249, 17);
+    m_titleLine->setGeometry(8, 8, 249, 17);
+
+    // The price under the caption: the dialog only counts, and the points
+    // are charged when it closes, so say beforehand what each one costs.
+    m_costLine = new QLabel(QString::fromStdString(CharacterRules::SpecializationCostLine()), this);
+    m_costLine->setObjectName(QStringLiteral("CostLine"));
+    m_costLine->setAlignment(Qt::AlignCenter);
+    m_costLine->setGeometry(8, 27, 249, 16);
 
     // Side by side, Remove on the left and Add on the right, each wide enough
     // for its whole text; Close centred below them.

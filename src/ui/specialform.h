@@ -13,7 +13,8 @@ class QPushButton;
 namespace vantorel {
 
 // The small modal dialog in which the user sets one skill's number of
-// specializations. It only counts; the caller charges the points.
+// specializations. It only counts, and says what each one costs; the caller
+// charges the points.
 // Use: SetValues, exec(), GetValues. Every way of closing keeps the count.
 class SpecialForm final : public QDialog {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
 
     SpecializationCounter m_counter;
     QLabel* m_titleLine = nullptr;
+    QLabel* m_costLine = nullptr;
     QPushButton* m_removeButton = nullptr;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_closeButton = nullptr;

@@ -161,6 +161,33 @@ private:
     std::map<std::string, SkillSlot> m_slots;
 };
 
+// Agility skills of every kind a refusal can come from: plain, complex with a
+// prerequisite, "either", "both", a prerequisite no skill has, one that needs
+// a specialization, both damage skills; and one Build skill, so that the two
+// categories show different rows.
+inline CatalogueBuilder SkillsOfEveryKind()
+{
+    CatalogueBuilder skills;
+    skills.Add(0, "Acrobatics")
+        .Add(0, "Climbing")
+        .Add(0, "Melee")
+        .Add(0, "Fencing")
+        .Complex()
+        .Needs("Melee")
+        .Add(0, "Knife Fighting")
+        .Needs("Melee|Hand-to-Hand")
+        .Add(0, "Riposte")
+        .Needs("Melee&Fencing")
+        .Add(0, "Feint")
+        .Needs("Meele")
+        .Add(0, "Lockpicking")
+        .NeedsSpecialization()
+        .Add(0, "Hand-to-Hand")
+        .Add(2, "Wrestling")
+        .Needs("Hand-to-Hand");
+    return skills;
+}
+
 inline const std::string kProgramDirectory = "/opt/vantorel";
 
 // The rules with a recording screen, started on a catalogue, and the user's

@@ -535,6 +535,7 @@ void MainWindowTest::skillWarnings_areShownAndAnswered()
     QVERIFY(prerequisite.seen);
     QCOMPARE(prerequisite.title, kAppTitle);
     QCOMPARE(prerequisite.text, QStringLiteral("You have not met the prerequisites for this skill"));
+    QCOMPARE(prerequisite.informativeText, QStringLiteral("Needs Melee at level 2 (now 0)"));
     QCOMPARE(prerequisite.icon, QMessageBox::Warning);
     QCOMPARE(prerequisite.buttonCount, 1);
     QCOMPARE(box(QStringLiteral("MilitarySkillBox(2)"))->text(), QStringLiteral("0"));
@@ -547,6 +548,8 @@ void MainWindowTest::skillWarnings_areShownAndAnswered()
     expectMessageBox(&dependent);
     click(QStringLiteral("MilitarySkillDown(0)"));
     QCOMPARE(dependent.text, QStringLiteral("This skill is a prerequisite for Stealth"));
+    QCOMPARE(dependent.informativeText,
+             QStringLiteral("Stealth is at level 1 and names Melee in its prerequisites; lower Stealth to 0 first."));
     QCOMPARE(box(QStringLiteral("MilitarySkillBox(0)"))->text(), QStringLiteral("2"));
 }
 

@@ -16,6 +16,7 @@ private slots:
     void window_isSmallFixedModalTool();
     void opening_focusesCloseAndHasNoDefaultButton();
     void layout_noTextCutAndNoOverlap();
+    void costLine_saysThePriceUnderTheCaption();
     void buttons_countAndRetitle_data();
     void buttons_countAndRetitle();
     void closing_keepsTheCount_data();
@@ -95,6 +96,20 @@ void SpecialFormTest::layout_noTextCutAndNoOverlap()
     QCOMPARE(remove.top(), add.top());
     QVERIFY(close.top() > remove.bottom());
     QVERIFY(qAbs(close.center().x() - form.rect().center().x()) <= 1);
+}
+
+void SpecialFormTest::costLine_saysThePriceUnderTheCaption()
+{
+    vantorel::SpecialForm form;
+    form.SetValues("Melee", 0);
+    const auto* cost = form.findChild<QLabel*>(QStringLiteral("CostLine"));
+    QVERIFY(cost);
+    QCOMPARE(cost->text(), QStringLiteral("Each specialization costs 5 skill points"));
+    // Between the caption and the buttons, inside the dialog's fixed size.
+    const QRect caption = form.findChild<QLabel*>(QStringLiteral("Label1"))->geometry();
+    QVERIFY(cost->geometry().top() > caption.bottom());
+    QVERIFY(cost->geometry().bottom() < button(form, "RemoveButton")->geometry().top());
+    QVERIFY(form.rect().contains(cost->geometry()));
 }
 
 void SpecialFormTest::buttons_countAndRetitle_data()

@@ -1,0 +1,261 @@
+#include "core/clickpreview.h"
+
+#include "core/silentscreen.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vantorel {
+
+namespace {
+
+// Att(10) to Att(18), in the words a sentence uses.
+constexpr std::array<std::string_view, kAttributeBoxCount - kAttributeCount> kDerivedName = {
+    "Strength",    "Health",     "Stamina",       "Unarmed Damage", "Armed Damage",
+    "Flesh Wound", "Deep Wound", "Instant Death", "System Shock",
+};
+
+// "Agility (AGI)" -> "Agility".
+std::string AttributeName(int i)
+{
+    const std::string_view caption = AttributeCaption[static_cast<std::size_t>(i)];
+    return std::string(caption.substr(0, caption.find(' ')));
+}
+
+std::string Counted(long long count, const std::string& noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 || count == -1 ? "" : "s");
+}
+
+// "costs 3 attribute points (17 left)", "refunds 1 skill point (41 left)".
+std::string PointsPhrase(long long before, long long after, const std::string& noun)
+{
+    const long long change = after - before;
+    std::string phrase;
+    if (change < 0) {
+        phrase = "costs " + Counted(-change, noun);
+    } else if (change > 0) {
+        phrase = "refunds " + Counted(change, noun);
+    } else {
+        phrase = "costs no " + noun + "s";
+    }
+    return phrase + " (" + std::to_string(after) + " left)";
+}
+
+// A line that starts with `head` and lists `items`, broken into lines of
+// about 60 characters, as a tooltip does not wrap by itself.
+std::string ListLines(const std::string& head, const std::vector<std::string>& items)
+{
+    constexpr std::size_t kLineLength = 60;
+    std::string text = "\n" + head;
+    std::size_t lineStart = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) {
+            text += ",";
+            const bool full = text.size() - lineStart + 1 + items[k].size() > kLineLength;
+            text += full ? "\n" : " ";
+            if (full) {
+                lineStart = text.size() - 1;
+            }
+        }
+        text += items[k];
+    }
+    return text;
+}
+
+// The refusal as one line: a beep's reason already is one ("Cannot raise
+// ..."); a warning's detail is put behind what the click would have done.
+std::string RefusalLine(const SilentScreen& screen, const std::string& verb, const std::string& name,
+                        long long target)
+{
+    if (screen.Warning().empty()) {
+        return screen.Reason();
+    }
+    std::string detail = screen.Reason().empty() ? screen.Warning() : screen.Reason();
+    if (!detail.empty() && detail.back() == '.') {
+        detail.pop_back();
+    }
+    if (screen.Warning() == CharacterRules::kPrerequisitesNotMetWarning && detail.starts_with("Needs ")) {
+        detail[0] = 'n';
+    }
+    return "Cannot " + verb + " " + name + " to " + std::to_string(target) + ": " + detail;
+}
+
+// One copy of the rules on which each click is tried from the same start.
+class Trial final {
+  public:
+    explicit Trial(const CharacterRules& rules) : m_copy(m_screen, rules), m_before(rules.Snapshot()) {}
+
+    template <typename Click> const CharacterRules& Run(Click&& click)
+    {
+        m_copy.Restore(m_before);
+        m_screen.Clear();
+        std::forward<Click>(click)(m_copy);
+        return m_copy;
+    }
+
+    const CharacterRecord& Before() const { return m_before.record; }
+    const ShownValues& ShownBefore() const { return m_before.shown; }
+
+    ClickPreview Attribute(int i, bool raise)
+    {
+        const CharacterRules& after = Run(
+            [i, raise](CharacterRules& copy) { raise ? copy.RaiseAttribute(i) : copy.LowerAttribute(i); });
+        const std::string verb = raise ? "raise" : "lower";
+        const int value = Before().AttributeValue[i];
+        if (m_screen.Refused()) {
+            return {RefusalLine(m_screen, verb, AttributeName(i), raise ? value + 1 : value - 1), true};
+        }
+        const CharacterRecord& record = after.Record();
+        std::string text =
+            (raise ? "Raise " : "Lower ") + AttributeName(i) + " to " +
+            std::to_string(record.AttributeValue[i]) + ": " +
+            PointsPhrase(Before().AttributePointsLeft, record.AttributePointsLeft, "attribute point");
+        AddSkillEffects(after, std::nullopt, text);
+        if (const long long change = record.SkillPointsLeft - Before().SkillPointsLeft; change != 0) {
+            text += (change > 0 ? "\nGives back " + Counted(change, "skill point")
+                                : "\nTakes " + Counted(-change, "more skill point")) +
+                    " (" + std::to_string(record.SkillPointsLeft) + " left)";
+        }
+        AddDerivedEffects(after, text);
+        return {text, false};
+    }
+
+    ClickPreview Skill(int row, bool raise)
+    {
+        const SkillSlot slot{Before().CurrentCategory, static_cast<int16_t>(row)};
+        const CharacterRules& after = Run([row, raise](CharacterRules& copy) {
+            raise ? copy.RaiseSkillLevel(row) : copy.LowerSkillLevel(row);
+        });
+        const std::string& name = after.Catalogue().NameAt(slot);
+        const int level = Before().SkillLevel[slot.category][slot.row];
+        if (m_screen.Refused()) {
+            return {RefusalLine(m_screen, raise ? "raise" : "lower", name, raise ? level + 1 : level - 1),
+                    true};
+        }
+        const CharacterRecord& record = after.Record();
+        std::string text = (raise ? "Raise " : "Lower ") + name + " to " +
+                           std::to_string(record.SkillLevel[slot.category][slot.row]) + ": " +
+                           PointsPhrase(Before().SkillPointsLeft, record.SkillPointsLeft, "skill point");
+        AddSkillEffects(after, slot, text);
+        AddDerivedEffects(after, text);
+        return {text, false};
+    }
+
+  private:
+    // Levels and specializations that change besides those of `clicked`'s
+    // level: skills lowered by the recalculation, specializations given back.
+    void AddSkillEffects(const CharacterRules& after, std::optional<SkillSlot> clicked,
+                         std::string& text) const
+    {
+        const CharacterRecord& record = after.Record();
+        std::vector<std::string> levels;
+        std::vector<std::string> specializations;
+        for (int c = 0; c < kCategoryCount; ++c) {
+            for (int r = 0; r < kRowCount; ++r) {
+                const SkillSlot slot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
+                const std::string& name = after.Catalogue().NameAt(slot);
+                const int16_t levelBefore = Before().SkillLevel[c][r];
+                const int16_t levelAfter = record.SkillLevel[c][r];
+                if (levelBefore != levelAfter && clicked != slot) {
+                    levels.push_back(name + " " + std::to_string(levelBefore) + " to " +
+                                     std::to_string(levelAfter));
+                }
+                const int16_t countBefore = Before().SpecializationCount[c][r];
+                const int16_t countAfter = record.SpecializationCount[c][r];
+                if (countBefore != countAfter) {
+                    specializations.push_back(
+                        countAfter == 0 ? name + " loses its " + Counted(countBefore, "specialization")
+                                        : name + " " + Counted(countBefore, "specialization") + " to " +
+                                              std::to_string(countAfter));
+                }
+            }
+        }
+        if (!levels.empty()) {
+            text += ListLines("Skill levels: ", levels);
+        }
+        if (!specializations.empty()) {
+            text += ListLines("", specializations);
+        }
+    }
+
+    void AddDerivedEffects(const CharacterRules& after, std::string& text) const
+    {
+        std::vector<std::string> changes;
+        for (std::size_t k = 0; k < kDerivedName.size(); ++k) {
+            const std::string& before = ShownBefore().Att[kAttributeCount + k];
+            const std::string& now = after.Shown().Att[kAttributeCount + k];
+            if (before != now) {
+                changes.push_back(std::string(kDerivedName[k]) + " " + before + " to " + now);
+            }
+        }
+        if (!changes.empty()) {
+            text += ListLines("Derived values: ", changes);
+        }
+    }
+
+    SilentScreen m_screen;
+    CharacterRules m_copy;
+    CharacterRules::State m_before;
+};
+
+bool IsAttribute(int i)
+{
+    return i >= 0 && i < kAttributeCount;
+}
+
+bool IsShownRow(const CharacterRules& rules, int row)
+{
+    return row >= 0 && row < kShownRowCount && rules.Shown().Rows[static_cast<std::size_t>(row)].Visible;
+}
+
+} // namespace
+
+AttributeClickPreviews PreviewAttributeClicks(const CharacterRules& rules)
+{
+    Trial trial(rules);
+    AttributeClickPreviews previews;
+    for (int i = 0; i < kAttributeCount; ++i) {
+        previews.Raise[static_cast<std::size_t>(i)] = trial.Attribute(i, true);
+        previews.Lower[static_cast<std::size_t>(i)] = trial.Attribute(i, false);
+    }
+    return previews;
+}
+
+SkillClickPreviews PreviewSkillClicks(const CharacterRules& rules)
+{
+    Trial trial(rules);
+    SkillClickPreviews previews;
+    for (int row = 0; row < kShownRowCount; ++row) {
+        if (IsShownRow(rules, row)) {
+            previews.Raise[static_cast<std::size_t>(row)] = trial.Skill(row, true);
+            previews.Lower[static_cast<std::size_t>(row)] = trial.Skill(row, false);
+        }
+    }
+    return previews;
+}
+
+ClickPreview PreviewRaiseAttribute(const CharacterRules& rules, int i)
+{
+    return IsAttribute(i) ? Trial(rules).Attribute(i, true) : ClickPreview{};
+}
+
+ClickPreview PreviewLowerAttribute(const CharacterRules& rules, int i)
+{
+    return IsAttribute(i) ? Trial(rules).Attribute(i, false) : ClickPreview{};
+}
+
+ClickPreview PreviewRaiseSkill(const CharacterRules& rules, int row)
+{
+    return IsShownRow(rules, row) ? Trial(rules).Skill(row, true) : ClickPreview{};
+}
+
+ClickPreview PreviewLowerSkill(const CharacterRules& rules, int row)
+{
+    return IsShownRow(rules, row) ? Trial(rules).Skill(row, false) : ClickPreview{};
+}
+
+} // namespace vantorel
