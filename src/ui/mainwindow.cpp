@@ -2,8 +2,12 @@
 
 #include "ui/appversion.h"
 #include "ui/attributespage.h"
+#include "ui/cataloguereportdialog.h"
+#include "ui/clickhints.h"
 #include "ui/desktopsettings.h"
+#include "files/cataloguereport.h"
 #include "ui/formwidgets.h"
+#include "ui/quickguidedialog.h"
 #include "ui/skillspage.h"
 #include "ui/uifonts.h"
 
@@ -113,6 +117,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_feedback.SetTabs(m_tabs);
 
     chainFocusInReadingOrder();
+    new ClickHints(m_document, *m_attributes, *m_skills, this);
 
     connect(&m_document, &CharacterDocument::changed, this, &MainWindow::refreshWindow);
     m_document.StartUp();
@@ -130,6 +135,11 @@ void MainWindow::buildMenus()
     buildOptionsMenu();
 
     QMenu* help = MakeMenu(this, "Help", tr("Help"));
+    QAction* guide = MakeAction(help, "QuickGuide", tr("How Points Work"));
+    connect(guide, &QAction::triggered, this, [this] { QuickGuideDialog(this).exec(); });
+    QAction* report = MakeAction(help, "CatalogueReport", tr("Skill Catalogue..."));
+    connect(report, &QAction::triggered, this, &MainWindow::showCatalogueReport);
+    help->addSeparator();
     QAction* about = MakeAction(help, "About", tr("About"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
     menuBar()->addMenu(help);
@@ -281,6 +291,16 @@ void MainWindow::refreshWindow()
         setWindowModified(false);
         setWindowTitle(name.isEmpty() ? program : tr("%1 — %2").arg(name, program));
     }
+}
+
+void MainWindow::showCatalogueReport()
+{
+    // Looked at again now, where start-up looked: the file may have been
+    // mended since, and the report says what the next start will read.
+    CatalogueReportDialog dialog(this);
+    dialog.setReport(ReportStartUpCatalogue(std::string(kCatalogueFileName),
+                                            m_document.Rules().Record().ProgramDirectory));
+    dialog.exec();
 }
 
 void MainWindow::showAbout()

@@ -56,6 +56,8 @@ private:
     // After every change: check marks, undo captions and the title.
     void refreshWindow();
     void showAbout();
+    // Help > Skill Catalogue...: the report on the catalogue start-up reads.
+    void showCatalogueReport();
 
     WindowFeedback m_feedback{*this};
     CharacterDocument m_document{m_feedback, this};

@@ -38,6 +38,9 @@ RefusalNotice::RefusalNotice(QWidget* host) : QLabel(host)
 
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
+    // Watches every press from now on, to know which control was used last
+    // and to end a notice once the user moves on.
+    qApp->installEventFilter(this);
 }
 
 int RefusalNotice::displayMilliseconds(const QString& reason)
@@ -60,7 +63,6 @@ void RefusalNotice::showReason(const QString& reason, const QWidget* near)
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     m_timer.start(displayMilliseconds(reason));
-    qApp->installEventFilter(this);
 }
 
 void RefusalNotice::placeBeside(const QWidget* near)
@@ -85,7 +87,13 @@ bool RefusalNotice::eventFilter(QObject* watched, QEvent* event)
     // The user has moved on: the next press ends the notice (and still
     // reaches its target).
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
-        hide();
+        if (isVisible()) {
+            hide();
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == window()) {
+            m_lastTouched = widget;
+        }
     }
     return QLabel::eventFilter(watched, event);
 }
@@ -93,7 +101,6 @@ bool RefusalNotice::eventFilter(QObject* watched, QEvent* event)
 void RefusalNotice::hideEvent(QHideEvent* event)
 {
     m_timer.stop();
-    qApp->removeEventFilter(this);
     QLabel::hideEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace vantorel {
@@ -30,6 +31,11 @@ class RefusalNotice final : public QLabel {
     // more, at most 10 s.
     static int displayMilliseconds(const QString& reason);
 
+    // The control of the host's window that the user last pressed a mouse
+    // button or a key on, or null: where a refusal is best said, since the
+    // rules that refuse do not know which control asked them.
+    const QWidget* lastTouched() const { return m_lastTouched; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -38,6 +44,7 @@ class RefusalNotice final : public QLabel {
     void placeBeside(const QWidget* near);
 
     QTimer m_timer;
+    QPointer<QWidget> m_lastTouched;
 };
 
 } // namespace vantorel

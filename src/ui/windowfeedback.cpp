@@ -1,6 +1,7 @@
 #include "ui/windowfeedback.h"
 
 #include "ui/formwidgets.h"
+#include "ui/refusalnotice.h"
 #include "ui/specialform.h"
 
 #include <QApplication>
@@ -13,9 +14,19 @@ WindowFeedback::WindowFeedback(QWidget& window) : m_window(window), m_specialFor
 {
 }
 
-void WindowFeedback::Beep(const std::string& /*reason*/)
+void WindowFeedback::SetTabs(QTabWidget* tabs)
+{
+    m_tabs = tabs;
+    m_notice = new RefusalNotice(tabs);
+}
+
+void WindowFeedback::Beep(const std::string& reason)
 {
     QApplication::beep();
+    // Many desktops play no beep at all: say why where the user is looking.
+    if (m_notice != nullptr && !reason.empty()) {
+        m_notice->showReason(QString::fromStdString(reason), m_notice->lastTouched());
+    }
 }
 
 void WindowFeedback::ShowWarning(const std::string& text, const std::string& detail)

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace vantorel {
 
+class RefusalNotice;
 class SpecialForm;
 
 // How the window answers what the rules ask of a screen: the system beep,
@@ -22,9 +23,11 @@ public:
     // created now, as its child.
     explicit WindowFeedback(QWidget& window);
 
-    // The tab container whose first tab BringAttributesTabToFront shows; until
-    // it is set, that request does nothing.
-    void SetTabs(QTabWidget* tabs) { m_tabs = tabs; }
+    // The tab container whose first tab BringAttributesTabToFront shows, and
+    // over which a refusal's reason is shown beside the control that was
+    // refused; until it is set, the first does nothing and the second only
+    // beeps.
+    void SetTabs(QTabWidget* tabs);
 
     void Beep(const std::string& reason) override;
     void ShowWarning(const std::string& text, const std::string& detail) override;
@@ -35,6 +38,7 @@ private:
     QWidget& m_window;
     QTabWidget* m_tabs = nullptr;
     SpecialForm* m_specialForm = nullptr;
+    RefusalNotice* m_notice = nullptr;
 };
 
 } // namespace vantorel

@@ -1,0 +1,184 @@
+// What the window tells about a click before and after it: the "+" and "-"
+// buttons say what they would do, a refused click says why beside the
+// control, and the Help menu explains the points and the catalogue.
+
+#include "modalscript.h"
+#include "scratchsettings.h"
+#include "windowdriver.h"
+#include "windowlookup.h"
+#include "ui/cataloguereportdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/quickguidedialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Agility: Melee, and Fencing that needs Melee; one misspelt category.
+const char* const kCatalogue = "Melee\tAgility\r\n"
+                               "Fencing\tAgility\tMelee\r\n"
+                               "Charm\tappearance\r\n";
+
+class ExplanationsTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buttons_sayWhatTheClickThenDoes_data();
+    void buttons_sayWhatTheClickThenDoes();
+    void hints_followTheCharacter();
+    void refusal_isSaidBesideTheRefusedControl();
+    void help_explainsPointsAndCatalogue();
+
+private:
+    template <typename T>
+    T* child(const QString& name) const
+    {
+        return FindNamed<T>(m_window.get(), name);
+    }
+    QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
+    QString points(const char* box) const { return child<QLineEdit>(QLatin1String(box))->text(); }
+
+    QTemporaryDir m_directory;
+    std::unique_ptr<ScratchSettings> m_settings;
+    std::unique_ptr<vantorel::MainWindow> m_window;
+    ModalScript m_modals;
+};
+
+void ExplanationsTest::initTestCase()
+{
+    QVERIFY(UseCatalogue(m_directory, kCatalogue));
+    m_settings = std::make_unique<ScratchSettings>();
+}
+
+void ExplanationsTest::init()
+{
+    m_settings->clear();
+    m_window = std::make_unique<vantorel::MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_modals.start();
+}
+
+void ExplanationsTest::cleanup()
+{
+    m_modals.stop();
+    m_window.reset();
+    QCOMPARE(m_modals.unexpected(), QStringList());
+    QVERIFY2(m_modals.done(), "an expected modal window never opened");
+}
+
+void ExplanationsTest::buttons_sayWhatTheClickThenDoes_data()
+{
+    QTest::addColumn<QStringList>("before");  // buttons clicked first
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tooltip");     // its first line
+    QTest::addColumn<QString>("pointsBox");
+    QTest::addColumn<QString>("pointsAfter"); // after the button is clicked
+
+    QTest::newRow("attribute raise") << QStringList{} << "AttUp(0)"
+                                     << "Raise Agility to 1: costs 3 attribute points (17 left)"
+                                     << "AttPoints" << "17";
+    QTest::newRow("attribute lower refunds")
+        << QStringList{"AttUp(0)", "AttUp(0)"} << "AttDown(0)"
+        << "Lower Agility to 1: refunds 5 attribute points (17 left)" << "AttPoints" << "17";
+    QTest::newRow("skill raise") << QStringList{} << "MilitarySkillUp(0)"
+                                 << "Raise Melee to 1: costs 1 skill point (39 left)"
+                                 << "RemainingSkillPoints" << "39";
+}
+
+void ExplanationsTest::buttons_sayWhatTheClickThenDoes()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, button);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, pointsBox);
+    QFETCH(QString, pointsAfter);
+    for (const QString& name : before) {
+        QTest::mouseClick(this->button(name), Qt::LeftButton);
+    }
+    QPushButton* target = this->button(button);
+    const QString said = target->toolTip().section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(said, tooltip);
+    QCOMPARE(target->accessibleDescription(), target->toolTip());
+
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(points(pointsBox.toLatin1().constData()), pointsAfter);
+}
+
+void ExplanationsTest::hints_followTheCharacter()
+{
+    QPushButton* fencing = button(QStringLiteral("MilitarySkillUp(1)"));
+    QVERIFY2(fencing->toolTip().startsWith(QLatin1String("Cannot raise Fencing")), qPrintable(fencing->toolTip()));
+    QVERIFY(fencing->toolTip().contains(QLatin1String("Melee at level 2 (now 0)")));
+
+    QTest::mouseClick(button(QStringLiteral("MilitarySkillUp(0)")), Qt::LeftButton);
+    QVERIFY(fencing->toolTip().contains(QLatin1String("Melee at level 2 (now 1)")));
+    QTest::mouseClick(button(QStringLiteral("MilitarySkillUp(0)")), Qt::LeftButton);
+    QVERIFY2(fencing->toolTip().startsWith(QLatin1String("Raise Fencing to 1: costs 1 skill point")),
+             qPrintable(fencing->toolTip()));
+}
+
+void ExplanationsTest::refusal_isSaidBesideTheRefusedControl()
+{
+    auto* notice = child<QLabel>(QStringLiteral("RefusalNotice"));
+    QVERIFY(!notice->isVisible());
+    QPushButton* lower = button(QStringLiteral("MilitarySkillDown(0)"));
+    const QString promised = lower->toolTip();
+    QVERIFY(promised.startsWith(QLatin1String("Cannot lower Melee")));
+
+    auto* tabs = child<QTabWidget>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    QTest::mouseClick(lower, Qt::LeftButton);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), promised);
+    // Right under the button that was refused, inside the window.
+    const QRect control(lower->mapTo(tabs, QPoint(0, 0)), lower->size());
+    QVERIFY(notice->geometry().top() >= control.bottom());
+    QVERIFY(notice->geometry().top() - control.bottom() < 10);
+    QVERIFY(tabs->rect().contains(notice->geometry()));
+}
+
+void ExplanationsTest::help_explainsPointsAndCatalogue()
+{
+    QString guide;
+    m_modals.expect([&guide](QWidget* modal) {
+        if (auto* dialog = qobject_cast<vantorel::QuickGuideDialog*>(modal)) {
+            guide = dialog->findChild<QTextBrowser*>()->toPlainText();
+        }
+        modal->close();
+    });
+    child<QAction>(QStringLiteral("QuickGuide"))->trigger();
+    QVERIFY2(guide.contains(QLatin1String("Specialization")) || guide.contains(QLatin1String("specialization")),
+             qPrintable(guide.left(200)));
+
+    QString report;
+    m_modals.expect([&report](QWidget* modal) {
+        if (auto* dialog = qobject_cast<vantorel::CatalogueReportDialog*>(modal)) {
+            report = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+        }
+        modal->close();
+    });
+    child<QAction>(QStringLiteral("CatalogueReport"))->trigger();
+    QVERIFY2(report.contains(m_directory.filePath(QStringLiteral("skills.txt"))), qPrintable(report));
+    QVERIFY2(report.contains(QLatin1String("Line 3")), qPrintable(report));
+}
+
+} // namespace
+
+QTEST_MAIN(ExplanationsTest)
+#include "explanations_test.moc"
