@@ -132,4 +132,29 @@ inline void MakeSampleCharacter(CharacterRules& rules, QuietSampleScreen& screen
     rules.SetSkillCatsSelection(kAgility);
 }
 
+// The fullest character a catalogue allows, as a loaded file would leave it:
+// Cinematic, every attribute at 5, every skill of the catalogue at `level`
+// (the recalculation holds it to its cap) with `specializations` each, named
+// `name`. Starts from a reset; the catalogue is the one `rules` started on.
+inline void BuyEverySkill(CharacterRules& rules, int16_t level, int16_t specializations,
+                          const std::string& name)
+{
+    rules.ResetCharacter();
+    rules.ClearSuppressChange();
+    rules.SelectCampaignSetting(Campaign::Cinematic);
+    rules.SetCharacterName(name);
+    for (int i = 0; i < kAttributeCount; ++i) {
+        rules.SetAttributeText(i, "5");
+    }
+    for (int c = 0; c < kSkillCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            if (!rules.Catalogue().SkillName[c][r].empty()) {
+                rules.StoreLoadedSkill(SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)}, level,
+                                       specializations);
+            }
+        }
+    }
+    rules.FinishLoading();
+}
+
 } // namespace vantorel::testing
