@@ -97,6 +97,11 @@ void AddSkillProblems(const CharacterRules& rules, SkillSlot slot, std::vector<s
 
 } // namespace
 
+std::string SheetPoints::Summary() const
+{
+    return Decimal(Spent) + " spent, " + Decimal(Left) + " left of " + Decimal(Pool);
+}
+
 int CharacterSheet::SkillCount() const
 {
     int count = 0;

@@ -36,6 +36,8 @@ struct SheetPoints final {
     int Spent = 0;       // Pool - Left
     int Left = 0;        // as the points box shows it; below 0 when overspent
     bool Overspent() const { return Left < 0; }
+    // "26 spent, 4 left of 30"
+    std::string Summary() const;
     friend bool operator==(const SheetPoints&, const SheetPoints&) = default;
 };
 

@@ -244,11 +244,7 @@ qreal PaintAttributes(Page& page, const CharacterSheet& sheet, qreal y)
     const qreal pointsLine = page.LineHeight(pointsFont);
     qreal left = 0;
     for (const SheetPoints* points : {&sheet.AttributePoints, &sheet.SkillPoints}) {
-        const QString text = QStringLiteral("%1: %2 spent, %3 left of %4")
-                                 .arg(Text(points->Caption))
-                                 .arg(points->Spent)
-                                 .arg(points->Left)
-                                 .arg(points->Pool);
+        const QString text = Text(points->Caption + ": " + points->Summary());
         page.DrawText(QRectF(left, y, half, pointsLine), pointsFont, text, Qt::AlignLeft,
                       points->Overspent() ? kWarning : kInk);
         left += half + kColumnGap;

@@ -91,6 +91,7 @@ TEST(CharacterSheetTest, richCharacter_showsEverySkillHeldWithWhatTheRulesCharge
               (std::vector<std::string>{"0", "0", "30", "7", "6", "15", "30", "60", "5"}));
     EXPECT_EQ(sheet.AttributePoints, (SheetPoints{"Attribute points", 30, 26, 4}));
     EXPECT_EQ(sheet.SkillPoints, (SheetPoints{"Skill points", 40, 50, -10}));
+    EXPECT_EQ(sheet.SkillPoints.Summary(), "50 spent, -10 left of 40");
 
     const std::vector<SheetCategory> expected = {
         {"Agility",
