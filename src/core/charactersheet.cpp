@@ -2,8 +2,6 @@
 
 #include "core/characterrules.h"
 
-#include <algorithm>
-
 namespace vantorel {
 
 namespace {
@@ -26,15 +24,26 @@ std::string CampaignCaption(Campaign level)
     return "Adventure";
 }
 
-// The name as one line of text: control characters (a tab, a line break or a
-// NUL a file may carry) become blanks; a name with nothing to read becomes
-// "Unnamed character".
+// The name as one line of text: control characters (a tab, a line break, a
+// NUL, or one of the C1 controls that stand for the bytes Windows-1252 leaves
+// undefined, all of which a file may carry) become blanks; a name with
+// nothing to read becomes "Unnamed character".
 std::string TitleOf(const std::string& name)
 {
-    std::string title = name;
-    std::replace_if(
-        title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; },
-        ' ');
+    std::string title;
+    title.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < name.size() &&
+                        static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            title += ' ';
+            i += c1 ? 1 : 0;
+        } else {
+            title += name[i];
+        }
+    }
     if (title.find_first_not_of(' ') == std::string::npos) {
         return "Unnamed character";
     }

@@ -315,6 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TitleCase{"empty", "", "Unnamed character"},
                       TitleCase{"blanksOnly", "   ", "Unnamed character"},
                       TitleCase{"controlCharacters", std::string("Ada\tof\nthe\0Fen", 14), "Ada of the Fen"},
+                      TitleCase{"undefinedWindows1252Bytes", "Zo\xC2\x81\xC3\xAB\xC2\x9D", "Zo \xC3\xAB "},
                       TitleCase{"anyScript", "Ἀλέξανδρος 李小龍 Дарья", "Ἀλέξανδρος 李小龍 Дарья"},
                       TitleCase{"tableAndMarkupCharacters", "Ana | *Bold* # 1", "Ana | *Bold* # 1"}),
     CaseName());
