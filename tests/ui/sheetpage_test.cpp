@@ -6,6 +6,7 @@
 
 #include "core/characterrules.h"
 
+#include "layoutfaults.h"
 #include "samplecharacter.h"
 
 #include "files/sheettext.h"
@@ -212,6 +213,12 @@ void SheetPageTest::fitsTheTabContainer_scrollingOnlyDownward()
     QVERIFY(nameLines >= 1 && nameLines <= 3);
     QVERIFY2(TextOf(*m_page).startsWith(QStringLiteral("Problems")), "problems stay first");
     QVERIFY(TextOf(*m_page).contains(shownStart));
+    QCOMPARE(layoutfaults::LayoutFaults(m_tabs.get()), QStringList());
+
+    // The keyboard scrolls it, for those who do not use a mouse.
+    m_page->setFocus();
+    QTest::keyClick(m_page, Qt::Key_PageDown);
+    QVERIFY(m_page->verticalScrollBar()->value() > 0);
 }
 
 void SheetPageTest::hidden_isLaidOutOnlyWhenShown()
