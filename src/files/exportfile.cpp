@@ -16,7 +16,10 @@ ExportOutcome Refused(const std::string& fileName, const std::string& reason)
 
 std::string Quoted(const QString& path)
 {
-    return "\"" + QDir::toNativeSeparators(path).toStdString() + "\"";
+    std::string quoted(1, '"');
+    quoted += QDir::toNativeSeparators(path).toStdString();
+    quoted += '"';
+    return quoted;
 }
 
 // The reasons a person can act on, found before anything is written; the
