@@ -1,7 +1,8 @@
 // The character sheet: what the Sheet tab adds to every action, and the
 // outputs for the fullest character the sample catalogue allows (every
 // sample skill bought, with a specialization each). Runs on the offscreen
-// platform, which the PDF's fonts and the page need.
+// platform, which the PDF's fonts and the page need. Names hold no commas:
+// scripts/bench.sh reads the results as CSV.
 
 #include "benchfixture.h"
 
@@ -129,15 +130,15 @@ void SheetPageShown(benchmark::State& state)
 } // namespace vantorel::bench
 
 BENCHMARK(vantorel::bench::SheetRefreshOtherTab)
-    ->Name("sheet/refresh per action (model + page, other tab on show)")
+    ->Name("sheet/refresh per action (model + page; other tab on show)")
     ->UseManualTime();
 BENCHMARK(vantorel::bench::SheetRefreshSheetTab)
-    ->Name("sheet/refresh per action (model + page, Sheet tab on show)")
+    ->Name("sheet/refresh per action (model + page; Sheet tab on show)")
     ->UseManualTime();
-BENCHMARK(vantorel::bench::SheetModel)->Name("sheet/model, every sample skill");
-BENCHMARK(vantorel::bench::SheetText)->Name("sheet/text sheet, every sample skill");
-BENCHMARK(vantorel::bench::SheetPdf)->Name("sheet/PDF, every sample skill")->Unit(benchmark::kMillisecond);
-BENCHMARK(vantorel::bench::SheetPageShown)->Name("sheet/Sheet tab placed, every sample skill");
+BENCHMARK(vantorel::bench::SheetModel)->Name("sheet/model (every sample skill)");
+BENCHMARK(vantorel::bench::SheetText)->Name("sheet/text sheet (every sample skill)");
+BENCHMARK(vantorel::bench::SheetPdf)->Name("sheet/PDF (every sample skill)")->Unit(benchmark::kMillisecond);
+BENCHMARK(vantorel::bench::SheetPageShown)->Name("sheet/Sheet tab placed (every sample skill)");
 
 int main(int argc, char* argv[])
 {

@@ -4,6 +4,8 @@
 #include "core/charactersheet.h"
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
+#include "files/exportfile.h"
+#include "files/sheetlayout.h"
 #include "files/sheetpdf.h"
 #include "files/sheettext.h"
 
@@ -11,11 +13,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace vantorel {
 
@@ -67,6 +72,23 @@ std::string ReadNamedCatalogue(const std::string& path, SkillCatalogue& catalogu
     }
     return {};
 }
+
+// Files whose writing may wait for the disk at the same time, and sheets made
+// but not yet written, at most.
+constexpr int kWriters = 8;
+constexpr int kSheetsInFlight = 32;
+
+// What became of one pair: the lines to tell, in order, and whether it failed.
+struct PairOutcome final {
+    std::vector<std::string> lines;
+    bool failed = false;
+
+    void Fail(const std::string& problem)
+    {
+        lines.push_back(problem);
+        failed = true;
+    }
+};
 
 bool HoldsSkills(const SkillCatalogue& catalogue)
 {
@@ -143,16 +165,24 @@ int ExportCommand::Run(const Request& request, const std::string& programDirecto
         filled = std::move(*catalogue);
     });
 
-    int status = 0;
-    for (const Pair& pair : request.pairs) {
+    // Making the sheets takes little; writing each takes a wait until it is
+    // on the disk, so several writes wait at once while the next sheets are
+    // made. Each pair's lines are kept and told in order at the end.
+    std::vector<PairOutcome> outcomes(request.pairs.size());
+    QThreadPool writers;
+    writers.setMaxThreadCount(kWriters);
+    QSemaphore room(kSheetsInFlight);
+    const QDate today = QDate::currentDate();
+    const QPageSize paper = SheetLayout::PageSize();
+    for (std::size_t i = 0; i < request.pairs.size(); ++i) {
+        const Pair& pair = request.pairs[i];
+        PairOutcome& outcome = outcomes[i];
         const Format format = FormatOf(pair.output);
         if (format == Format::Unknown) {
             const bool folder = QFileInfo(QString::fromStdString(pair.output)).isDir();
-            errors << "zaduzir: Could not write \"" << pair.output << "\": "
-                   << (folder ? "it is a folder."
-                              : "end its name in .pdf, .txt or .md to choose the sheet's format.")
-                   << '\n';
-            status = 1;
+            outcome.Fail("Could not write \"" + pair.output + "\": " +
+                         (folder ? "it is a folder."
+                                 : "end its name in .pdf, .txt or .md to choose the sheet's format."));
             continue;
         }
         // Each file on a fresh character: the campaign level and New Player
@@ -160,20 +190,36 @@ int ExportCommand::Run(const Request& request, const std::string& programDirecto
         CharacterRules rules(screen, started);
         const CharacterFile::LoadOutcome loaded = CharacterFile::LoadCharacterFile(pair.character, rules);
         if (!loaded.ok) {
-            errors << "zaduzir: " << loaded.problem << '\n';
-            status = 1;
+            outcome.Fail(loaded.problem);
             continue;
         }
         if (loaded.stoppedAtLine) {
-            errors << "zaduzir: " << loaded.problem << '\n';
+            outcome.lines.push_back(loaded.problem);
         }
         const CharacterSheet sheet = MakeCharacterSheet(rules);
-        const ExportOutcome written =
-            format == Format::Pdf ? SheetPdf::Write(pair.output, sheet) : WriteSheetText(pair.output, sheet);
-        if (!written.ok) {
-            errors << "zaduzir: " << written.problem << '\n';
-            status = 1;
+        std::string bytes;
+        if (format == Format::Pdf) {
+            const QByteArray pdf = SheetPdf::Render(sheet, today, paper);
+            bytes.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+        } else {
+            bytes = SheetText(sheet);
         }
+        room.acquire();
+        writers.start([&outcome, &room, output = pair.output, bytes = std::move(bytes)] {
+            if (const ExportOutcome written = WriteExportFile(output, bytes); !written.ok) {
+                outcome.Fail(written.problem);
+            }
+            room.release();
+        });
+    }
+    writers.waitForDone();
+
+    int status = 0;
+    for (const PairOutcome& outcome : outcomes) {
+        for (const std::string& line : outcome.lines) {
+            errors << "zaduzir: " << line << '\n';
+        }
+        status = outcome.failed ? 1 : status;
     }
     return status;
 }
