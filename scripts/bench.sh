@@ -72,6 +72,7 @@ run_google_benchmark() {
                 name = $1
                 gsub(/"/, "", name)
                 sub(/\/(iterations|repeats|manual_time|real_time).*$/, "", name)
+                sub(/_median$/, "", name)
                 factor = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
                 printf "%s\t%.6f\n", name, $3 * factor
             }

@@ -49,14 +49,14 @@ SheetCommands::SheetCommands(QMenu* fileMenu, QWidget* window, SheetSource sourc
 {
     setObjectName(QStringLiteral("SheetCommands"));
     fileMenu->insertSeparator(before);
-    QAction* print = MakeAction(fileMenu, before, "Print", QStringLiteral("Print..."));
+    QAction* print = MakeAction(fileMenu, before, "Print", tr("Print..."));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* preview = MakeAction(fileMenu, before, "PrintPreview", QStringLiteral("Print Preview..."));
+    QAction* preview = MakeAction(fileMenu, before, "PrintPreview", tr("Print Preview..."));
 
-    auto* exports = new QMenu(QStringLiteral("Export"), fileMenu);
+    auto* exports = new QMenu(tr("Export"), fileMenu);
     exports->setObjectName(QStringLiteral("Export"));
-    QAction* pdf = MakeAction(exports, nullptr, "ExportPdf", QStringLiteral("PDF..."));
-    QAction* text = MakeAction(exports, nullptr, "ExportText", QStringLiteral("Text (Markdown)..."));
+    QAction* pdf = MakeAction(exports, nullptr, "ExportPdf", tr("PDF..."));
+    QAction* text = MakeAction(exports, nullptr, "ExportText", tr("Text (Markdown)..."));
     fileMenu->insertMenu(before, exports);
     if (before != nullptr) {
         fileMenu->insertSeparator(before);
@@ -78,7 +78,7 @@ SheetPrintInterface* SheetCommands::printSupport()
     }
     auto* support = qobject_cast<SheetPrintInterface*>(m_loader->instance());
     if (support == nullptr) {
-        warn(QStringLiteral("Printing is not available: %1").arg(m_loader->errorString()));
+        warn(tr("Printing is not available: %1").arg(m_loader->errorString()));
     }
     return support;
 }
@@ -101,12 +101,12 @@ void SheetCommands::printPreview()
 
 void SheetCommands::exportPdf()
 {
-    exportSheet(QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf"), &SheetPdf::Write);
+    exportSheet(tr("PDF documents (*.pdf)"), QStringLiteral("pdf"), &SheetPdf::Write);
 }
 
 void SheetCommands::exportText()
 {
-    exportSheet(QStringLiteral("Markdown text (*.md *.txt)"), QStringLiteral("md"), &WriteSheetText);
+    exportSheet(tr("Markdown text (*.md *.txt)"), QStringLiteral("md"), &WriteSheetText);
 }
 
 void SheetCommands::exportSheet(const QString& filter, const QString& suffix, const Writer& write)
@@ -127,11 +127,11 @@ QString SheetCommands::askForExportFile(const CharacterSheet& sheet, const QStri
     if (m_exportDirectory.isEmpty()) {
         m_exportDirectory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    QFileDialog dialog(m_window, QStringLiteral("Export Sheet"));
+    QFileDialog dialog(m_window, tr("Export Sheet"));
     dialog.setObjectName(QStringLiteral("ExportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({filter, QStringLiteral("All Files (*)")});
+    dialog.setNameFilters({filter, tr("All Files (*)")});
     dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(m_exportDirectory);
     dialog.selectFile(FileNameOf(sheet, suffix));

@@ -47,7 +47,7 @@ int MarkerWidth(const QFont& font)
 SheetPage::SheetPage(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setObjectName(QStringLiteral("SheetPage"));
-    setAccessibleName(QStringLiteral("Character sheet"));
+    setAccessibleName(tr("Character sheet"));
     setFont(FormFont());
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
@@ -96,7 +96,7 @@ void SheetPage::buildLines()
         m_lines.push_back(Line{std::move(cells), shape, style, warning, firstBold});
     };
     if (!m_sheet.Problems.empty()) {
-        add({QStringLiteral("Problems")}, Shape::Table, Style::Bold, true);
+        add({tr("Problems")}, Shape::Table, Style::Bold, true);
         for (const std::string& problem : m_sheet.Problems) {
             add({QStringLiteral("\u2022"), Text(problem)}, Shape::Wrapped, Style::Plain, true);
         }
@@ -106,8 +106,8 @@ void SheetPage::buildLines()
         add({Text(fact)}, Shape::Table);
     }
 
-    add({QStringLiteral("Attribute"), QStringLiteral("Value"), QStringLiteral("Cost"),
-         QStringLiteral("Derived value"), QStringLiteral("Value")},
+    add({tr("Attribute"), tr("Value"), tr("Cost"),
+         tr("Derived value"), tr("Value")},
         Shape::TwoTables, Style::Bold);
     for (std::size_t i = 0; i < m_sheet.Attributes.size(); ++i) {
         const SheetAttribute& attribute = m_sheet.Attributes[i];
@@ -123,12 +123,12 @@ void SheetPage::buildLines()
             points->Overspent(), true);
     }
 
-    add({QStringLiteral("Skills"), QStringLiteral("(bold: complex)")}, Shape::Run, Style::Heading);
+    add({tr("Skills"), tr("(bold: complex)")}, Shape::Run, Style::Heading);
     if (m_sheet.Categories.empty()) {
-        add({QStringLiteral("No skills.")}, Shape::Table, Style::Muted);
+        add({tr("No skills.")}, Shape::Table, Style::Muted);
         return;
     }
-    add({QStringLiteral("Skill"), QStringLiteral("Level"), QStringLiteral("Spec."), QStringLiteral("Cost")},
+    add({tr("Skill"), tr("Level"), tr("Spec."), tr("Cost")},
         Shape::Table, Style::Bold);
     for (const SheetCategory& category : m_sheet.Categories) {
         add({Text(category.Name)}, Shape::Table, Style::Category);
@@ -352,7 +352,7 @@ void SheetPage::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("SheetPageMenu"));
-    QAction* copy = menu.addAction(QStringLiteral("Copy Sheet as Text"));
+    QAction* copy = menu.addAction(tr("Copy Sheet as Text"));
     copy->setObjectName(QStringLiteral("CopySheet"));
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &SheetPage::copySheet);

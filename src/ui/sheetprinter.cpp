@@ -49,7 +49,7 @@ QString SheetPrinter::print(QWidget* parent, const CharacterSheet& sheet)
     if (!PaintOn(printer, sheet)) {
         const QString where =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        return QStringLiteral("Could not print the sheet on \"%1\".").arg(where);
+        return tr("Could not print the sheet on \"%1\".").arg(where);
     }
     return {};
 }
