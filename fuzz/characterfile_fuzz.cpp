@@ -2,15 +2,20 @@
 // applies it, to a character built on the sample catalogue. The reader drives
 // the attribute and skill rules, so their invariants are checked after every
 // load, and a loaded character must save, load and save again to the same bytes.
+// Its character sheet must list exactly the skills it holds, report an
+// overspent pool exactly when there is one, and give a text sheet whose
+// lines no name can break.
 //
 // The first byte of an input sets the state the load starts from: bit 0 turns
 // New Player Limits off, bits 1 and 2 pick the campaign level in force. The
 // rest is the content of the character file.
 
 #include "core/characterrules.h"
+#include "core/charactersheet.h"
 #include "core/texthelpers.h"
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
+#include "files/sheettext.h"
 #include "fuzzcheck.h"
 
 #include <cstddef>
@@ -20,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantorel::fuzz {
 namespace {
@@ -116,6 +122,50 @@ void CheckSkills(const CharacterRules& rules)
             "the skill points box shows the points left");
 }
 
+void CheckSheet(const CharacterRules& rules)
+{
+    const CharacterRecord& record = rules.Record();
+    const CharacterSheet sheet = MakeCharacterSheet(rules);
+    std::vector<std::string> held;
+    for (int c = 0; c < kSkillCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            const std::string& name = rules.Catalogue().SkillName[c][r];
+            if (!name.empty() && (record.SkillLevel[c][r] > 0 || record.SpecializationCount[c][r] > 0)) {
+                held.push_back(name + ":" + std::to_string(record.SkillLevel[c][r]) + ":" +
+                               std::to_string(record.SpecializationCount[c][r]));
+            }
+        }
+    }
+    std::vector<std::string> listed;
+    for (const SheetCategory& category : sheet.Categories) {
+        Require(!category.Skills.empty(), "the sheet lists no category without a skill");
+        for (const SheetSkill& skill : category.Skills) {
+            listed.push_back(skill.Name + ":" + std::to_string(skill.Level) + ":" +
+                             std::to_string(skill.Specializations));
+        }
+    }
+    Require(listed == held, "the sheet lists every skill held, in catalogue order, and no other");
+    Require(sheet.AttributePoints.Left == record.AttributePointsLeft &&
+                sheet.SkillPoints.Left == record.SkillPointsLeft,
+            "the sheet's points left are the record's");
+    const auto says = [&sheet](const std::string& start) {
+        for (const std::string& problem : sheet.Problems) {
+            if (problem.starts_with(start)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Require(says("Attribute points are overspent") == (record.AttributePointsLeft < 0),
+            "an overspent attribute pool is a problem exactly when it is overspent");
+    Require(says("Skill points are overspent") == (record.SkillPointsLeft < 0),
+            "an overspent skill pool is a problem exactly when it is overspent");
+    for (const char c : SheetText(sheet)) {
+        Require(c == '\n' || static_cast<unsigned char>(c) >= 0x20,
+                "the text sheet holds no control character");
+    }
+}
+
 void CheckRoundTrip(CharacterRules& rules)
 {
     const CharacterFile::Composition first = CharacterFile::ComposeCharacterFile(rules);
@@ -178,6 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(rules.Record().CurrentCategory == 0, "loading ends on category 0");
     CheckAttributes(rules);
     CheckSkills(rules);
+    CheckSheet(rules);
     CheckRoundTrip(rules);
     return 0;
 }

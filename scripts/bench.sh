@@ -8,7 +8,8 @@
 # BENCH_REPETITIONS (default 9) repetitions of each micro-benchmark, of which
 # the median counts; STARTUP_ROUNDS (default 5) rounds of STARTUP_RUNS
 # (default 10) timed starts of each program, alternating, and MEMORY_RUNS
-# (default 15) starts of each for peak memory.
+# (default 15) starts of each for peak memory; BATCH_RUNS (default 5) runs of
+# the batch export of 1,000 character files.
 set -euo pipefail
 
 BUILD_DIR=${1:-build-bench}
@@ -17,8 +18,18 @@ REPETITIONS=${BENCH_REPETITIONS:-9}
 STARTUP_ROUNDS=${STARTUP_ROUNDS:-5}
 STARTUP_RUNS=${STARTUP_RUNS:-10}
 MEMORY_RUNS=${MEMORY_RUNS:-15}
+BATCH_RUNS=${BATCH_RUNS:-5}
+# The start-up programs: the yardstick, the program as it is, the program with
+# the character sheet wired in (printing left to its plugin), and the same
+# linked to Qt Print Support.
+STARTUP_PROGRAMS="startup_bare startup_zaduzir startup_zaduzir_sheet startup_zaduzir_sheet_printlinked"
+PROGRAM=$(cd "$BUILD_DIR" 2>/dev/null && pwd)/src/app/zaduzir
 
-for program in core_actions_bench undo_bench undo_memory_bench files_bench ui_actions_bench startup_bare startup_zaduzir; do
+if [ ! -x "$PROGRAM" ]; then
+    echo "bench.sh: $PROGRAM is missing; build with -DZADUZIR_BUILD_BENCH=ON (make bench)" >&2
+    exit 1
+fi
+for program in core_actions_bench undo_bench undo_memory_bench files_bench ui_actions_bench sheet_bench $STARTUP_PROGRAMS; do
     if [ ! -x "$BENCH_DIR/$program" ]; then
         echo "bench.sh: $BENCH_DIR/$program is missing; build with -DZADUZIR_BUILD_BENCH=ON (make bench)" >&2
         exit 1
@@ -70,6 +81,7 @@ run_google_benchmark() {
                     printf "%s\t%.0f\n", name, $bytesColumn
                     next
                 }
+                sub(/_median$/, "", name)
                 factor = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
                 printf "%s\t%.6f\n", name, $3 * factor
             }
@@ -86,6 +98,38 @@ run_google_benchmark undo_bench
 run_google_benchmark undo_memory_bench
 run_google_benchmark ui_actions_bench
 run_google_benchmark files_bench
+run_google_benchmark sheet_bench
+
+# ------------------------------------------------------------ batch export
+
+# A game master's batch: 1,000 character files, each with every skill of the
+# sample catalogue, exported to text in one call of the program.
+echo "timing the batch export ..." >&2
+mkdir "$WORK/batch" "$WORK/batch/out"
+{
+    printf '<NAME>Batch Character</NAME>\r\n<SETTING>3</SETTING>\r\n'
+    for attribute in AGILITY APPEARANCE BUILD CREATIVITY FITNESS INFLUENCE KNOWLEDGE PERCEPTION PSYCHE WILLPOWER; do
+        printf '<ATT_%s>2</ATT_%s>\r\n' "$attribute" "$attribute"
+    done
+    awk -F'\t' 'NF >= 2 { name = $1; sub(/^\*/, "", name); name = toupper(name)
+                          printf "<SKILL_%s>2-1</SKILL_%s>\r\n", name, name }' "$(dirname "$PROGRAM")/skills.txt"
+} >"$WORK/batch/full.chr"
+batch_arguments=""
+for i in $(seq 1000); do
+    cp "$WORK/batch/full.chr" "$WORK/batch/c$i.chr"
+    batch_arguments="$batch_arguments --export out/c$i.txt c$i.chr"
+done
+printf 'cd "%s" && exec "%s"%s\n' "$WORK/batch" "$PROGRAM" "$batch_arguments" >"$WORK/batch/run.sh"
+if ! "${PRIORITY[@]}" hyperfine --style none -N --warmup 1 --runs "$BATCH_RUNS" --export-csv "$WORK/batch.csv" \
+    "sh $WORK/batch/run.sh" >/dev/null 2>"$WORK/hyperfine.err"; then
+    cat "$WORK/hyperfine.err" >&2
+    exit 1
+fi
+if [ "$(find "$WORK/batch/out" -name '*.txt' | wc -l)" -ne 1000 ]; then
+    echo "bench.sh: the batch export did not write 1,000 sheets" >&2
+    exit 1
+fi
+BATCH_MS=$(awk -F, 'FNR > 1 { print $4 * 1000 }' "$WORK/batch.csv")
 
 # ------------------------------------------------------------ start-up
 
@@ -93,13 +137,21 @@ echo "timing start-up ..." >&2
 (
     cd "$WORK/cwd"
     for round in $(seq "$STARTUP_ROUNDS"); do
-        # Alternate which program goes first, so a drift in the machine's
-        # load falls on both alike.
-        if [ $((round % 2)) -eq 1 ]; then
-            order="$BENCH_DIR/startup_bare $BENCH_DIR/startup_zaduzir"
-        else
-            order="$BENCH_DIR/startup_zaduzir $BENCH_DIR/startup_bare"
-        fi
+        # Rotate which program goes first, so a drift in the machine's load
+        # falls on all alike.
+        order=""
+        set -- $STARTUP_PROGRAMS
+        shift $(((round - 1) % $#))
+        for program in "$@"; do
+            order="$order $BENCH_DIR/$program"
+        done
+        set -- $STARTUP_PROGRAMS
+        for program in "$@"; do
+            case " $order " in
+            *"/$program "*) ;;
+            *) order="$order $BENCH_DIR/$program" ;;
+            esac
+        done
         # shellcheck disable=SC2086
         if ! "${PRIORITY[@]}" hyperfine --style none -N --warmup 2 --runs "$STARTUP_RUNS" --export-csv "$WORK/startup-$round.csv" \
             $order >/dev/null 2>"$WORK/hyperfine.err"; then
@@ -124,7 +176,7 @@ echo "measuring peak memory ..." >&2
 (
     cd "$WORK/cwd"
     for _ in $(seq "$MEMORY_RUNS"); do
-        for program in startup_bare startup_zaduzir; do
+        for program in $STARTUP_PROGRAMS; do
             "${PRIORITY[@]}" /usr/bin/time -f "$program %M" -a -o "$WORK/memory.txt" "$BENCH_DIR/$program" >/dev/null 2>&1
         done
     done
@@ -140,6 +192,12 @@ BARE_CPU=$(startup_cpu startup_bare)
 APP_CPU=$(startup_cpu startup_zaduzir)
 BARE_KB=$(memory_median startup_bare)
 APP_KB=$(memory_median startup_zaduzir)
+SHEET_MS=$(startup_median startup_zaduzir_sheet)
+SHEET_CPU=$(startup_cpu startup_zaduzir_sheet)
+SHEET_KB=$(memory_median startup_zaduzir_sheet)
+LINKED_MS=$(startup_median startup_zaduzir_sheet_printlinked)
+LINKED_CPU=$(startup_cpu startup_zaduzir_sheet_printlinked)
+LINKED_KB=$(memory_median startup_zaduzir_sheet_printlinked)
 
 LOAD_AFTER=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -155,7 +213,8 @@ echo "Medians of $REPETITIONS repetitions (worst-case loads: 3); start-up: $((ST
 echo
 
 awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v appCpu="$APP_CPU" \
-    -v bareKb="$BARE_KB" -v appKb="$APP_KB" '
+    -v bareKb="$BARE_KB" -v appKb="$APP_KB" -v sheetMs="$SHEET_MS" -v sheetCpu="$SHEET_CPU" -v sheetKb="$SHEET_KB" \
+    -v linkedMs="$LINKED_MS" -v linkedCpu="$LINKED_CPU" -v linkedKb="$LINKED_KB" -v batchMs="$BATCH_MS" '
     function pretty(ms) {
         if (ms < 0.001) return sprintf("%.0f ns", ms * 1e6)
         if (ms < 1) return sprintf("%.3g µs", ms * 1e3)
@@ -183,6 +242,7 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
             else if (prefix == "part") label = "core, part of an action: " label
             else if (prefix == "window") label = "window, with repaint: " label
             else if (prefix == "report") label = "catalogue report: " label
+            else if (prefix == "sheet") label = "sheet: " label
             else label = "file: " label
             if (v == "ERROR") { row(label, "failed", "", "ERROR"); continue }
             target = ""; verdict = ""
@@ -192,6 +252,10 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
                 target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
             } else if ((n ~ / 10 MB$/ && n ~ /^file\/load/) || n == "report/100000 lines") {
                 target = "< 0.5 s"; verdict = (v < 500) ? "ok" : "MISSED"
+            } else if (n ~ /^sheet\/(refresh per action|text sheet)/) {
+                target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
+            } else if (n ~ /^sheet\/PDF/) {
+                target = "< 100 ms"; verdict = (v < 100) ? "ok" : "MISSED"
             }
             row(label, pretty(v), target, verdict)
             if (n ~ / 10 MB$/) {
@@ -217,4 +281,16 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
         row("peak memory, zaduzir", sprintf("%.1f MB", appKb / 1024), "", "")
         row("peak memory, zaduzir / bare", sprintf("%.2fx", appKb / bareKb), "<= 1.10x",
             (appKb / bareKb <= 1.10) ? "ok" : "MISSED")
+        row("start-up time (wall), zaduzir with the sheet wired in", pretty(sheetMs), "", "")
+        row("start-up time (wall), with the sheet / without", sprintf("%.2fx", sheetMs / appMs), "", "")
+        row("start-up CPU time, with the sheet / without",
+            sprintf("%.2fx (%s / %s)", sheetCpu / appCpu, pretty(sheetCpu), pretty(appCpu)), "", "")
+        row("peak memory, with the sheet / without", sprintf("%.2fx (%.1f MB)", sheetKb / appKb, sheetKb / 1024), "", "")
+        row("start-up time (wall), the same linked to Qt Print Support", pretty(linkedMs), "", "")
+        row("start-up CPU time, Print Support linked / left to the plugin",
+            sprintf("%.2fx (%s / %s)", linkedCpu / sheetCpu, pretty(linkedCpu), pretty(sheetCpu)), "", "")
+        row("peak memory, Print Support linked / left to the plugin",
+            sprintf("%.2fx (%.1f MB)", linkedKb / sheetKb, linkedKb / 1024), "", "")
+        row("batch: zaduzir --export, 1,000 character files to text in one call", pretty(batchMs), "< 5 s",
+            (batchMs < 5000) ? "ok" : "MISSED")
     }' "$WORK/medians.tsv"

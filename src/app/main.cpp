@@ -1,4 +1,6 @@
+#include "app/checkcatalogue.h"
 #include "app/commandline.h"
+#include "app/exportcommand.h"
 #include "ui/appversion.h"
 #include "ui/mainwindow.h"
 
@@ -7,6 +9,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -21,19 +26,28 @@ void NameTheProgram()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantorel.zaduzir"));
 }
 
-// Whether the arguments ask only for text (--help, --version): those are
-// answered before any window system is needed, so they work without a display.
-bool AsksForTextOnly(int argc, char* argv[])
+// The arguments as given, the program's name first, read without any
+// application object.
+QStringList RawArguments(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "--") {
-            return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// Whether the arguments may hold one of Qt's own options (-platform, -style,
+// ...), which only the application object understands and takes away.
+bool MayHoldQtOptions(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--")) {
+            break;
         }
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
-            if (argument == option) {
-                return true;
-            }
+        if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--")) &&
+            argument.size() > 2) {
+            return true;
         }
     }
     return false;
@@ -47,6 +61,12 @@ int Answer(const vantorel::CommandLineRequest& request)
     case vantorel::CommandLineRequest::Action::ShowVersion:
         std::fputs(qPrintable(request.message), stdout);
         return 0;
+    case vantorel::CommandLineRequest::Action::CheckCatalogue: {
+        const std::optional<std::string> path =
+            request.file.isEmpty() ? std::nullopt : std::optional<std::string>(request.file.toStdString());
+        return vantorel::CheckCatalogue(path, QCoreApplication::applicationDirPath().toStdString(), std::cout);
+    }
+    case vantorel::CommandLineRequest::Action::Export: // handled before any application object
     case vantorel::CommandLineRequest::Action::Fail:
         std::fputs(qPrintable(request.message), stderr);
         return 1;
@@ -61,7 +81,17 @@ int Answer(const vantorel::CommandLineRequest& request)
 int main(int argc, char* argv[])
 {
     NameTheProgram();
-    if (AsksForTextOnly(argc, argv)) {
+    if (const auto status = vantorel::ExportCommand::RunIfAsked(argc, argv)) {
+        return *status; // zaduzir --export OUT FILE.chr ...: sheets without a window
+    }
+    // Everything but the window (help, version, the catalogue report, a
+    // mistake in the arguments) is answered before any window system is
+    // needed, so it works without a display.
+    const QStringList given = RawArguments(argc, argv);
+    if (const vantorel::CommandLineRequest early = vantorel::ParseCommandLine(given);
+        early.action != vantorel::CommandLineRequest::Action::Run &&
+        !(early.action == vantorel::CommandLineRequest::Action::Fail && MayHoldQtOptions(given))) {
+        // Parsed again with the application object, whose name the help shows.
         const QCoreApplication reading(argc, argv);
         return std::max(0, Answer(vantorel::ParseCommandLine(QCoreApplication::arguments())));
     }

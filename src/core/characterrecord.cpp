@@ -12,6 +12,11 @@ const std::array<std::string_view, kAttributeCount> AttributeCaption = {
     "Influence (INF)", "Knowledge (KNO)",  "Perception (PER)", "Psyche (PSY)",     "Willpower (WIL)",
 };
 
+const std::array<std::string_view, kDerivedCount> DerivedCaption = {
+    "Strength (STR)", "Health (HEA)", "Stamina (STA)", "Unarmed Dam (UD)", "Armed Damage (AD)",
+    "Flesh Wound",    "Deep Wound",   "Instant Death", "System Shock",
+};
+
 CampaignPools PoolsOf(Campaign level)
 {
     switch (level) {

@@ -40,6 +40,11 @@ extern const std::array<std::string_view, kSkillCategoryCount> CategoryName;
 // Attribute captions, index 0..9, exactly as shown beside the attribute boxes.
 extern const std::array<std::string_view, kAttributeCount> AttributeCaption;
 
+inline constexpr int kDerivedCount = kAttributeBoxCount - kAttributeCount;
+
+// Captions of the derived values shown in Att(10)..Att(18), in that order.
+extern const std::array<std::string_view, kDerivedCount> DerivedCaption;
+
 // The one character of a run, with the limits and pools it is built under.
 struct CharacterRecord final {
     int16_t SkillLevelCap = 7;

@@ -90,6 +90,21 @@ int CharacterRules::AttributeCost(int v)
     return v >= 0 ? square : -square;
 }
 
+long long CharacterRules::SkillCost(int level, bool complex, bool lowAttribute, int specializations)
+{
+    long long cost = Square(level);
+    if (lowAttribute) {
+        cost *= 2;
+    }
+    if (complex) {
+        cost *= 2;
+    }
+    if (specializations > 0) {
+        cost += static_cast<long long>(kSpecializationCost) * specializations;
+    }
+    return cost;
+}
+
 int16_t CharacterRules::Round(double x)
 {
     const double rounded = x >= 0 ? std::floor(x) : std::floor(x + 0.99);
@@ -356,7 +371,6 @@ void CharacterRules::RaiseSkillLevel(int row)
     }
     const SkillSlot s = SlotOfRow(row);
     const int level = m_record.SkillLevel[s.category][s.row];
-    const int attribute = m_record.AttributeValue[s.category];
     long long amount = Square(level + 1) - Square(level);
     if (m_catalogue->SkillComplex[s.category][s.row]) {
         amount *= 2;
@@ -366,10 +380,8 @@ void CharacterRules::RaiseSkillLevel(int row)
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
-    int cap = attribute + 2;
-    const bool lowAttribute = m_record.NewPlayerLimits && cap < 1;
-    if (lowAttribute) {
-        cap = 1;
+    const int cap = SkillCap(s.category);
+    if (LowAttributeRule(s.category)) {
         amount *= 2;
     }
     const std::string& name = m_catalogue->NameAt(s);
@@ -413,7 +425,7 @@ void CharacterRules::LowerSkillLevel(int row)
     if (m_catalogue->SkillComplex[s.category][s.row]) {
         amount *= 2;
     }
-    if (m_record.NewPlayerLimits && m_record.AttributeValue[s.category] + 2 < 1) {
+    if (LowAttributeRule(s.category)) {
         amount *= 2;
     }
     if (level <= 0) {
@@ -515,10 +527,9 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
     if (m_catalogue->SkillComplex[s.category][s.row]) {
         amount *= 2;
     }
-    int cap = m_record.AttributeValue[s.category] + 2;
-    const bool lowAttribute = m_record.NewPlayerLimits && cap < 1;
+    const int cap = SkillCap(s.category);
+    const bool lowAttribute = LowAttributeRule(s.category);
     if (lowAttribute) {
-        cap = 1;
         amount *= 2;
     }
     if (entry > cap || entry > m_record.SkillLevelCap) {
@@ -538,10 +549,20 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
     }
 }
 
+bool CharacterRules::LowAttributeRule(int category) const
+{
+    return m_record.NewPlayerLimits && m_record.AttributeValue[category] + 2 < 1;
+}
+
+int CharacterRules::SkillCap(int category) const
+{
+    return LowAttributeRule(category) ? 1 : m_record.AttributeValue[category] + 2;
+}
+
 std::string CharacterRules::CapReason(int category) const
 {
     const std::string attribute = AttributeName(category);
-    if (m_record.NewPlayerLimits && m_record.AttributeValue[category] + 2 < 1) {
+    if (LowAttributeRule(category)) {
         return "New Player Limits cap it at 1 while " + attribute + " is below -1";
     }
     return (m_record.NewPlayerLimits ? "New Player Limits cap it at " : "it may not pass ") + attribute + " + 2";
@@ -570,21 +591,10 @@ void CharacterRules::RecalcSkillPoints()
             if (capped && level > attribute + 2) {
                 level = static_cast<int16_t>(attribute + 2);
             }
-            long long cost = Square(level);
-            if (heldToOne) {
-                if (level > 0) {
-                    level = 1;
-                    cost = 1;
-                }
-                cost *= 2;
+            if (heldToOne && level > 0) {
+                level = 1;
             }
-            if (complex[r]) {
-                cost *= 2;
-            }
-            if (counts[r] > 0) {
-                cost += static_cast<long long>(kSpecializationCost) * counts[r];
-            }
-            total -= cost;
+            total -= SkillCost(level, complex[r], heldToOne, counts[r]);
         }
     }
     ShowSkillMax();

@@ -126,6 +126,28 @@ public:
     // Cumulative cost of holding an attribute at v.
     static int AttributeCost(int v);
 
+    // What a skill at `level` costs from the skill pool: the level squared,
+    // doubled under the low-attribute rule and again for a complex skill, plus
+    // 5 for each specialization. The recalculation charges exactly this.
+    static long long SkillCost(int level, bool complex, bool lowAttribute, int specializations);
+
+    // Whether New Player Limits hold the skills of `category` (0..8) to level 1
+    // and double their cost: the switch is on and the category's attribute is
+    // below -1.
+    bool LowAttributeRule(int category) const;
+
+    // The highest level a skill of `category` (0..8) may be typed to: its
+    // attribute + 2, or 1 under the low-attribute rule. May be 0 or less.
+    int SkillCap(int category) const;
+
+    // Why a skill of `category` (0..8) cannot go past SkillCap now, for a
+    // sentence such as "Cannot raise Climbing past 3: <reason>".
+    std::string CapReason(int category) const;
+
+    // Which prerequisites of `slot` fall short, and at what level they stand:
+    // "Needs Melee at level 2 (now 1)"; empty when the skill has none.
+    std::string MissingPrerequisites(SkillSlot slot) const;
+
     // Rounds toward zero for the halves and thirds of the derived values:
     // floor for x >= 0, floor(x + 0.99) below; saturated to 16 bits.
     static int16_t Round(double x);
@@ -164,10 +186,6 @@ private:
     // The warning that `skill` cannot drop below 2 because `dependent` names it.
     void WarnPrerequisiteFor(SkillSlot skill, SkillSlot dependent);
     void WarnPrerequisitesMissing(SkillSlot slot);
-    // Which prerequisites of `slot` fall short, and at what level they stand.
-    std::string MissingPrerequisites(SkillSlot slot) const;
-    // Why a skill of `category` cannot go past its attribute cap now.
-    std::string CapReason(int category) const;
     int16_t LevelOf(const std::string& skillName) const;
     int16_t DamageSkillLevel(const std::optional<SkillSlot>& slot) const;
     bool IsDamageSkill(SkillSlot slot) const;

@@ -5,9 +5,12 @@
 #include "ui/cataloguereportdialog.h"
 #include "ui/clickhints.h"
 #include "ui/desktopsettings.h"
+#include "core/charactersheet.h"
 #include "files/cataloguereport.h"
 #include "ui/formwidgets.h"
 #include "ui/quickguidedialog.h"
+#include "ui/sheetcommands.h"
+#include "ui/sheetpage.h"
 #include "ui/skillspage.h"
 #include "ui/uifonts.h"
 
@@ -113,6 +116,11 @@ MainWindow::MainWindow(QWidget* parent)
     m_tabs->addTab(m_attributes, tr("Attributes"));
     m_skills = new SkillsPage(m_document, *m_tabs);
     m_tabs->addTab(m_skills, tr("Skills"));
+    m_sheet = new SheetPage;
+    m_tabs->addTab(m_sheet, tr("Sheet"));
+    // Cheap while the tab is hidden: the page lays the sheet out when shown.
+    connect(&m_document, &CharacterDocument::changed, m_sheet,
+            [this] { m_sheet->setSheet(MakeCharacterSheet(m_document.Rules())); });
     setCentralWidget(m_tabs);
     m_feedback.SetTabs(m_tabs);
 
@@ -171,11 +179,12 @@ void MainWindow::buildFileMenu()
     QAction* reset = MakeAction(file, "Reset", tr("Reset"));
     reset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reset, &QAction::triggered, &m_document, &CharacterDocument::Reset);
-    file->addSeparator();
     QAction* quit = MakeAction(file, "Quit", tr("Quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, this, &QWidget::close);
+    // Print, Print Preview and Export, between separators, before Quit.
+    new SheetCommands(file, this, [this] { return MakeCharacterSheet(m_document.Rules()); }, quit);
     menuBar()->addMenu(file);
 }
 

@@ -12,6 +12,7 @@ class QTabWidget;
 namespace vantorel {
 
 class AttributesPage;
+class SheetPage;
 class SkillsPage;
 
 // The program's one window: the menus, the two tabs and the wiring between
@@ -65,6 +66,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     AttributesPage* m_attributes = nullptr;
     SkillsPage* m_skills = nullptr;
+    SheetPage* m_sheet = nullptr;
 
     QMenu* m_recentFiles = nullptr;
     QAction* m_undo = nullptr;

@@ -49,6 +49,18 @@ void CommandLineTest::arguments_data()
                                << "ZaduZir 1.0\n";
     QTest::newRow("two files") << QStringList{"zaduzir", "a.chr", "b.chr"} << Action::Fail << QString()
                                << "one character file at most";
+    QTest::newRow("the catalogue start-up reads")
+        << QStringList{"zaduzir", "--check-catalogue"} << Action::CheckCatalogue << QString() << QString();
+    QTest::newRow("a catalogue named, kept as given")
+        << QStringList{"zaduzir", "--check-catalogue", "campaign/skills.txt"} << Action::CheckCatalogue
+        << "campaign/skills.txt" << QString();
+    QTest::newRow("--export, left to the export command")
+        << QStringList{"zaduzir", "--export", "a.pdf", "a.chr"} << Action::Export << QString() << QString();
+    QTest::newRow("--catalogue without --export")
+        << QStringList{"zaduzir", "--catalogue", "skills.txt"} << Action::Fail << QString()
+        << "--catalogue goes with --export";
+    QTest::newRow("the help names every option")
+        << QStringList{"zaduzir", "--help"} << Action::ShowHelp << QString() << "--check-catalogue";
     QTest::newRow("an unknown option")
         << QStringList{"zaduzir", "--colour"} << Action::Fail << QString() << "zaduzir --help";
 }

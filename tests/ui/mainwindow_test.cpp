@@ -229,9 +229,11 @@ void MainWindowTest::startUp_showsFreshCharacter()
 
     auto* tabs = child<QTabWidget>(QStringLiteral("SSTab1"));
     QCOMPARE(tabs->size(), QSize(378, 396));
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Attributes"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Skills"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Sheet"));
+    QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("SheetPage"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     // Fixed size, taller than the tabs by the menu bar, centred, no maximise.
@@ -308,6 +310,10 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
         {"Load", "File", "Load", QKeySequence(Qt::CTRL | Qt::Key_O), true},
         {"Save", "File", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), true},
         {"Reset", "File", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), true},
+        {"Print", "File", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P), true},
+        {"PrintPreview", "File", "Print Preview...", {}, true},
+        {"ExportPdf", "Export", "PDF...", {}, true},
+        {"ExportText", "Export", "Text (Markdown)...", {}, true},
         {"Quit", "File", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
         {"Undo", "Edit", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
         {"Redo", "Edit", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
@@ -315,6 +321,8 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
         {"Adventure", "CampaignLevel", "Adventure", {}, true},
         {"Cinematic", "CampaignLevel", "Cinematic", {}, true},
         {"EnforceMax", "Options", "New Player Limits", {}, true},
+        {"QuickGuide", "Help", "How Points Work", {}, true},
+        {"CatalogueReport", "Help", "Skill Catalogue...", {}, true},
         {"About", "Help", "About", {}, true},
     };
     for (const Item& item : items) {
@@ -327,6 +335,7 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
     auto* campaignLevel = child<QMenu>(QStringLiteral("CampaignLevel"));
     QCOMPARE(campaignLevel->title(), QStringLiteral("Campaign Level..."));
     QVERIFY(child<QMenu>(QStringLiteral("Options"))->actions().contains(campaignLevel->menuAction()));
+    QVERIFY(child<QMenu>(QStringLiteral("File"))->actions().contains(child<QMenu>(QStringLiteral("Export"))->menuAction()));
     auto* recent = child<QMenu>(QStringLiteral("RecentFiles"));
     QCOMPARE(recent->title(), QStringLiteral("Open Recent"));
     QVERIFY(child<QMenu>(QStringLiteral("File"))->actions().contains(recent->menuAction()));

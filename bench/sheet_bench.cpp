@@ -1,0 +1,156 @@
+// The character sheet: what the Sheet tab adds to every action, and the
+// outputs for the fullest character the sample catalogue allows (every
+// sample skill bought, with a specialization each). Runs on the offscreen
+// platform, which the PDF's fonts and the page need. Names hold no commas:
+// scripts/bench.sh reads the results as CSV.
+
+#include "benchfixture.h"
+
+#include "core/charactersheet.h"
+#include "files/sheetlayout.h"
+#include "files/sheetpdf.h"
+#include "files/sheettext.h"
+#include "ui/sheetpage.h"
+
+#include "samplecharacter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <chrono>
+#include <memory>
+
+namespace vantorel::bench {
+namespace {
+
+constexpr int kAgility = 0;
+
+// Rules started on the sample catalogue, every skill bought.
+struct EverySampleSkill {
+    QuietScreen screen;
+    CharacterRules rules{screen};
+
+    EverySampleSkill()
+    {
+        rules.StartUp(ZADUZIR_SAMPLE_CATALOGUE_DIR,
+                      [](const std::string& directory, SkillCatalogue& catalogue) {
+                          LoadSkillCatalogue("skills.txt", directory, catalogue);
+                      });
+        testing::BuyEverySkill(rules, 3, 1, "Every Sample Skill");
+    }
+};
+
+struct BusyRules : StartedRules {
+    BusyRules() { MakeBusy(rules); }
+};
+
+// What every action now also does: the sheet model built afresh and handed to
+// the Sheet tab's page, with another tab on show (the page only keeps it) or
+// with the Sheet tab on show (the page places its lines; the repaint comes
+// later, as for every control). The character alternates between two
+// states, so the page always sees a new sheet.
+void SheetRefreshPerAction(benchmark::State& state, bool sheetOnShow)
+{
+    BusyRules busy;
+    QTabWidget tabs;
+    tabs.resize(378, 396);
+    tabs.addTab(new QWidget, QStringLiteral("Attributes"));
+    auto* page = new SheetPage;
+    tabs.addTab(page, QStringLiteral("Sheet"));
+    tabs.setCurrentIndex(sheetOnShow ? 1 : 0);
+    tabs.show();
+    QApplication::processEvents();
+    bool raised = false;
+    for (auto _ : state) {
+        raised ? busy.rules.LowerAttribute(kAgility) : busy.rules.RaiseAttribute(kAgility);
+        raised = !raised;
+        const auto start = std::chrono::steady_clock::now();
+        page->setSheet(MakeCharacterSheet(busy.rules));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void SheetRefreshOtherTab(benchmark::State& state)
+{
+    SheetRefreshPerAction(state, false);
+}
+
+void SheetRefreshSheetTab(benchmark::State& state)
+{
+    SheetRefreshPerAction(state, true);
+}
+
+void SheetModel(benchmark::State& state)
+{
+    const EverySampleSkill full;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MakeCharacterSheet(full.rules));
+    }
+}
+
+void SheetText(benchmark::State& state)
+{
+    const EverySampleSkill full;
+    const CharacterSheet sheet = MakeCharacterSheet(full.rules);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vantorel::SheetText(sheet));
+    }
+}
+
+void SheetPdf(benchmark::State& state)
+{
+    const EverySampleSkill full;
+    const CharacterSheet sheet = MakeCharacterSheet(full.rules);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SheetPdf::Render(sheet, QDate(2026, 12, 17), QPageSize(QPageSize::A4)));
+    }
+}
+
+// The fullest page laid out, as when the Sheet tab comes to the front.
+void SheetPageShown(benchmark::State& state)
+{
+    const EverySampleSkill full;
+    const CharacterSheet sheet = MakeCharacterSheet(full.rules);
+    const CharacterSheet other = MakeCharacterSheet(BusyRules().rules);
+    SheetPage page;
+    page.resize(378, 370);
+    page.show();
+    QApplication::processEvents();
+    bool flip = false;
+    for (auto _ : state) {
+        page.setSheet(flip ? other : sheet);
+        flip = !flip;
+    }
+}
+
+} // namespace
+} // namespace vantorel::bench
+
+BENCHMARK(vantorel::bench::SheetRefreshOtherTab)
+    ->Name("sheet/refresh per action (model + page; other tab on show)")
+    ->UseManualTime();
+BENCHMARK(vantorel::bench::SheetRefreshSheetTab)
+    ->Name("sheet/refresh per action (model + page; Sheet tab on show)")
+    ->UseManualTime();
+BENCHMARK(vantorel::bench::SheetModel)->Name("sheet/model (every sample skill)");
+BENCHMARK(vantorel::bench::SheetText)->Name("sheet/text sheet (every sample skill)");
+BENCHMARK(vantorel::bench::SheetPdf)->Name("sheet/PDF (every sample skill)")->Unit(benchmark::kMillisecond);
+BENCHMARK(vantorel::bench::SheetPageShown)->Name("sheet/Sheet tab placed (every sample skill)");
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

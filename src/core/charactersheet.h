@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/characterrecord.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantorel {
+
+class CharacterRules;
+
+// The program and version every printed or exported sheet names at its foot.
+inline constexpr std::string_view kProgramNameAndVersion = "Vantorel Character Generation 1.0";
+
+// One attribute as the sheet shows it.
+struct SheetAttribute final {
+    std::string Caption; // "Agility (AGI)"
+    int Value = 0;       // the stored value
+    int Cost = 0;        // what holding it at Value costs; below 0 for a refund
+    friend bool operator==(const SheetAttribute&, const SheetAttribute&) = default;
+};
+
+// One derived value, exactly as the Attributes tab shows it.
+struct SheetDerivedValue final {
+    std::string Caption; // "Strength (STR)"
+    std::string Value;
+    friend bool operator==(const SheetDerivedValue&, const SheetDerivedValue&) = default;
+};
+
+// One of the two point pools.
+struct SheetPoints final {
+    std::string Caption; // "Attribute points" or "Skill points"
+    int Pool = 0;        // what the campaign level grants
+    int Spent = 0;       // Pool - Left
+    int Left = 0;        // as the points box shows it; below 0 when overspent
+    bool Overspent() const { return Left < 0; }
+    // "26 spent, 4 left of 30"
+    std::string Summary() const;
+    friend bool operator==(const SheetPoints&, const SheetPoints&) = default;
+};
+
+// A skill the character holds: a level above 0, or specializations.
+struct SheetSkill final {
+    std::string Name;
+    int Level = 0;
+    bool Complex = false; // costs double
+    int Specializations = 0;
+    long long Cost = 0; // skill points, the specializations included
+    friend bool operator==(const SheetSkill&, const SheetSkill&) = default;
+};
+
+// The skills a character holds in one category, in catalogue order.
+struct SheetCategory final {
+    std::string Name; // "Agility"
+    std::vector<SheetSkill> Skills;
+    friend bool operator==(const SheetCategory&, const SheetCategory&) = default;
+};
+
+// Everything a character sheet shows, worked out once from the rules so that
+// the Sheet tab, the printed page, the PDF and the text sheet all say the
+// same. Texts are UTF-8.
+struct CharacterSheet final {
+    std::string Name;          // as typed; may be empty
+    std::string Title;         // the name with control characters as blanks, or "Unnamed character"
+    std::string CampaignLevel; // "Gritty", "Adventure" or "Cinematic"
+    bool NewPlayerLimits = true;
+    // "Campaign level: Adventure" and "New Player Limits: on" (or "off").
+    std::vector<std::string> Facts;
+    std::array<SheetAttribute, kAttributeCount> Attributes;
+    std::array<SheetDerivedValue, kDerivedCount> Derived;
+    SheetPoints AttributePoints;
+    SheetPoints SkillPoints;
+    // Only the categories in which the character holds a skill, in catalogue order.
+    std::vector<SheetCategory> Categories;
+    // Each rule the character breaks, in one plain sentence: overspent pools
+    // first, then the skills in catalogue order. Empty for a sound character.
+    std::vector<std::string> Problems;
+
+    // How many skills the categories hold together.
+    int SkillCount() const;
+
+    friend bool operator==(const CharacterSheet&, const CharacterSheet&) = default;
+};
+
+// The sheet of the character of `rules`: record, catalogue and the derived
+// values as shown. Changes nothing. Problems reported: either pool overspent;
+// a skill above level 0 whose prerequisites are not met; a skill above the cap
+// its attribute sets, New Player Limits or not (that cap is never above the
+// highest level); a skill past level 2 that needs a specialization and has none;
+// specializations on a skill without a level.
+CharacterSheet MakeCharacterSheet(const CharacterRules& rules);
+
+} // namespace vantorel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/charactersheet.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPageSize>
+#include <QRectF>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace vantorel {
+
+// The printed character sheet: one page, shared by the printer, the print
+// preview and the PDF export.
+class SheetLayout final {
+  public:
+    SheetLayout() = delete;
+
+    // The paper a sheet goes on where `locale` is used: Letter where it measures
+    // in US units, A4 everywhere else.
+    static QPageSize PageSize(const QLocale& locale = QLocale::system());
+
+    // Paints `sheet` into `area` (device coordinates of the painter's device,
+    // which must be active) as one page: the name as the title, the facts, the
+    // problems in red, attributes and derived values side by side, both pools,
+    // the skills by category in as many columns and as small a type as they
+    // need, and a footer with `printedOn` and the program's name and version.
+    // Nothing is drawn outside `area`: a long name wraps to two lines and is
+    // cut with an ellipsis after that, long skill names are cut the same way,
+    // and what cannot fit even so (hundreds of problems or skills) is summed
+    // up in a last line saying how many were left out.
+    static void Paint(QPainter& painter, const QRectF& area, const CharacterSheet& sheet,
+                      const QDate& printedOn);
+
+    // Paints `sheet` onto the current page of `device` (a QPdfWriter or a
+    // QPrinter, already begun by `painter`), inside the page's margins.
+    static void PaintPage(QPainter& painter, const QPagedPaintDevice& device, const CharacterSheet& sheet,
+                          const QDate& printedOn);
+};
+
+} // namespace vantorel

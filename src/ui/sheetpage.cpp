@@ -1,0 +1,367 @@
+#include "ui/sheetpage.h"
+
+#include "files/sheettext.h"
+#include "ui/uifonts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace vantorel {
+
+namespace {
+
+// The warning colour of the window's overspent points.
+const QColor kWarning{255, 0, 0};
+const QColor kMuted{96, 96, 96};
+
+constexpr int kMargin = 6;
+constexpr int kNumberWidth = 40;     // each number column of the skill table
+constexpr int kPairNumberWidth = 32; // each number column beside the attributes
+constexpr int kTableGap = 12;
+constexpr int kTitleLines = 3; // a longer name is cut with an ellipsis
+constexpr int kTitlePixelSize = 15;
+constexpr int kHeadingPixelSize = 13;
+
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// Room for a bullet before the text it marks.
+int MarkerWidth(const QFont& font)
+{
+    return QFontMetrics(font).horizontalAdvance(QStringLiteral("\u2022  "));
+}
+
+} // namespace
+
+SheetPage::SheetPage(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setObjectName(QStringLiteral("SheetPage"));
+    setAccessibleName(tr("Character sheet"));
+    setFont(FormFont());
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+}
+
+void SheetPage::setSheet(const CharacterSheet& sheet)
+{
+    if (sheet == m_sheet && !m_stale && !m_lines.empty()) {
+        return;
+    }
+    m_sheet = sheet;
+    m_stale = true;
+    if (isVisible()) {
+        buildLines();
+        place();
+    }
+}
+
+void SheetPage::showEvent(QShowEvent* event)
+{
+    if (m_stale) {
+        buildLines();
+        place();
+    }
+    QAbstractScrollArea::showEvent(event);
+}
+
+void SheetPage::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (!m_stale) {
+        place();
+    }
+}
+
+// ------------------------------------------------------------------ lines
+
+void SheetPage::buildLines()
+{
+    m_lines.clear();
+    const auto add = [this](QStringList cells, Shape shape, Style style = Style::Plain, bool warning = false,
+                            bool firstBold = false) {
+        m_lines.push_back(Line{std::move(cells), shape, style, warning, firstBold});
+    };
+    if (!m_sheet.Problems.empty()) {
+        add({tr("Problems")}, Shape::Table, Style::Bold, true);
+        for (const std::string& problem : m_sheet.Problems) {
+            add({QStringLiteral("\u2022"), Text(problem)}, Shape::Wrapped, Style::Plain, true);
+        }
+    }
+    add({Text(m_sheet.Title)}, Shape::Wrapped, Style::Title);
+    for (const std::string& fact : m_sheet.Facts) {
+        add({Text(fact)}, Shape::Table);
+    }
+
+    add({tr("Attribute"), tr("Value"), tr("Cost"),
+         tr("Derived value"), tr("Value")},
+        Shape::TwoTables, Style::Bold);
+    for (std::size_t i = 0; i < m_sheet.Attributes.size(); ++i) {
+        const SheetAttribute& attribute = m_sheet.Attributes[i];
+        QStringList cells{Text(attribute.Caption), QString::number(attribute.Value),
+                          QString::number(attribute.Cost)};
+        if (i < m_sheet.Derived.size()) {
+            cells << Text(m_sheet.Derived[i].Caption) << Text(m_sheet.Derived[i].Value);
+        }
+        add(cells, Shape::TwoTables);
+    }
+    for (const SheetPoints* points : {&m_sheet.AttributePoints, &m_sheet.SkillPoints}) {
+        add({Text(points->Caption) + QLatin1Char(':'), Text(points->Summary())}, Shape::Run, Style::Plain,
+            points->Overspent(), true);
+    }
+
+    add({tr("Skills"), tr("(bold: complex)")}, Shape::Run, Style::Heading);
+    if (m_sheet.Categories.empty()) {
+        add({tr("No skills.")}, Shape::Table, Style::Muted);
+        return;
+    }
+    add({tr("Skill"), tr("Level"), tr("Spec."), tr("Cost")},
+        Shape::Table, Style::Bold);
+    for (const SheetCategory& category : m_sheet.Categories) {
+        add({Text(category.Name)}, Shape::Table, Style::Category);
+        for (const SheetSkill& skill : category.Skills) {
+            add({Text(skill.Name), QString::number(skill.Level),
+                 skill.Specializations > 0 ? QString::number(skill.Specializations) : QString(),
+                 QString::number(skill.Cost)},
+                Shape::Table, Style::Plain, false, skill.Complex);
+        }
+    }
+}
+
+QFont SheetPage::fontOf(Style style, bool bold) const
+{
+    QFont font = FormFont(bold || style == Style::Bold || style == Style::Title || style == Style::Heading ||
+                          style == Style::Category);
+    if (style == Style::Title) {
+        font.setPixelSize(kTitlePixelSize);
+    } else if (style == Style::Heading) {
+        font.setPixelSize(kHeadingPixelSize);
+    } else if (style == Style::Category) {
+        font.setItalic(true);
+    }
+    return font;
+}
+
+int SheetPage::lineHeight(Style style) const
+{
+    return QFontMetrics(fontOf(style)).height() + 2;
+}
+
+// Works out where each line goes for the page's width; only the wrapped
+// lines (the name and the problems) need their text measured.
+void SheetPage::place()
+{
+    const int width = viewport()->width() - 2 * kMargin;
+    m_placed.clear();
+    m_placed.reserve(m_lines.size());
+    int top = kMargin;
+    const Line* previous = nullptr;
+    for (const Line& line : m_lines) {
+        // A little air above each new part of the sheet.
+        const bool newPart =
+            line.style == Style::Title || line.style == Style::Heading ||
+            (line.shape == Shape::TwoTables && line.style == Style::Bold) ||
+            (previous && previous->shape == Shape::TwoTables && line.shape != Shape::TwoTables) ||
+            (line.style == Style::Category && previous && previous->style != Style::Bold);
+        if (newPart && previous) {
+            top += 6;
+        }
+        Placed placed{top, {}};
+        if (line.shape == Shape::Wrapped) {
+            // A text after a marker (a problem's bullet) wraps beside it.
+            const QFont font = fontOf(line.style);
+            const QString text = line.cells.value(line.cells.size() - 1);
+            const int indent = line.cells.size() > 1 ? MarkerWidth(font) : 0;
+            QTextLayout layout(text, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            const int most = line.style == Style::Title ? kTitleLines : 1000;
+            for (QTextLine wrapped = layout.createLine(); wrapped.isValid(); wrapped = layout.createLine()) {
+                wrapped.setLineWidth(width - indent);
+                if (placed.wrapped.size() == most - 1) {
+                    const QString rest = text.mid(wrapped.textStart()).simplified();
+                    placed.wrapped << QFontMetrics(font).elidedText(rest, Qt::ElideRight, width - indent);
+                    break;
+                }
+                placed.wrapped << text.mid(wrapped.textStart(), wrapped.textLength()).trimmed();
+            }
+            layout.endLayout();
+            top += lineHeight(line.style) * static_cast<int>(std::max<qsizetype>(1, placed.wrapped.size()));
+        } else {
+            top += lineHeight(line.style);
+        }
+        previous = &line;
+        m_placed.push_back(std::move(placed));
+    }
+    m_height = top + kMargin;
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setSingleStep(lineHeight(Style::Plain));
+    verticalScrollBar()->setRange(0, std::max(0, m_height - viewport()->height()));
+
+    QStringList all;
+    for (const ShownLine& shown : shownLines()) {
+        all << shown.text;
+    }
+    setAccessibleDescription(all.join(QLatin1Char('\n')));
+    m_stale = false;
+    viewport()->update();
+}
+
+std::vector<SheetPage::ShownLine> SheetPage::shownLines() const
+{
+    std::vector<ShownLine> shown;
+    for (std::size_t i = 0; i < m_placed.size(); ++i) {
+        const Line& line = m_lines[i];
+        const bool bold = line.firstBold || line.style == Style::Bold || line.style == Style::Title ||
+                          line.style == Style::Heading || line.style == Style::Category;
+        if (line.shape == Shape::Wrapped) {
+            QString marker = line.cells.size() > 1 ? line.cells.value(0) + QLatin1Char(' ') : QString();
+            for (const QString& text : m_placed[i].wrapped) {
+                shown.push_back({marker + text, bold, line.warning});
+                marker.clear();
+            }
+        } else {
+            shown.push_back({line.cells.join(QLatin1Char('\t')), bold, line.warning});
+        }
+    }
+    return shown;
+}
+
+// ------------------------------------------------------------------ drawing
+
+void SheetPage::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const int scrolled = verticalScrollBar()->value();
+    const QRect visible = event->rect().translated(0, scrolled);
+    painter.translate(0, -scrolled);
+    for (std::size_t i = 0; i < m_placed.size(); ++i) {
+        const Placed& placed = m_placed[i];
+        const int bottom = i + 1 < m_placed.size() ? m_placed[i + 1].top : m_height;
+        if (bottom < visible.top()) {
+            continue;
+        }
+        if (placed.top > visible.bottom()) {
+            break;
+        }
+        paintLine(painter, m_lines[i], placed);
+    }
+}
+
+void SheetPage::paintLine(QPainter& painter, const Line& line, const Placed& placed) const
+{
+    const int width = viewport()->width() - 2 * kMargin;
+    const int height = lineHeight(line.style);
+    const QColor ink = line.warning                 ? kWarning
+                       : line.style == Style::Muted ? kMuted
+                                                    : palette().color(QPalette::Text);
+    painter.setPen(ink);
+    const auto cell = [&](int left, int right, const QString& text, Qt::Alignment alignment,
+                          bool bold = false) {
+        const QFont font = fontOf(line.style, bold);
+        painter.setFont(font);
+        const QRect box(kMargin + left, placed.top, right - left, height);
+        painter.drawText(box, static_cast<int>(alignment | Qt::AlignVCenter),
+                         QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width()));
+    };
+
+    switch (line.shape) {
+    case Shape::Wrapped: {
+        const QFont font = fontOf(line.style);
+        painter.setFont(font);
+        const int indent = line.cells.size() > 1 ? MarkerWidth(font) : 0;
+        if (indent > 0) {
+            painter.drawText(QRect(kMargin, placed.top, indent, height), Qt::AlignLeft | Qt::AlignVCenter,
+                             line.cells.value(0));
+        }
+        int top = placed.top;
+        for (const QString& text : placed.wrapped) {
+            painter.drawText(QRect(kMargin + indent, top, width - indent, height),
+                             Qt::AlignLeft | Qt::AlignVCenter, text);
+            top += height;
+        }
+        break;
+    }
+    case Shape::Table: {
+        const int firstNumber = width - 3 * kNumberWidth;
+        cell(0, line.cells.size() > 1 ? firstNumber - 4 : width, line.cells.value(0), Qt::AlignLeft,
+             line.firstBold);
+        for (int k = 1; k < line.cells.size(); ++k) {
+            cell(firstNumber + (k - 1) * kNumberWidth, firstNumber + k * kNumberWidth, line.cells[k],
+                 Qt::AlignRight);
+        }
+        break;
+    }
+    case Shape::TwoTables: {
+        const int half = (width - kTableGap) / 2;
+        cell(0, half - 2 * kPairNumberWidth - 2, line.cells.value(0), Qt::AlignLeft);
+        cell(half - 2 * kPairNumberWidth, half - kPairNumberWidth, line.cells.value(1), Qt::AlignRight);
+        cell(half - kPairNumberWidth, half, line.cells.value(2), Qt::AlignRight);
+        cell(half + kTableGap, width - kPairNumberWidth - 2, line.cells.value(3), Qt::AlignLeft);
+        cell(width - kPairNumberWidth, width, line.cells.value(4), Qt::AlignRight);
+        break;
+    }
+    case Shape::Run: {
+        int left = 0;
+        for (int k = 0; k < line.cells.size(); ++k) {
+            const bool bold = k == 0 && line.firstBold;
+            Style style = line.style;
+            if (k > 0 && style == Style::Heading) {
+                style = Style::Muted;
+                painter.setPen(kMuted);
+            }
+            const QFont font = fontOf(style, bold);
+            const int advance = QFontMetrics(font).horizontalAdvance(line.cells[k] + QLatin1Char(' '));
+            painter.setFont(font);
+            painter.drawText(QRect(kMargin + left, placed.top, width - left, height),
+                             Qt::AlignLeft | Qt::AlignVCenter, line.cells[k]);
+            left += advance;
+        }
+        break;
+    }
+    }
+}
+
+// ------------------------------------------------------------------ copying
+
+void SheetPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copySheet();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void SheetPage::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("SheetPageMenu"));
+    QAction* copy = menu.addAction(tr("Copy Sheet as Text"));
+    copy->setObjectName(QStringLiteral("CopySheet"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &SheetPage::copySheet);
+    menu.exec(event->globalPos());
+}
+
+void SheetPage::copySheet() const
+{
+    QApplication::clipboard()->setText(QString::fromStdString(SheetText(m_sheet)));
+}
+
+} // namespace vantorel

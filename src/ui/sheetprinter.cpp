@@ -1,0 +1,68 @@
+#include "ui/sheetprinter.h"
+
+#include "files/sheetlayout.h"
+
+#include <QDate>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace vantorel {
+
+namespace {
+
+// A printer set up for the sheet: high resolution, the locale's paper, the
+// character's name as the document's (and a print-to-file's) name.
+void SetUp(QPrinter& printer, const CharacterSheet& sheet)
+{
+    printer.setPageSize(SheetLayout::PageSize());
+    printer.setDocName(QString::fromStdString(sheet.Title));
+    printer.setCreator(QString::fromUtf8(kProgramNameAndVersion.data(),
+                                         static_cast<qsizetype>(kProgramNameAndVersion.size())));
+}
+
+// One page, or false when the printer would not start.
+bool PaintOn(QPrinter& printer, const CharacterSheet& sheet)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    SheetLayout::PaintPage(painter, printer, sheet, QDate::currentDate());
+    return painter.end();
+}
+
+} // namespace
+
+QString SheetPrinter::print(QWidget* parent, const CharacterSheet& sheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUp(printer, sheet);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    // The sheet is always one page: there is nothing to choose a range from.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    if (!PaintOn(printer, sheet)) {
+        const QString where =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        return tr("Could not print the sheet on \"%1\".").arg(where);
+    }
+    return {};
+}
+
+void SheetPrinter::preview(QWidget* parent, const CharacterSheet& sheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUp(printer, sheet);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+            [&sheet](QPrinter* target) { PaintOn(*target, sheet); });
+    dialog.exec();
+}
+
+} // namespace vantorel

@@ -1,0 +1,323 @@
+// The printed sheet as a PDF, read back with poppler's tools: what a game
+// master must find on it, the paper of the user's country, one page whatever
+// the character, and nothing painted off the page.
+
+#include "files/sheetlayout.h"
+#include "files/sheetpdf.h"
+
+#include "core/characterrules.h"
+#include "files/catalogueloader.h"
+
+#include "samplecharacter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using vantorel::CharacterRules;
+using vantorel::CharacterSheet;
+using vantorel::SheetLayout;
+using vantorel::SheetPdf;
+using vantorel::SkillCatalogue;
+using vantorel::testing::QuietSampleScreen;
+
+const QDate kPrintedOn(2026, 12, 17);
+
+// Rules on their own screen, started on a catalogue.
+struct Character final {
+    QuietSampleScreen screen;
+    CharacterRules rules{screen};
+
+    explicit Character(const std::function<void(SkillCatalogue&)>& fill)
+    {
+        rules.StartUp("/opt/vantorel",
+                      [&fill](const std::string&, SkillCatalogue& catalogue) { fill(catalogue); });
+    }
+};
+
+std::unique_ptr<Character> SampleCharacter()
+{
+    auto character = std::make_unique<Character>(
+        [](SkillCatalogue& catalogue) { catalogue = vantorel::testing::SampleCatalogue(); });
+    vantorel::testing::MakeSampleCharacter(character->rules, character->screen);
+    return character;
+}
+
+// Nine categories of 26 skills with long names, every one bought up to its
+// cap with specializations; every third needs a skill that is not there.
+std::unique_ptr<Character> EverySkillAtItsCap(const std::string& name)
+{
+    auto character = std::make_unique<Character>([](SkillCatalogue& catalogue) {
+        for (int c = 0; c < vantorel::kSkillCategoryCount; ++c) {
+            for (int r = 0; r < vantorel::kShownRowCount; ++r) {
+                catalogue.SkillName[c][r] = std::string(vantorel::CategoryName[c]) +
+                                            " Exercise of Rather Long Name " + std::to_string(r + 1);
+                catalogue.SkillComplex[c][r] = r % 2 == 0;
+                catalogue.SkillPrerequisite[c][r] = r % 3 == 0 ? "Missing Teacher" : "";
+                catalogue.SpecializationRequired[c][r] = r % 3 == 1;
+            }
+        }
+    });
+    vantorel::testing::BuyEverySkill(character->rules, 7, 2, name);
+    return character;
+}
+
+std::unique_ptr<Character> NamedOnEmptyCatalogue(const std::string& name)
+{
+    auto character = std::make_unique<Character>([](SkillCatalogue&) {});
+    character->rules.SetCharacterName(name);
+    return character;
+}
+
+// The output of a poppler tool run on `pdf`, or a failed test.
+QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        qWarning("%s is missing: scripts/install-deps.sh installs poppler-utils", qPrintable(tool));
+        return {};
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Lines of text of the PDF as laid out on the page.
+QString PdfText(const QString& path)
+{
+    return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+QString PdfInfo(const QString& path, const QString& field)
+{
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field),
+                                  QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+// Runs of blanks as one blank: a line of the sheet, whatever its columns.
+QString Simplified(const QString& text)
+{
+    return text.simplified();
+}
+
+// A row of a table on the page: its cells in order, any space between them.
+bool HasRow(const QString& text, const QStringList& cells)
+{
+    QStringList escaped;
+    for (const QString& cell : cells) {
+        escaped << QRegularExpression::escape(cell);
+    }
+    const QRegularExpression row(QStringLiteral("(^|\\s)") + escaped.join(QStringLiteral("\\s+")) +
+                                 QStringLiteral("(\\s|$)"));
+    return row.match(text).hasMatch();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::shared_ptr<Character>)
+
+class SheetPdfTest final : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+
+    void sampleCharacter_readsBackWithEverythingAGameMasterNeeds();
+    void paper_followsTheLocale_data();
+    void paper_followsTheLocale();
+    void badInput_staysOnOnePage_data();
+    void badInput_staysOnOnePage();
+    void badInput_nothingPaintedOffThePage_data();
+    void badInput_nothingPaintedOffThePage();
+    void write_givesAFileThatIsAPdf();
+
+  private:
+    QString RenderToFile(const CharacterSheet& sheet,
+                         const QPageSize& pageSize = SheetLayout::PageSize(QLocale(QLocale::German)));
+
+    QTemporaryDir m_scratch;
+    int m_files = 0;
+};
+
+void SheetPdfTest::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+}
+
+QString SheetPdfTest::RenderToFile(const CharacterSheet& sheet, const QPageSize& pageSize)
+{
+    const QString path = m_scratch.filePath(QStringLiteral("sheet-%1.pdf").arg(++m_files));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(SheetPdf::Render(sheet, kPrintedOn, pageSize)) < 0) {
+        return {};
+    }
+    return path;
+}
+
+void SheetPdfTest::sampleCharacter_readsBackWithEverythingAGameMasterNeeds()
+{
+    const auto character = SampleCharacter();
+    const CharacterSheet sheet = MakeCharacterSheet(character->rules);
+    const QString path = RenderToFile(sheet);
+    QVERIFY(!path.isEmpty());
+
+    QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(PdfInfo(path, QStringLiteral("Title")), QStringLiteral("Iskra Velmorn"));
+    const QString text = PdfText(path);
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+
+    QVERIFY2(text.contains(QStringLiteral("Iskra Velmorn")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Campaign level: Adventure")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("New Player Limits: on")), qPrintable(text));
+    for (const vantorel::SheetAttribute& attribute : sheet.Attributes) {
+        QVERIFY2(HasRow(text, {QString::fromStdString(attribute.Caption), QString::number(attribute.Value),
+                               QString::number(attribute.Cost)}),
+                 qPrintable(QString::fromStdString(attribute.Caption) + QStringLiteral(" in\n") + text));
+    }
+    for (const vantorel::SheetDerivedValue& derived : sheet.Derived) {
+        QVERIFY2(
+            HasRow(text, {QString::fromStdString(derived.Caption), QString::fromStdString(derived.Value)}),
+            qPrintable(QString::fromStdString(derived.Caption)));
+    }
+    QVERIFY2(Simplified(text).contains(QStringLiteral("Attribute points: 26 spent, 4 left of 30")),
+             qPrintable(text));
+    QVERIFY2(Simplified(text).contains(QStringLiteral("Skill points: 50 spent, -10 left of 40")),
+             qPrintable(text));
+    QCOMPARE(sheet.SkillCount(), 9);
+    for (const vantorel::SheetCategory& category : sheet.Categories) {
+        QVERIFY2(text.contains(QString::fromStdString(category.Name)),
+                 qPrintable(QString::fromStdString(category.Name)));
+        for (const vantorel::SheetSkill& skill : category.Skills) {
+            QVERIFY2(HasRow(text, {QString::fromStdString(skill.Name), QString::number(skill.Level)}),
+                     qPrintable(QString::fromStdString(skill.Name) + QStringLiteral(" in\n") + text));
+        }
+    }
+    QVERIFY2(HasRow(text, {QStringLiteral("Fencing"), QStringLiteral("2"), QStringLiteral("1"),
+                           QStringLiteral("13")}),
+             qPrintable(text));
+    QCOMPARE(sheet.Problems.size(), std::size_t{2});
+    for (const std::string& problem : sheet.Problems) {
+        QVERIFY2(Simplified(text).contains(QString::fromStdString(problem)),
+                 qPrintable(QString::fromStdString(problem)));
+    }
+    QVERIFY(text.contains(QStringLiteral("2026-12-17")));
+    QVERIFY(text.contains(QStringLiteral("Vantorel Character Generation 1.0")));
+}
+
+void SheetPdfTest::paper_followsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("United States: Letter")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("612 x 792 pts (letter)");
+    QTest::newRow("United Kingdom: A4")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << QStringLiteral("595 x 842 pts (A4)");
+    QTest::newRow("Germany: A4") << QLocale(QLocale::German, QLocale::Germany)
+                                 << QStringLiteral("595 x 842 pts (A4)");
+}
+
+void SheetPdfTest::paper_followsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pageSize);
+    const auto character = SampleCharacter();
+    const QString path = RenderToFile(MakeCharacterSheet(character->rules), SheetLayout::PageSize(locale));
+    QCOMPARE(PdfInfo(path, QStringLiteral("Page size")), pageSize);
+}
+
+void SheetPdfTest::badInput_staysOnOnePage_data()
+{
+    QTest::addColumn<std::shared_ptr<Character>>("character");
+    QTest::addColumn<QString>("mustRead");
+    const std::string longName(10'000, 'W');
+    QTest::newRow("every skill at its cap")
+        << std::shared_ptr<Character>(EverySkillAtItsCap("Cap Everything"))
+        << QStringLiteral("more skills: the text sheet lists them all");
+    QTest::newRow("a name of 10,000 characters, cut")
+        << std::shared_ptr<Character>(NamedOnEmptyCatalogue(longName)) << QStringLiteral("WWWW\u2026");
+    QTest::newRow("names in other scripts")
+        << std::shared_ptr<Character>(NamedOnEmptyCatalogue("Ἀλέξανδρος Дарья"))
+        << QStringLiteral("Ἀλέξανδρος Дарья");
+    QTest::newRow("a catalogue with no skills")
+        << std::shared_ptr<Character>(NamedOnEmptyCatalogue("Nobody")) << QStringLiteral("No skills.");
+}
+
+void SheetPdfTest::badInput_staysOnOnePage()
+{
+    QFETCH(std::shared_ptr<Character>, character);
+    QFETCH(QString, mustRead);
+    const QString path = RenderToFile(MakeCharacterSheet(character->rules));
+
+    QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
+    const QString text = PdfText(path);
+    QVERIFY2(text.contains(mustRead), qPrintable(text.left(4000)));
+    QVERIFY2(text.contains(QStringLiteral("Vantorel Character Generation 1.0")), "the footer is still there");
+}
+
+void SheetPdfTest::badInput_nothingPaintedOffThePage_data()
+{
+    badInput_staysOnOnePage_data();
+}
+
+// Painted onto a picture with a white border around the page's area, the
+// sheet leaves the border white: nothing runs off the page.
+void SheetPdfTest::badInput_nothingPaintedOffThePage()
+{
+    QFETCH(std::shared_ptr<Character>, character);
+    constexpr int kBorder = 40;
+    constexpr int kSlack = 2;    // anti-aliasing may touch a pixel or two beyond a glyph's box
+    const QSize area(680, 1000); // an A4 page's printable area at 96 dots per inch
+    QImage picture(area + QSize(2 * kBorder, 2 * kBorder), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        SheetLayout::Paint(painter, QRectF(QPointF(kBorder, kBorder), QSizeF(area)),
+                           MakeCharacterSheet(character->rules), kPrintedOn);
+    }
+    const QRect allowed = QRect(QPoint(kBorder, kBorder), area).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == qRgb(255, 255, 255)) {
+                continue;
+            }
+            QVERIFY2(allowed.contains(x, y), qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+            ++inked;
+        }
+    }
+    QVERIFY2(inked > 1000, "the sheet was painted");
+}
+
+void SheetPdfTest::write_givesAFileThatIsAPdf()
+{
+    const auto character = SampleCharacter();
+    const QString path = m_scratch.filePath(QStringLiteral("Iskra.pdf"));
+    const vantorel::ExportOutcome outcome =
+        SheetPdf::Write(path.toStdString(), MakeCharacterSheet(character->rules));
+    QVERIFY2(outcome.ok, outcome.problem.c_str());
+    QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
+    QVERIFY(PdfText(path).contains(QDate::currentDate().toString(Qt::ISODate)));
+
+    const vantorel::ExportOutcome refused =
+        SheetPdf::Write(m_scratch.path().toStdString(), MakeCharacterSheet(character->rules));
+    QVERIFY(!refused.ok);
+    QVERIFY2(refused.problem.ends_with("it is a folder."), refused.problem.c_str());
+}
+
+QTEST_MAIN(SheetPdfTest)
+#include "sheetpdf_test.moc"

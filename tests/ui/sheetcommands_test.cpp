@@ -1,0 +1,272 @@
+// The sheet's File menu commands in a window of their own, offscreen: the
+// menu items, both exports through the file dialog, a refused export, the
+// print preview and printing to a PDF file through the print plugin, and a
+// missing plugin.
+
+#include "ui/sheetcommands.h"
+
+#include "core/characterrules.h"
+#include "files/sheettext.h"
+
+#include "modalscript.h"
+#include "samplecharacter.h"
+#include "windowlookup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using vantorel::CharacterRules;
+using vantorel::SheetCommands;
+using vantorel::testing::QuietSampleScreen;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class SheetCommandsTest final : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void menu_hasTheCommandsBeforeTheGivenItem();
+    void exportText_writesTheTextSheetWhereTheUserChose();
+    void exportPdf_suggestsTheNameAndWritesOnePage();
+    void exportFailure_warnsWithTheReason();
+    void printPreview_showsOnePage();
+    void print_toAPdfFile();
+    void missingPlugin_warnsInsteadOfPrinting();
+
+  private:
+    QAction* action(const char* name) const
+    {
+        return FindNamed<QAction>(m_window.get(), QLatin1String(name));
+    }
+    // Answers the next file dialog by typing `fileName`, then runs `accepted`
+    // before the dialog returns; keeps the name it offered.
+    void expectExportDialog(const QString& fileName, QString* offered = nullptr,
+                            const std::function<void()>& accepted = {});
+    void expectWarning(QString* text);
+
+    QTemporaryDir m_scratch;
+    QuietSampleScreen m_screen;
+    std::unique_ptr<CharacterRules> m_rules;
+    std::unique_ptr<QMainWindow> m_window;
+    QMenu* m_file = nullptr;
+    QAction* m_reset = nullptr;
+    SheetCommands* m_commands = nullptr;
+    ModalScript m_modals;
+};
+
+void SheetCommandsTest::init()
+{
+    QVERIFY(m_scratch.isValid());
+    m_rules = std::make_unique<CharacterRules>(m_screen);
+    vantorel::testing::StartOnSampleCatalogue(*m_rules);
+    vantorel::testing::MakeSampleCharacter(*m_rules, m_screen);
+
+    m_window = std::make_unique<QMainWindow>();
+    m_file = m_window->menuBar()->addMenu(QStringLiteral("File"));
+    m_file->addAction(QStringLiteral("Load"));
+    m_file->addAction(QStringLiteral("Save"));
+    m_reset = m_file->addAction(QStringLiteral("Reset"));
+    m_commands = new SheetCommands(
+        m_file, m_window.get(), [this] { return MakeCharacterSheet(*m_rules); }, m_reset);
+    m_commands->setPrintPluginDirectory(QStringLiteral(ZADUZIR_PRINT_PLUGIN_DIR));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_modals.start();
+}
+
+void SheetCommandsTest::cleanup()
+{
+    m_modals.stop();
+    m_window.reset();
+    QCOMPARE(m_modals.unexpected(), QStringList());
+    QVERIFY2(m_modals.done(), "an expected modal window never opened");
+}
+
+void SheetCommandsTest::expectExportDialog(const QString& fileName, QString* offered,
+                                           const std::function<void()>& accepted)
+{
+    m_modals.expect([fileName, offered, accepted](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || dialog->objectName() != QLatin1String("ExportDialog")) {
+            modal->close();
+            return;
+        }
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (offered) {
+            *offered = nameBox->text();
+        }
+        QTimer::singleShot(0, dialog, [dialog, nameBox, fileName, accepted] {
+            nameBox->setText(fileName);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            if (accepted) {
+                accepted();
+            }
+        });
+    });
+}
+
+void SheetCommandsTest::expectWarning(QString* text)
+{
+    m_modals.expect([text](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            *text = box->text();
+        }
+        modal->close();
+    });
+}
+
+void SheetCommandsTest::menu_hasTheCommandsBeforeTheGivenItem()
+{
+    QStringList names;
+    for (QAction* item : m_file->actions()) {
+        names << (item->isSeparator() ? QStringLiteral("-")
+                  : item->menu()      ? item->menu()->objectName()
+                                      : item->objectName());
+    }
+    QCOMPARE(names, QStringList({"", "", "-", "Print", "PrintPreview", "Export", "-", ""}));
+    QCOMPARE(action("Print")->text(), QStringLiteral("Print..."));
+    QCOMPARE(action("Print")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(action("PrintPreview")->text(), QStringLiteral("Print Preview..."));
+    auto* exportMenu = FindNamed<QMenu>(m_window.get(), QStringLiteral("Export"));
+    QCOMPARE(exportMenu->title(), QStringLiteral("Export"));
+    QCOMPARE(exportMenu->actions(), QList<QAction*>({action("ExportPdf"), action("ExportText")}));
+}
+
+void SheetCommandsTest::exportText_writesTheTextSheetWhereTheUserChose()
+{
+    const QString path = m_scratch.filePath(QStringLiteral("iskra.md"));
+    const CharacterRules::State before = m_rules->Snapshot();
+    expectExportDialog(path);
+
+    action("ExportText")->trigger();
+
+    QCOMPARE(ReadAll(path), QByteArray::fromStdString(vantorel::SheetText(MakeCharacterSheet(*m_rules))));
+    QVERIFY(m_rules->Snapshot() == before);
+}
+
+void SheetCommandsTest::exportPdf_suggestsTheNameAndWritesOnePage()
+{
+    const QString path = m_scratch.filePath(QStringLiteral("iskra"));
+    QString offered;
+    expectExportDialog(path, &offered);
+
+    action("ExportPdf")->trigger();
+
+    QCOMPARE(offered, QStringLiteral("Iskra Velmorn.pdf"));
+    // The dialog adds the suffix the user left out.
+    QVERIFY(ReadAll(path + QStringLiteral(".pdf")).startsWith("%PDF-"));
+}
+
+// The folder the user chose is gone by the time the sheet is written (a
+// removable disk pulled, say): a warning says so and nothing is written.
+void SheetCommandsTest::exportFailure_warnsWithTheReason()
+{
+    const QString folder = m_scratch.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir(m_scratch.path()).mkdir(QStringLiteral("stick")));
+    QString warning;
+    expectExportDialog(folder + QStringLiteral("/iskra.md"), nullptr,
+                       [folder] { QDir(folder).removeRecursively(); });
+    expectWarning(&warning);
+
+    action("ExportText")->trigger();
+
+    QCOMPARE(
+        warning,
+        QStringLiteral("Could not write \"%1/iskra.md\": the folder \"%1\" does not exist.").arg(folder));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void SheetCommandsTest::printPreview_showsOnePage()
+{
+    int pages = -1;
+    QString title;
+    m_modals.expect([&pages, &title](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
+        if (dialog && dialog->objectName() == QLatin1String("PrintPreviewDialog")) {
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() > 0, 5000);
+            pages = preview->pageCount();
+            title = dialog->printer()->docName();
+        }
+        modal->close();
+    });
+
+    action("PrintPreview")->trigger();
+
+    QCOMPARE(pages, 1);
+    QCOMPARE(title, QStringLiteral("Iskra Velmorn"));
+}
+
+// The print dialog as a user leaves it to print to a file: the PDF entry of
+// the printer list and a file name.
+void SheetCommandsTest::print_toAPdfFile()
+{
+    const QString path = m_scratch.filePath(QStringLiteral("printed.pdf"));
+    bool answered = false;
+    m_modals.expect([&answered, path](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fileName = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!dialog || !printers || !fileName || modal->objectName() != QLatin1String("PrintDialog")) {
+            modal->close();
+            return;
+        }
+        printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+        fileName->setText(path);
+        answered = true;
+        QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+    });
+
+    action("Print")->trigger();
+
+    QVERIFY(answered);
+    const QByteArray printed = ReadAll(path);
+    QVERIFY2(printed.startsWith("%PDF-"), "the sheet was printed to the chosen file");
+    const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    QCOMPARE(page.globalMatch(QString::fromLatin1(printed)).hasNext(), true);
+    auto pages = page.globalMatch(QString::fromLatin1(printed));
+    int count = 0;
+    for (; pages.hasNext(); pages.next()) {
+        ++count;
+    }
+    QCOMPARE(count, 1);
+}
+
+void SheetCommandsTest::missingPlugin_warnsInsteadOfPrinting()
+{
+    m_commands->setPrintPluginDirectory(m_scratch.path());
+    QString warning;
+    expectWarning(&warning);
+
+    action("Print")->trigger();
+
+    QVERIFY2(warning.startsWith(QStringLiteral("Printing is not available: ")), qPrintable(warning));
+}
+
+QTEST_MAIN(SheetCommandsTest)
+#include "sheetcommands_test.moc"

@@ -1,0 +1,240 @@
+// The Sheet tab's page on its own, in a tab container of the window's fixed
+// size: what it shows, the problems at the top in the warning colour, that it
+// fits without sideways scrolling, and that it is laid out only when shown.
+
+#include "ui/sheetpage.h"
+
+#include "core/characterrules.h"
+
+#include "layoutfaults.h"
+#include "samplecharacter.h"
+
+#include "files/sheettext.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using vantorel::CharacterRules;
+using vantorel::CharacterSheet;
+using vantorel::SheetPage;
+using vantorel::testing::QuietSampleScreen;
+
+constexpr QSize kTabContainerSize{378, 396};
+const QColor kRed{255, 0, 0};
+
+struct Sample final {
+    QuietSampleScreen screen;
+    CharacterRules rules{screen};
+    Sample() { vantorel::testing::StartOnSampleCatalogue(rules); }
+};
+
+CharacterSheet RichSheet()
+{
+    Sample sample;
+    vantorel::testing::MakeSampleCharacter(sample.rules, sample.screen);
+    return MakeCharacterSheet(sample.rules);
+}
+
+QString TextOf(const SheetPage& page)
+{
+    QStringList lines;
+    for (const SheetPage::ShownLine& line : page.shownLines()) {
+        lines << line.text;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The line that reads `text`, or an empty one.
+SheetPage::ShownLine LineReading(const SheetPage& page, const QString& text)
+{
+    for (const SheetPage::ShownLine& line : page.shownLines()) {
+        if (line.text.contains(text)) {
+            return line;
+        }
+    }
+    return {};
+}
+
+// Pixels of the warning colour in `area` of the page as drawn.
+int WarningPixels(SheetPage& page, const QRect& area)
+{
+    const QImage picture = page.grab().toImage();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom() && y < picture.height(); ++y) {
+        for (int x = area.left(); x <= area.right() && x < picture.width(); ++x) {
+            count += picture.pixelColor(x, y) == kRed ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class SheetPageTest final : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void richCharacter_showsTheWholeSheetProblemsFirstInRed();
+    void soundCharacter_hasNoProblemsHeading();
+    void copy_putsTheTextSheetOnTheClipboard();
+    void fitsTheTabContainer_scrollingOnlyDownward_data();
+    void fitsTheTabContainer_scrollingOnlyDownward();
+    void hidden_isLaidOutOnlyWhenShown();
+
+  private:
+    SheetPage* showPage(int tab);
+
+    std::unique_ptr<QTabWidget> m_tabs;
+    SheetPage* m_page = nullptr;
+};
+
+void SheetPageTest::init()
+{
+    m_tabs = std::make_unique<QTabWidget>();
+    m_tabs->setFixedSize(kTabContainerSize);
+    m_tabs->addTab(new QWidget, QStringLiteral("Attributes"));
+    m_page = new SheetPage;
+    m_tabs->addTab(m_page, QStringLiteral("Sheet"));
+    m_tabs->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tabs.get()));
+}
+
+void SheetPageTest::cleanup()
+{
+    m_tabs.reset();
+}
+
+SheetPage* SheetPageTest::showPage(int tab)
+{
+    m_tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    return m_page;
+}
+
+void SheetPageTest::richCharacter_showsTheWholeSheetProblemsFirstInRed()
+{
+    const CharacterSheet sheet = RichSheet();
+    showPage(1)->setSheet(sheet);
+
+    QCOMPARE(m_page->objectName(), QStringLiteral("SheetPage"));
+    const QString text = TextOf(*m_page);
+    QVERIFY2(text.startsWith(QStringLiteral("Problems\n")), qPrintable(text));
+    const QStringList expected = {
+        "Iskra Velmorn",
+        "Campaign level: Adventure",
+        "New Player Limits: on",
+        "Agility (AGI)\t2\t9\tStrength (STR)\t0",
+        "Creativity (CRE)\t-1\t0\tUnarmed Dam (UD)\t7",
+        "Willpower (WIL)\t0\t1",
+        "Attribute points:\t26 spent, 4 left of 30",
+        "Skill points:\t50 spent, -10 left of 40",
+        "Agility\nMelee\t3\t\t9",
+        "Fencing\t2\t1\t13",
+        "Lockpicking\t3\t1\t14",
+        "Knowledge\nAlchemy\t1\t\t2",
+    };
+    for (const QString& line : expected) {
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" missing from\n") + text));
+    }
+    for (const std::string& problem : sheet.Problems) {
+        QVERIFY2(TextOf(*m_page).simplified().contains(QString::fromStdString(problem)), problem.c_str());
+    }
+    QVERIFY(LineReading(*m_page, QStringLiteral("Skill points are overspent")).warning);
+    QVERIFY(LineReading(*m_page, QStringLiteral("50 spent, -10 left of 40")).warning);
+    QVERIFY(!LineReading(*m_page, QStringLiteral("26 spent, 4 left of 30")).warning);
+    QVERIFY(!LineReading(*m_page, QStringLiteral("Iskra Velmorn")).warning);
+    QVERIFY(LineReading(*m_page, QStringLiteral("Fencing")).bold); // complex
+    QVERIFY(!LineReading(*m_page, QStringLiteral("Lockpicking")).bold);
+    // Drawn so, too: red at the top of the page, none in the skills below.
+    QVERIFY(WarningPixels(*m_page, QRect(0, 0, m_page->width(), 60)) > 50);
+    QCOMPARE(WarningPixels(*m_page, QRect(0, m_page->height() - 60, m_page->width(), 60)), 0);
+}
+
+void SheetPageTest::soundCharacter_hasNoProblemsHeading()
+{
+    Sample fresh;
+    showPage(1)->setSheet(MakeCharacterSheet(fresh.rules));
+    const QString text = TextOf(*m_page);
+    QVERIFY2(text.startsWith(QStringLiteral("Unnamed character\n")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Problems")));
+    QVERIFY(text.contains(QStringLiteral("No skills.")));
+    QCOMPARE(WarningPixels(*m_page, m_page->rect()), 0);
+}
+
+void SheetPageTest::copy_putsTheTextSheetOnTheClipboard()
+{
+    const CharacterSheet sheet = RichSheet();
+    showPage(1)->setSheet(sheet);
+    m_page->setFocus();
+    QTest::keyClick(m_page, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(vantorel::SheetText(sheet)));
+}
+
+void SheetPageTest::fitsTheTabContainer_scrollingOnlyDownward_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shownStart");
+    QTest::newRow("the rich character") << QStringLiteral("Iskra Velmorn") << QStringLiteral("Iskra Velmorn");
+    QTest::newRow("a name of 10,000 characters, cut")
+        << QString(10'000, QLatin1Char('W')) << QStringLiteral("WWWWWWWW\u2026");
+    QTest::newRow("a name in other scripts")
+        << QStringLiteral("Ἀλέξανδρος Дарья عائشة") << QStringLiteral("Ἀλέξανδρος Дарья عائشة");
+}
+
+void SheetPageTest::fitsTheTabContainer_scrollingOnlyDownward()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shownStart);
+    CharacterSheet sheet = RichSheet();
+    sheet.Title = name.toStdString();
+    showPage(1)->setSheet(sheet);
+
+    QVERIFY(m_tabs->rect().contains(QRect(m_page->mapTo(m_tabs.get(), QPoint(0, 0)), m_page->size())));
+    QCOMPARE(m_page->horizontalScrollBar()->maximum(), 0);
+    QVERIFY2(m_page->verticalScrollBar()->maximum() > 0, "the sheet is longer than the tab: it scrolls");
+    // The name wraps within the page's width; past three lines it is cut.
+    int nameLines = 0;
+    for (const SheetPage::ShownLine& line : m_page->shownLines()) {
+        if (name.startsWith(line.text.left(8))) {
+            ++nameLines;
+        }
+    }
+    QVERIFY(nameLines >= 1 && nameLines <= 3);
+    QVERIFY2(TextOf(*m_page).startsWith(QStringLiteral("Problems")), "problems stay first");
+    QVERIFY(TextOf(*m_page).contains(shownStart));
+    QCOMPARE(layoutfaults::LayoutFaults(m_tabs.get()), QStringList());
+
+    // The keyboard scrolls it, for those who do not use a mouse.
+    m_page->setFocus();
+    QTest::keyClick(m_page, Qt::Key_PageDown);
+    QVERIFY(m_page->verticalScrollBar()->value() > 0);
+}
+
+void SheetPageTest::hidden_isLaidOutOnlyWhenShown()
+{
+    Sample fresh;
+    showPage(1)->setSheet(MakeCharacterSheet(fresh.rules));
+    showPage(0);
+    const QString before = TextOf(*m_page);
+
+    m_page->setSheet(RichSheet());
+    QCOMPARE(TextOf(*m_page), before);
+
+    showPage(1);
+    QVERIFY(TextOf(*m_page).contains(QStringLiteral("Iskra Velmorn")));
+    QVERIFY(m_page->accessibleDescription().contains(QStringLiteral("Iskra Velmorn")));
+}
+
+QTEST_MAIN(SheetPageTest)
+#include "sheetpage_test.moc"
