@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace vantorel {
 
@@ -38,10 +39,22 @@ std::string AttributeName(int i)
     return std::string(caption.substr(0, caption.find(' ')));
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+// "A|B" and "A&B" as the status line reads them, "A or B" and "A and B",
+// built in one pass: a catalogue line may hold a million alternatives.
+std::string ReadablePrerequisite(std::string_view prerequisite)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+    std::string text;
+    text.reserve(prerequisite.size() +
+                 4 * static_cast<std::size_t>(std::count_if(prerequisite.begin(), prerequisite.end(),
+                                                            [](char c) { return c == '|' || c == '&'; })));
+    while (!prerequisite.empty()) {
+        const auto joint = prerequisite.find_first_of("|&");
+        text.append(prerequisite.substr(0, joint));
+        if (joint == std::string_view::npos) {
+            break;
+        }
+        text.append(prerequisite[joint] == '|' ? " or " : " and ");
+        prerequisite.remove_prefix(joint + 1);
     }
     return text;
 }
@@ -682,7 +695,8 @@ void CharacterRules::ResetCharacter()
 
 void CharacterRules::SetCharacterName(const std::string& name)
 {
-    m_record.Name = name;
+    m_record.Name = LineBreaksToBlanks(name);
+    CutToUtf16Length(m_record.Name, kNameLength);
 }
 
 // ---------------------------------------------------------------- loading
@@ -794,8 +808,7 @@ std::string CharacterRules::StatusText(int row) const
     const std::string& prerequisite = m_catalogue->SkillPrerequisite[s.category][s.row];
     const bool specialization = m_catalogue->SpecializationRequired[s.category][s.row];
     if (!prerequisite.empty()) {
-        status += "    Prerequisites: " +
-                  ReplaceAll(ReplaceAll(prerequisite, "|", " or "), "&", " and ") + " at level 2";
+        status.append("    Prerequisites: ").append(ReadablePrerequisite(prerequisite)).append(" at level 2");
     }
     if (specialization) {
         status += "    Specialization required to excel past level 2";

@@ -400,10 +400,10 @@ TEST_F(HostileCharacterFileTest, hostileContent_loadsWhatItCanAndSaysWhereItStop
              EXPECT_EQ(t.Record().AttributeValue[kAgility], 0);
              EXPECT_EQ(t.Dodge(), 0);
          }},
-        {"a name of a million characters",
+        {"a name of a million characters, cut to what the name box holds",
          [&million] { return "<NAME>" + million + "</NAME>\r\n<ATT_BUILD>1</ATT_BUILD>\r\n"; }, std::nullopt,
          [&million](const HostileCharacterFileTest& t) {
-             EXPECT_EQ(t.Record().Name, million);
+             EXPECT_EQ(t.Record().Name, million.substr(0, kNameLength));
              EXPECT_EQ(t.Record().AttributeValue[kBuild], 1);
          }},
         {"a number with a million leading zeros",
