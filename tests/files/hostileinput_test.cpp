@@ -15,9 +15,13 @@
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -180,6 +184,82 @@ bool FillUp(const fs::path& path)
     return full;
 }
 
+// Ends the test process when a step blocks longer than any read may take, so
+// that a test that would hang for ever fails instead.
+class Deadline final {
+  public:
+    explicit Deadline(unsigned int seconds) { alarm(seconds); }
+    ~Deadline() { alarm(0); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+};
+
+// Things a file name can stand for that are no regular file; each once read
+// hung the program or filled its memory.
+enum class SpecialFile {
+    NamedPipe, // nobody writes to it: opening it for reading waits for ever
+    Device,    // /dev/zero: an endless stream of NUL bytes
+    Socket,
+};
+
+const char* Describe(SpecialFile kind)
+{
+    switch (kind) {
+    case SpecialFile::NamedPipe:
+        return "named pipe";
+    case SpecialFile::Device:
+        return "device";
+    case SpecialFile::Socket:
+        return "socket";
+    }
+    return "";
+}
+
+// Makes `path` stand for such a thing; false where the system does not allow it.
+bool MakeSpecialFile(const fs::path& path, SpecialFile kind)
+{
+    switch (kind) {
+    case SpecialFile::NamedPipe:
+        return mkfifo(path.c_str(), 0644) == 0;
+    case SpecialFile::Device:
+        return symlink("/dev/zero", path.c_str()) == 0;
+    case SpecialFile::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string name = path.string();
+        if (name.size() >= sizeof(address.sun_path)) {
+            return false;
+        }
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const int socketHandle = socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound =
+            socketHandle >= 0 && bind(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+        if (socketHandle >= 0) {
+            close(socketHandle);
+        }
+        return bound;
+    }
+    }
+    return false;
+}
+
+constexpr std::array kSpecialFiles = {SpecialFile::NamedPipe, SpecialFile::Device, SpecialFile::Socket};
+
+// A regular file whose every read fails with an input/output error, as a
+// failing disk's would.
+const char* const kUnreadableRegularFile = "/proc/self/mem";
+
+// Makes `path` a sparse file of `bytes` NUL bytes: it takes no room on disk.
+bool MakeSparseFile(const fs::path& path, off_t bytes)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool sized = descriptor >= 0 && ftruncate(descriptor, bytes) == 0;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    return sized;
+}
+
 std::string SampleCatalogueBytes()
 {
     return ReadBytes(ZADUZIR_SAMPLE_CATALOGUE);
@@ -270,6 +350,42 @@ TEST_F(HostileCatalogueTest, fileWithNonAsciiPath_isRead)
     WriteBytes(fs::path(std::u8string(name.begin(), name.end())), "Dodge\tAgility\r\n");
 
     EXPECT_EQ(SkillNamesOf(Load(name)), std::vector<std::string>{"Dodge"});
+}
+
+TEST_F(HostileCatalogueTest, noRegularFile_isPassedOverForTheProgramDirectoryCopy)
+{
+    for (const SpecialFile kind : kSpecialFiles) {
+        SCOPED_TRACE(Describe(kind));
+        fs::remove("skills.txt");
+        ASSERT_TRUE(MakeSpecialFile("skills.txt", kind));
+        const Deadline deadline(60);
+
+        EXPECT_EQ(SkillNamesOf(Load()), std::vector<std::string>{"Fallback"});
+    }
+}
+
+TEST_F(HostileCatalogueTest, specialFileBesideTheProgramToo_leavesCatalogueEmpty)
+{
+    fs::remove(ProgramDirectory() / "skills.txt");
+    ASSERT_TRUE(MakeSpecialFile(ProgramDirectory() / "skills.txt", SpecialFile::NamedPipe));
+    ASSERT_TRUE(MakeSpecialFile("skills.txt", SpecialFile::Device));
+    const Deadline deadline(60);
+
+    EXPECT_TRUE(SkillNamesOf(Load()).empty());
+}
+
+TEST_F(HostileCatalogueTest, regularFileThatFailsToRead_programDirectoryCopyIsRead)
+{
+    ASSERT_EQ(symlink(kUnreadableRegularFile, "skills.txt"), 0);
+
+    EXPECT_EQ(SkillNamesOf(Load()), std::vector<std::string>{"Fallback"});
+}
+
+TEST_F(HostileCatalogueTest, gigabyteOfNulBytes_isACatalogueWithoutSkills)
+{
+    ASSERT_TRUE(MakeSparseFile("skills.txt", off_t{1} << 30));
+
+    EXPECT_TRUE(SkillNamesOf(Load()).empty()) << "read in full: the program directory's copy is not needed";
 }
 
 TEST_F(HostileCatalogueTest, fileWithoutReadPermission_programDirectoryCopyIsRead)
