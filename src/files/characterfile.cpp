@@ -1,13 +1,15 @@
 #include "files/characterfile.h"
 
 #include "core/texthelpers.h"
+#include "files/atomicsave.h"
+#include "files/elementreader.h"
+#include "files/inputfile.h"
+#include "files/linestream.h"
 #include "files/windows1252.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
-
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <unordered_map>
 
 namespace vantorel {
@@ -21,6 +23,25 @@ constexpr int kAttributeLift = 100;
 constexpr std::string_view kAttributePrefix = "ATT_";
 constexpr std::string_view kSkillPrefix = "SKILL_";
 constexpr std::string_view kNameClosingTag = "</NAME>";
+
+// The skills each whole upper-cased name names, in slot order: the writer
+// writes its skill keys that way, and skills whose names differ only in
+// letter case share a key.
+using SlotsByName = std::unordered_map<std::string, std::vector<SkillSlot>>;
+
+SlotsByName MakeSlotsByName(const SkillCatalogue& catalogue)
+{
+    SlotsByName slots;
+    for (int c = 0; c < kCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            if (!catalogue.SkillName[c][r].empty()) {
+                slots[ToUpper(catalogue.SkillName[c][r])].push_back(
+                    SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
+            }
+        }
+    }
+    return slots;
+}
 
 // ---------------------------------------------------------------- writing
 
@@ -45,63 +66,99 @@ std::string CampaignCode(Campaign level)
     return std::to_string(static_cast<int>(level));
 }
 
-std::string SkillValue(int16_t level, int16_t count)
+// The attribute as its box shows it. A box may show its value in another
+// form (2.6, 03, a blank before it) or a text that is no number (which counts
+// as 0); loaded, that text runs the typed-value rule again and gives the same
+// value, points and derived values. A box that reads as another value than
+// the one stored never occurs; should it, the stored value is written.
+std::string AttributeText(const CharacterRules& rules, int i)
+{
+    const int16_t value = rules.Record().AttributeValue[i];
+    const std::string& shown = rules.Shown().Att[i];
+    return GetNum(shown) == value ? shown : std::to_string(value);
+}
+
+std::string SkillValue(int16_t level, int16_t count, bool alwaysWithCount)
 {
     std::string value = std::to_string(level);
-    if (count > 0) {
+    if (count > 0 || alwaysWithCount) {
         value += '-';
         value += std::to_string(count);
     }
     return value;
 }
 
-std::string ComposeText(const CharacterRecord& record, const SkillCatalogue& catalogue)
+bool HoldsLineBreak(std::string_view text)
 {
-    std::string text = ElementLine("NAME", record.Name);
-    text += ElementLine("SETTING", CampaignCode(record.CampaignSetting));
-    for (int i = 0; i < kAttributeCount; ++i) {
-        text += ElementLine(std::string(kAttributePrefix) + AttributeKey(i),
-                            std::to_string(record.AttributeValue[i]));
-    }
-    for (int c = 0; c < kSkillCategoryCount; ++c) {
-        for (int r = 0; r < kShownRowCount; ++r) {
-            const std::string& name = catalogue.SkillName[c][r];
-            // A level in a slot without a skill would come back as an element
-            // with an empty key, which sets every skill: leave it out.
-            if (record.SkillLevel[c][r] <= 0 || name.empty()) {
-                continue;
-            }
-            text += ElementLine(std::string(kSkillPrefix) + ToUpper(name),
-                                SkillValue(record.SkillLevel[c][r], record.SpecializationCount[c][r]));
-        }
-    }
-    return text;
+    return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-std::string QuotedList(const std::vector<std::string>& characters)
+bool HasLevelOrSpecializations(const CharacterRecord& record, SkillSlot slot)
+{
+    return record.SkillLevel[slot.category][slot.row] > 0 ||
+           record.SpecializationCount[slot.category][slot.row] > 0;
+}
+
+void ComposeText(const CharacterRules& rules, std::string& text, CharacterFile::Composition& composition)
+{
+    const CharacterRecord& record = rules.Record();
+    const SkillCatalogue& catalogue = rules.Catalogue();
+    text = ElementLine("NAME", record.Name);
+    text += ElementLine("SETTING", CampaignCode(record.CampaignSetting));
+    for (int i = 0; i < kAttributeCount; ++i) {
+        const std::string tag = std::string(kAttributePrefix) + AttributeKey(i);
+        const std::string value = AttributeText(rules, i);
+        if (HoldsLineBreak(value) || value.find("</" + tag + ">") != std::string::npos) {
+            composition.unwritableAttributes.push_back(i);
+        }
+        text += ElementLine(tag, value);
+    }
+    const SlotsByName slotsByName = MakeSlotsByName(catalogue);
+    for (int c = 0; c < kCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            const SkillSlot slot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
+            const std::string& name = catalogue.NameAt(slot);
+            // A level in a slot without a skill would come back as an element
+            // with an empty key, which sets every skill: leave it out.
+            if (name.empty()) {
+                continue;
+            }
+            const std::string key = ToUpper(name);
+            const std::vector<SkillSlot>& sharing = slotsByName.at(key);
+            const bool shared = sharing.size() > 1;
+            // Skills sharing a key are all written once one of them is in use:
+            // the reader gives the n-th line of a key to the n-th of them.
+            const bool inUse =
+                shared ? std::any_of(sharing.begin(), sharing.end(),
+                                     [&record](SkillSlot s) { return HasLevelOrSpecializations(record, s); })
+                       : HasLevelOrSpecializations(record, slot);
+            if (!inUse) {
+                continue;
+            }
+            if (name.find('>') != std::string::npos || HoldsLineBreak(name)) {
+                if (std::find(composition.unwritableSkillNames.begin(),
+                              composition.unwritableSkillNames.end(),
+                              name) == composition.unwritableSkillNames.end()) {
+                    composition.unwritableSkillNames.push_back(name);
+                }
+            }
+            text +=
+                ElementLine(std::string(kSkillPrefix) + key,
+                            SkillValue(record.SkillLevel[c][r], record.SpecializationCount[c][r], shared));
+        }
+    }
+}
+
+std::string QuotedList(const std::vector<std::string>& items)
 {
     std::string list;
-    for (const std::string& character : characters) {
+    for (const std::string& item : items) {
         if (!list.empty()) {
             list += ", ";
         }
-        list += '"' + character + '"';
+        list += '"' + item + '"';
     }
     return list;
-}
-
-// Writes all of `bytes`. A disk that fills up part-way takes a first write only
-// in part and gives no reason; writing the rest makes it say why it refuses.
-bool WriteAll(QSaveFile& file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 std::string SaveProblem(const std::string& fileName, const std::string& reason)
@@ -109,31 +166,42 @@ std::string SaveProblem(const std::string& fileName, const std::string& reason)
     return "Could not save \"" + fileName + "\": " + reason;
 }
 
-// ---------------------------------------------------------------- reading
-
-// The physical lines of a content, split at LF, each without one trailing CR.
-// A content that ends with LF has no further, empty line after it.
-std::vector<std::string_view> SplitLines(std::string_view bytes)
+// Why a composition is not complete, as the end of a sentence; empty when it is.
+std::string IncompleteReason(const CharacterFile::Composition& composition)
 {
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const auto lineFeed = bytes.find('\n');
-        std::string_view line = bytes.substr(0, lineFeed);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        if (lineFeed == std::string_view::npos) {
-            break;
-        }
-        bytes.remove_prefix(lineFeed + 1);
+    if (!composition.unencodable.empty()) {
+        return "a character file cannot hold the characters " + QuotedList(composition.unencodable) + ".";
     }
-    return lines;
+    if (composition.nameHoldsClosingTag) {
+        return "a character file cannot hold \"" + std::string(kNameClosingTag) + "\" inside the name.";
+    }
+    if (!composition.unwritableSkillNames.empty()) {
+        return "a character file cannot hold the skill names " +
+               QuotedList(composition.unwritableSkillNames) +
+               ": a name with \">\" or a line break would stop the loading at its line.";
+    }
+    if (!composition.unwritableAttributes.empty()) {
+        std::vector<std::string> names;
+        for (const int i : composition.unwritableAttributes) {
+            const std::string_view caption = AttributeCaption[static_cast<std::size_t>(i)];
+            names.emplace_back(caption.substr(0, caption.find(' ')));
+        }
+        return "the boxes of " + QuotedList(names) +
+               " hold a line break or their own closing tag, which a character file cannot hold; "
+               "correct them first.";
+    }
+    return {};
 }
 
-struct Element final {
-    std::string tag;
-    std::string value;
+// ---------------------------------------------------------------- reading
+
+enum class ElementKind { Name, Setting, Attribute, Skill, Ignored };
+
+// The slots a skill key names, and how many lines have named them so far.
+struct KeySlots final {
+    std::vector<SkillSlot> slots;
+    bool wholeName = false; // the key is the whole upper-cased name of each slot
+    int linesMet = 0;
 };
 
 // Upper-cased captions and skill names, worked out once per load so that a
@@ -146,7 +214,7 @@ struct MatchTables final {
     // key that is only part of names joins when first met, so a file that
     // repeats it scans the names once. A key that names nothing is not kept:
     // the keys kept are parts of names, so the table stays small.
-    std::unordered_map<std::string, std::vector<SkillSlot>> slotsByKey;
+    std::unordered_map<std::string, KeySlots> slotsByKey;
 };
 
 MatchTables MakeMatchTables(const SkillCatalogue& catalogue)
@@ -158,74 +226,66 @@ MatchTables MakeMatchTables(const SkillCatalogue& catalogue)
     for (int c = 0; c < kCategoryCount; ++c) {
         for (int r = 0; r < kShownRowCount; ++r) {
             tables.skillNames[c][r] = ToUpper(catalogue.SkillName[c][r]);
-            if (!tables.skillNames[c][r].empty()) {
-                tables.slotsByKey[tables.skillNames[c][r]].push_back(
-                    SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
-            }
         }
+    }
+    for (auto& [name, slots] : MakeSlotsByName(catalogue)) {
+        tables.slotsByKey.emplace(name, KeySlots{std::move(slots), true, 0});
     }
     return tables;
 }
 
-// Reads lines in order and takes them apart into elements.
-class ElementReader final {
-public:
-    explicit ElementReader(std::string_view bytes) : m_lines(SplitLines(bytes)) {}
-
-    bool AtEnd() const { return m_next >= m_lines.size(); }
-
-    // Index of the line the last element began on.
-    std::size_t OpeningLine() const { return m_opening; }
-
-    // Takes the next element apart, reading further lines until its closing tag
-    // comes. Nothing when the line has no "<", no ">" after it, or the closing
-    // tag never comes; OpeningLine then names the line that failed.
-    std::optional<Element> Next()
-    {
-        m_opening = m_next;
-        const std::string line = Windows1252::Decode(m_lines[m_next++]);
-        const auto open = line.find('<');
-        if (open == std::string::npos) {
-            return std::nullopt;
-        }
-        const auto close = line.find('>', open);
-        if (close == std::string::npos) {
-            return std::nullopt;
-        }
-        Element element{line.substr(open + 1, close - open - 1), line.substr(close + 1)};
-        const std::string closingTag = "</" + element.tag + ">";
-        auto found = element.value.find(closingTag);
-        while (found == std::string::npos) {
-            if (AtEnd()) {
-                return std::nullopt;
-            }
-            // Only the joined text, and just enough before it to catch a closing
-            // tag split across the join, can hold a match not seen before.
-            const std::size_t overlap = closingTag.size() - 1;
-            const std::size_t from = element.value.size() > overlap ? element.value.size() - overlap : 0;
-            element.value += Windows1252::Decode(m_lines[m_next++]);
-            found = element.value.find(closingTag, from);
-        }
-        element.value.resize(found);
-        return element;
+// The skills a key names: those whose upper-cased name is the key, or when
+// there are none, every skill whose upper-cased name contains it. Nothing
+// when it names none.
+KeySlots* SkillsFor(const std::string& key, MatchTables& tables)
+{
+    if (const auto known = tables.slotsByKey.find(key); known != tables.slotsByKey.end()) {
+        return &known->second;
     }
-
-    // Whether a line with text remains from line `index` on.
-    bool TextFrom(std::size_t index) const
-    {
-        for (std::size_t i = index; i < m_lines.size(); ++i) {
-            if (!m_lines[i].empty()) {
-                return true;
+    std::vector<SkillSlot> containing;
+    for (int c = 0; c < kCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            const std::string& name = tables.skillNames[c][r];
+            if (!name.empty() && name.find(key) != std::string::npos) {
+                containing.push_back(SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
             }
         }
-        return false;
     }
+    if (containing.empty()) {
+        return nullptr;
+    }
+    return &tables.slotsByKey.emplace(key, KeySlots{std::move(containing), false, 0}).first->second;
+}
 
-private:
-    std::vector<std::string_view> m_lines;
-    std::size_t m_next = 0;
-    std::size_t m_opening = 0;
-};
+bool NamesAnAttribute(const std::string& key, const MatchTables& tables)
+{
+    return std::any_of(tables.captions.begin(), tables.captions.end(),
+                       [&key](const std::string& caption) { return caption.find(key) != std::string::npos; });
+}
+
+// What an element's tag makes of it, in the order the tags are tested.
+ElementKind KindOf(const std::string& tag, MatchTables& tables)
+{
+    const std::string upperTag = ToUpper(tag);
+    if (upperTag == "NAME") {
+        return ElementKind::Name;
+    }
+    if (upperTag == "SETTING") {
+        return ElementKind::Setting;
+    }
+    const std::string_view exact = tag;
+    if (exact.starts_with(kAttributePrefix)) {
+        return NamesAnAttribute(ToUpper(exact.substr(kAttributePrefix.size())), tables)
+                   ? ElementKind::Attribute
+                   : ElementKind::Ignored;
+    }
+    if (exact.starts_with(kSkillPrefix)) {
+        return SkillsFor(ToUpper(exact.substr(kSkillPrefix.size())), tables) != nullptr
+                   ? ElementKind::Skill
+                   : ElementKind::Ignored;
+    }
+    return ElementKind::Ignored;
+}
 
 // Gives false when the value is not a number, which ends the reading.
 bool ApplySetting(const std::string& value, CharacterRules& rules)
@@ -256,29 +316,6 @@ void ApplyAttribute(const std::string& key, const std::string& value, const Matc
         rules.SetAttributeText(i, value);
         rules.ShiftAttributePointsLeft(-kAttributeLift);
     }
-}
-
-// The skills a key names: those whose upper-cased name is the key, or when
-// there are none, every skill whose upper-cased name contains it.
-const std::vector<SkillSlot>& SkillsFor(const std::string& key, MatchTables& tables)
-{
-    static const std::vector<SkillSlot> none;
-    if (const auto known = tables.slotsByKey.find(key); known != tables.slotsByKey.end()) {
-        return known->second;
-    }
-    std::vector<SkillSlot> containing;
-    for (int c = 0; c < kCategoryCount; ++c) {
-        for (int r = 0; r < kShownRowCount; ++r) {
-            const std::string& name = tables.skillNames[c][r];
-            if (!name.empty() && name.find(key) != std::string::npos) {
-                containing.push_back(SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
-            }
-        }
-    }
-    if (containing.empty()) {
-        return none;
-    }
-    return tables.slotsByKey.emplace(key, std::move(containing)).first->second;
 }
 
 // A skill element's value, "level" or "level-count", taken apart once for
@@ -323,9 +360,22 @@ bool StoreSkill(SkillSlot slot, const SkillValueParts& value, CharacterRules& ru
 
 bool ApplySkill(const std::string& key, const std::string& value, MatchTables& tables, CharacterRules& rules)
 {
+    KeySlots* named = SkillsFor(key, tables);
+    if (named == nullptr) {
+        return true;
+    }
     // A short key can name most of the catalogue: split the value only once.
     const SkillValueParts parts = SplitSkillValue(value);
-    for (const SkillSlot slot : SkillsFor(key, tables)) {
+    ++named->linesMet;
+    // Skills that share a name each get a line of their own: the first line
+    // sets them all, as a file written with one line for the name expects,
+    // and every further line the next of them (past the last, the last).
+    if (named->wholeName && named->slots.size() > 1 && named->linesMet > 1) {
+        const std::size_t index =
+            std::min<std::size_t>(static_cast<std::size_t>(named->linesMet), named->slots.size());
+        return StoreSkill(named->slots[index - 1], parts, rules);
+    }
+    for (const SkillSlot slot : named->slots) {
         if (!StoreSkill(slot, parts, rules)) {
             return false;
         }
@@ -335,23 +385,28 @@ bool ApplySkill(const std::string& key, const std::string& value, MatchTables& t
 
 // Applies one element. Gives false when its value cannot be converted, which
 // ends the reading.
-bool ApplyElement(const Element& element, MatchTables& tables, CharacterRules& rules)
+bool ApplyElement(ElementKind kind, const Element& element, MatchTables& tables, CharacterRules& rules,
+                  CharacterFile::ReadReport& report)
 {
-    const std::string upperTag = ToUpper(element.tag);
-    if (upperTag == "NAME") {
-        rules.SetCharacterName(element.value);
-        return true;
-    }
-    if (upperTag == "SETTING") {
-        return ApplySetting(element.value, rules);
-    }
+    const std::string value = Windows1252::Decode(element.value);
     const std::string_view tag = element.tag;
-    if (tag.starts_with(kAttributePrefix)) {
-        ApplyAttribute(ToUpper(tag.substr(kAttributePrefix.size())), element.value, tables, rules);
+    switch (kind) {
+    case ElementKind::Name:
+        // Each byte is one character of the name box.
+        report.nameCut = report.nameCut || element.valueLength > kNameLength;
+        rules.SetCharacterName(value);
         return true;
-    }
-    if (tag.starts_with(kSkillPrefix)) {
-        return ApplySkill(ToUpper(tag.substr(kSkillPrefix.size())), element.value, tables, rules);
+    case ElementKind::Setting:
+        return ApplySetting(value, rules);
+    case ElementKind::Attribute:
+        ApplyAttribute(ToUpper(Windows1252::Decode(tag.substr(kAttributePrefix.size()))), value, tables,
+                       rules);
+        return true;
+    case ElementKind::Skill:
+        return ApplySkill(ToUpper(Windows1252::Decode(tag.substr(kSkillPrefix.size()))), value, tables,
+                          rules);
+    case ElementKind::Ignored:
+        break;
     }
     return true;
 }
@@ -361,45 +416,60 @@ std::string LoadProblem(const std::string& fileName, const std::string& reason)
     return "Could not load \"" + fileName + "\": " + reason;
 }
 
-}  // namespace
+// Every warning about what was not loaded as written, a sentence a line.
+std::string LoadWarnings(const std::string& fileName, const CharacterFile::ReadReport& report)
+{
+    std::vector<std::string> warnings;
+    if (report.stoppedAtLine) {
+        warnings.push_back("Loading \"" + fileName + "\" stopped at line " +
+                           std::to_string(*report.stoppedAtLine) +
+                           ", which could not be read; the lines from there on were not loaded.");
+    }
+    if (report.textAfterElementLine) {
+        warnings.push_back(
+            "Line " + std::to_string(*report.textAfterElementLine) + " of \"" + fileName +
+            "\" holds text after its element, which was not loaded: a line holds one element.");
+    }
+    if (report.nameCut) {
+        warnings.push_back("The name in \"" + fileName +
+                           "\" is longer than the name box holds; only its first " +
+                           std::to_string(kNameLength) + " characters were loaded.");
+    }
+    std::string text;
+    for (const std::string& warning : warnings) {
+        text += text.empty() ? warning : "\n" + warning;
+    }
+    return text;
+}
+
+} // namespace
 
 CharacterFile::Composition CharacterFile::ComposeCharacterFile(const CharacterRules& rules)
 {
-    Windows1252::Encoded encoded = Windows1252::Encode(ComposeText(rules.Record(), rules.Catalogue()));
+    Composition composition;
+    std::string text;
+    ComposeText(rules, text, composition);
+    Windows1252::Encoded encoded = Windows1252::Encode(text);
+    composition.unencodable = std::move(encoded.unencodable);
     // A NAME element read with other capitals in its tag can leave "</NAME>"
     // inside a name; written back, the name would stop there.
-    const bool nameHoldsClosingTag = rules.Record().Name.find(kNameClosingTag) != std::string::npos;
-    if (!encoded.Complete() || nameHoldsClosingTag) {
-        return {{}, std::move(encoded.unencodable), nameHoldsClosingTag};
+    composition.nameHoldsClosingTag = rules.Record().Name.find(kNameClosingTag) != std::string::npos;
+    if (composition.Complete()) {
+        composition.bytes = std::move(encoded.bytes);
     }
-    return {std::move(encoded.bytes), {}, false};
+    return composition;
 }
 
 CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& fileName,
                                                              const CharacterRules& rules)
 {
     const Composition composition = ComposeCharacterFile(rules);
-    if (!composition.unencodable.empty()) {
-        return {false, SaveProblem(fileName, "a character file cannot hold the characters " +
-                                                 QuotedList(composition.unencodable) + ".")};
+    if (!composition.Complete()) {
+        return {false, SaveProblem(fileName, IncompleteReason(composition))};
     }
-    if (composition.nameHoldsClosingTag) {
-        const std::string tag(kNameClosingTag);
-        return {false, SaveProblem(fileName, "a character file cannot hold \"" + tag + "\" inside the name.")};
-    }
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, SaveProblem(fileName, file.errorString().toStdString())};
-    }
-    // A failure while the buffer is flushed does not stop commit() from
-    // replacing the target, so the flush is done and checked here.
-    if (!WriteAll(file, composition.bytes) || !file.flush()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return {false, SaveProblem(fileName, reason)};
-    }
-    if (!file.commit()) {
-        return {false, SaveProblem(fileName, file.errorString().toStdString())};
+    const AtomicSaveOutcome saved = SaveAtomically(fileName, composition.bytes);
+    if (!saved.Ok()) {
+        return {false, SaveProblem(fileName, saved.problem)};
     }
     return {true, {}};
 }
@@ -407,44 +477,73 @@ CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& 
 CharacterFile::LoadOutcome CharacterFile::LoadCharacterFile(const std::string& fileName,
                                                             CharacterRules& rules)
 {
-    QFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {false, std::nullopt, LoadProblem(fileName, file.errorString().toStdString())};
+    std::string why;
+    auto file = InputFile::Open(fileName, &why);
+    if (!file) {
+        return {false, std::nullopt, std::nullopt, false, LoadProblem(fileName, why)};
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return {false, std::nullopt, LoadProblem(fileName, file.errorString().toStdString())};
-    }
-    file.close();
-
+    const CharacterRules::State before = rules.Snapshot();
     rules.ResetCharacter();
     rules.ClearSuppressChange();
-    const auto stopped = ReadCharacterFile(
-        std::string_view(content.constData(), static_cast<std::size_t>(content.size())), rules);
-    LoadOutcome outcome{true, stopped, {}};
-    if (stopped) {
-        outcome.problem = "Loading \"" + fileName + "\" stopped at line " + std::to_string(*stopped) +
-                          ", which could not be read; the lines from there on were not loaded.";
+    const ReadReport report = ReadCharacterFile(*file, rules);
+    if (report.readFailed) {
+        rules.Restore(before);
+        return {false, std::nullopt, std::nullopt, false, LoadProblem(fileName, file->Problem())};
     }
-    return outcome;
+    return {true, report.stoppedAtLine, report.textAfterElementLine, report.nameCut,
+            LoadWarnings(fileName, report)};
+}
+
+CharacterFile::ReadReport CharacterFile::ReadCharacterFile(ByteSource& source, CharacterRules& rules)
+{
+    MatchTables tables = MakeMatchTables(rules.Catalogue());
+    LineStream lines(source);
+    ElementReader reader(lines);
+    ReadReport report;
+    ElementKind kind = ElementKind::Ignored;
+    // The value is kept in full only where the rules use it whole; the name
+    // box holds kNameLength characters (a byte each) and one more tells that
+    // it was cut; of any other element only its end is looked for.
+    const auto keep = [&tables, &kind](std::string_view tag) -> std::size_t {
+        kind = KindOf(Windows1252::Decode(tag), tables);
+        switch (kind) {
+        case ElementKind::Name:
+            return kNameLength + 1;
+        case ElementKind::Ignored:
+            return 0;
+        default:
+            return std::numeric_limits<std::size_t>::max();
+        }
+    };
+    Element element;
+    for (;;) {
+        const ElementReader::Status status = reader.Next(element, keep);
+        if (status == ElementReader::Status::End) {
+            break;
+        }
+        if (status == ElementReader::Status::Unreadable) {
+            if (reader.TextLeftFromFailedLine()) {
+                report.stoppedAtLine = reader.FailedLine();
+            }
+            break;
+        }
+        if (!ApplyElement(kind, element, tables, rules, report)) {
+            report.stoppedAtLine = element.openingLine;
+            break;
+        }
+        if (element.textAfterOnLine && !report.textAfterElementLine) {
+            report.textAfterElementLine = element.textAfterOnLine;
+        }
+    }
+    report.readFailed = lines.Failed();
+    rules.FinishLoading();
+    return report;
 }
 
 std::optional<int> CharacterFile::ReadCharacterFile(std::string_view bytes, CharacterRules& rules)
 {
-    MatchTables tables = MakeMatchTables(rules.Catalogue());
-    ElementReader reader(bytes);
-    std::optional<int> stoppedAt;
-    while (!reader.AtEnd()) {
-        const auto element = reader.Next();
-        if (!element || !ApplyElement(*element, tables, rules)) {
-            if (reader.TextFrom(reader.OpeningLine())) {
-                stoppedAt = static_cast<int>(reader.OpeningLine()) + 1;
-            }
-            break;
-        }
-    }
-    rules.FinishLoading();
-    return stoppedAt;
+    MemorySource source(bytes);
+    return ReadCharacterFile(source, rules).stoppedAtLine;
 }
 
-}  // namespace vantorel
+} // namespace vantorel
