@@ -39,24 +39,27 @@ std::string AttributeName(int i)
     return std::string(caption.substr(0, caption.find(' ')));
 }
 
-// "A|B" and "A&B" as the status line reads them, "A or B" and "A and B",
-// built in one pass: a catalogue line may hold a million alternatives.
-std::string ReadablePrerequisite(std::string_view prerequisite)
+// Appends "A|B" and "A&B" as the status line reads them, "A or B" and
+// "A and B", in one pass and without a copy: a catalogue line may hold a
+// million alternatives.
+void AppendReadablePrerequisite(std::string& text, std::string_view prerequisite)
 {
-    std::string text;
-    text.reserve(prerequisite.size() +
-                 4 * static_cast<std::size_t>(std::count_if(prerequisite.begin(), prerequisite.end(),
-                                                            [](char c) { return c == '|' || c == '&'; })));
-    while (!prerequisite.empty()) {
-        const auto joint = prerequisite.find_first_of("|&");
-        text.append(prerequisite.substr(0, joint));
-        if (joint == std::string_view::npos) {
-            break;
+    static constexpr std::string_view kOr = " or ";
+    static constexpr std::string_view kAnd = " and ";
+    const auto ors = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '|'));
+    const auto ands = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '&'));
+    const std::size_t start = text.size();
+    text.resize(start + prerequisite.size() + ors * (kOr.size() - 1) + ands * (kAnd.size() - 1));
+    auto out = text.begin() + static_cast<std::ptrdiff_t>(start);
+    for (const char c : prerequisite) {
+        if (c == '|') {
+            out = std::copy(kOr.begin(), kOr.end(), out);
+        } else if (c == '&') {
+            out = std::copy(kAnd.begin(), kAnd.end(), out);
+        } else {
+            *out++ = c;
         }
-        text.append(prerequisite[joint] == '|' ? " or " : " and ");
-        prerequisite.remove_prefix(joint + 1);
     }
-    return text;
 }
 
 } // namespace
@@ -808,7 +811,9 @@ std::string CharacterRules::StatusText(int row) const
     const std::string& prerequisite = m_catalogue->SkillPrerequisite[s.category][s.row];
     const bool specialization = m_catalogue->SpecializationRequired[s.category][s.row];
     if (!prerequisite.empty()) {
-        status.append("    Prerequisites: ").append(ReadablePrerequisite(prerequisite)).append(" at level 2");
+        status.append("    Prerequisites: ");
+        AppendReadablePrerequisite(status, prerequisite);
+        status.append(" at level 2");
     }
     if (specialization) {
         status += "    Specialization required to excel past level 2";

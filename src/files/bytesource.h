@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,39 @@ inline std::ptrdiff_t ReadAtLeast(ByteSource& source, std::span<char> buffer, st
     }
     return static_cast<std::ptrdiff_t>(total);
 }
+
+// Where a reader reads its pieces to: small at first, so that a small file
+// costs little, and a megabyte once a read fills it, since on some virtual
+// machines each read costs as much as copying a hundred kilobytes. Left
+// uninitialised: only the pages a read fills are touched.
+class ReadBuffer final {
+  public:
+    static constexpr std::size_t kFirstSize = 64 * 1024;
+    static constexpr std::size_t kLargestSize = 1024 * 1024;
+
+    // The room for the next read; what the last read put in is gone then.
+    std::span<char> Next()
+    {
+        if (m_lastFilled && m_size < kLargestSize) {
+            m_size = kLargestSize;
+            m_bytes = std::make_unique_for_overwrite<char[]>(m_size);
+        }
+        return {m_bytes.get(), m_size};
+    }
+
+    // Tells how many bytes the last read put in; gives them.
+    std::string_view Took(std::ptrdiff_t count)
+    {
+        const std::size_t taken = count > 0 ? static_cast<std::size_t>(count) : 0;
+        m_lastFilled = taken == m_size;
+        return {m_bytes.get(), taken};
+    }
+
+  private:
+    std::size_t m_size = kFirstSize;
+    std::unique_ptr<char[]> m_bytes = std::make_unique_for_overwrite<char[]>(kFirstSize);
+    bool m_lastFilled = false;
+};
 
 // A content in memory, which must outlive the source. Never fails.
 class MemorySource final : public ByteSource {

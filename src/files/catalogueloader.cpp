@@ -8,16 +8,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <utility>
-#include <vector>
 
 namespace vantorel {
 
 namespace {
 
-// Reads of a megabyte: on some virtual machines each read costs as much as
-// copying a hundred kilobytes.
-constexpr std::size_t kChunkSize = 1024 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Longer than every category name: a field of more bytes is never one.
 constexpr std::size_t kLongestCategory = 16;
@@ -171,20 +168,21 @@ class CatalogueReader final {
 
     Outcome Read()
     {
-        std::vector<char> buffer(kChunkSize);
+        ReadBuffer buffer;
         std::uint64_t offset = 0;
         LineFields line(0);
         for (bool first = true;; first = false) {
             // The first read takes in at least the byte order mark, if any.
+            const std::span<char> room = buffer.Next();
             const std::ptrdiff_t count =
-                first ? ReadAtLeast(m_source, buffer, kByteOrderMark.size()) : m_source.Read(buffer);
+                first ? ReadAtLeast(m_source, room, kByteOrderMark.size()) : m_source.Read(room);
             if (count < 0) {
                 return Outcome::ReadFailed;
             }
             if (count == 0) {
                 break;
             }
-            std::string_view chunk(buffer.data(), static_cast<std::size_t>(count));
+            std::string_view chunk = buffer.Took(count);
             m_chunk = chunk;
             m_chunkOffset = offset;
             if (first && chunk.starts_with(kByteOrderMark)) {

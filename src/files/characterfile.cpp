@@ -24,24 +24,42 @@ constexpr std::string_view kAttributePrefix = "ATT_";
 constexpr std::string_view kSkillPrefix = "SKILL_";
 constexpr std::string_view kNameClosingTag = "</NAME>";
 
-// The skills each whole upper-cased name names, in slot order: the writer
-// writes its skill keys that way, and skills whose names differ only in
-// letter case share a key.
-using SlotsByName = std::unordered_map<std::string, std::vector<SkillSlot>>;
+// The skill names upper-cased, as files write their skill keys, worked out
+// when first needed: upper-casing keeps a name's length, so most comparisons
+// end at the lengths. Skills whose names differ only in letter case share a
+// key.
+class SkillKeys final {
+  public:
+    explicit SkillKeys(const SkillCatalogue& catalogue) : m_catalogue(catalogue) {}
 
-SlotsByName MakeSlotsByName(const SkillCatalogue& catalogue)
-{
-    SlotsByName slots;
-    for (int c = 0; c < kCategoryCount; ++c) {
-        for (int r = 0; r < kShownRowCount; ++r) {
-            if (!catalogue.SkillName[c][r].empty()) {
-                slots[ToUpper(catalogue.SkillName[c][r])].push_back(
-                    SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
-            }
+    // The key of the skill in slot (c, r); empty for a slot without a skill.
+    const std::string& Of(int c, int r)
+    {
+        if (!m_known[c][r]) {
+            m_keys[c][r] = ToUpper(m_catalogue.SkillName[c][r]);
+            m_known[c][r] = true;
         }
+        return m_keys[c][r];
     }
-    return slots;
-}
+
+    // Whether slot (c, r) holds a skill whose key is `key`.
+    bool Is(int c, int r, std::string_view key)
+    {
+        return !key.empty() && m_catalogue.SkillName[c][r].size() == key.size() && Of(c, r) == key;
+    }
+
+    // Whether slot (c, r) holds a skill whose key contains `key`.
+    bool Contains(int c, int r, std::string_view key)
+    {
+        const std::string& name = m_catalogue.SkillName[c][r];
+        return !name.empty() && name.size() >= key.size() && Of(c, r).find(key) != std::string::npos;
+    }
+
+  private:
+    const SkillCatalogue& m_catalogue;
+    SlotTable<std::string> m_keys;
+    SlotTable<bool> m_known{};
+};
 
 // ---------------------------------------------------------------- writing
 
@@ -99,6 +117,41 @@ bool HasLevelOrSpecializations(const CharacterRecord& record, SkillSlot slot)
            record.SpecializationCount[slot.category][slot.row] > 0;
 }
 
+// For each slot: whether any slot with the same key holds a level or
+// specializations, and if so, whether another slot has that key.
+struct KeySharing final {
+    SlotTable<bool> shared{};
+    SlotTable<bool> keyInUse{};
+};
+
+KeySharing ShareKeys(SkillKeys& keys, const CharacterRecord& record)
+{
+    KeySharing sharing;
+    // Only the few skills in use need their key compared with every other.
+    for (int c = 0; c < kCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            const SkillSlot slot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
+            if (!HasLevelOrSpecializations(record, slot) || sharing.keyInUse[c][r] || keys.Of(c, r).empty()) {
+                continue;
+            }
+            std::vector<SkillSlot> sameKey;
+            const std::string key = keys.Of(c, r);
+            for (int c2 = 0; c2 < kCategoryCount; ++c2) {
+                for (int r2 = 0; r2 < kShownRowCount; ++r2) {
+                    if (keys.Is(c2, r2, key)) {
+                        sameKey.push_back(SkillSlot{static_cast<int16_t>(c2), static_cast<int16_t>(r2)});
+                    }
+                }
+            }
+            for (const SkillSlot other : sameKey) {
+                sharing.keyInUse[other.category][other.row] = true;
+                sharing.shared[other.category][other.row] = sameKey.size() > 1;
+            }
+        }
+    }
+    return sharing;
+}
+
 void ComposeText(const CharacterRules& rules, std::string& text, CharacterFile::Composition& composition)
 {
     const CharacterRecord& record = rules.Record();
@@ -113,28 +166,20 @@ void ComposeText(const CharacterRules& rules, std::string& text, CharacterFile::
         }
         text += ElementLine(tag, value);
     }
-    const SlotsByName slotsByName = MakeSlotsByName(catalogue);
+    SkillKeys keys(catalogue);
+    const KeySharing sharing = ShareKeys(keys, record);
     for (int c = 0; c < kCategoryCount; ++c) {
         for (int r = 0; r < kShownRowCount; ++r) {
-            const SkillSlot slot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
-            const std::string& name = catalogue.NameAt(slot);
+            const std::string& name = catalogue.SkillName[c][r];
             // A level in a slot without a skill would come back as an element
-            // with an empty key, which sets every skill: leave it out.
-            if (name.empty()) {
+            // with an empty key, which sets every skill: leave it out. Skills
+            // sharing a key are all written once one of them is in use: the
+            // reader gives the n-th line of a key to the n-th of them.
+            if (name.empty() || !sharing.keyInUse[c][r]) {
                 continue;
             }
-            const std::string key = ToUpper(name);
-            const std::vector<SkillSlot>& sharing = slotsByName.at(key);
-            const bool shared = sharing.size() > 1;
-            // Skills sharing a key are all written once one of them is in use:
-            // the reader gives the n-th line of a key to the n-th of them.
-            const bool inUse =
-                shared ? std::any_of(sharing.begin(), sharing.end(),
-                                     [&record](SkillSlot s) { return HasLevelOrSpecializations(record, s); })
-                       : HasLevelOrSpecializations(record, slot);
-            if (!inUse) {
-                continue;
-            }
+            const std::string& key = keys.Of(c, r);
+            const bool shared = sharing.shared[c][r];
             if (name.find('>') != std::string::npos || HoldsLineBreak(name)) {
                 if (std::find(composition.unwritableSkillNames.begin(),
                               composition.unwritableSkillNames.end(),
@@ -207,29 +252,22 @@ struct KeySlots final {
 // Upper-cased captions and skill names, worked out once per load so that a
 // file with many lines costs no more than one look-up table per line.
 struct MatchTables final {
+    explicit MatchTables(const SkillCatalogue& catalogue) : skillKeys(catalogue) {}
+
     std::array<std::string, kAttributeCount> captions;
-    SlotTable<std::string> skillNames;
-    // The slots each skill key names, in slot order. Every whole upper-cased
-    // name is here from the start, as the writer writes its keys that way; a
-    // key that is only part of names joins when first met, so a file that
-    // repeats it scans the names once. A key that names nothing is not kept:
-    // the keys kept are parts of names, so the table stays small.
+    SkillKeys skillKeys;
+    // The slots each skill key names, in slot order, kept once met so that a
+    // file that repeats a key scans the names once. A key that names nothing
+    // is not kept: the keys kept are names or parts of them, so the table
+    // stays small.
     std::unordered_map<std::string, KeySlots> slotsByKey;
 };
 
 MatchTables MakeMatchTables(const SkillCatalogue& catalogue)
 {
-    MatchTables tables;
+    MatchTables tables(catalogue);
     for (int i = 0; i < kAttributeCount; ++i) {
         tables.captions[i] = ToUpper(AttributeCaption[i]);
-    }
-    for (int c = 0; c < kCategoryCount; ++c) {
-        for (int r = 0; r < kShownRowCount; ++r) {
-            tables.skillNames[c][r] = ToUpper(catalogue.SkillName[c][r]);
-        }
-    }
-    for (auto& [name, slots] : MakeSlotsByName(catalogue)) {
-        tables.slotsByKey.emplace(name, KeySlots{std::move(slots), true, 0});
     }
     return tables;
 }
@@ -242,19 +280,21 @@ KeySlots* SkillsFor(const std::string& key, MatchTables& tables)
     if (const auto known = tables.slotsByKey.find(key); known != tables.slotsByKey.end()) {
         return &known->second;
     }
-    std::vector<SkillSlot> containing;
-    for (int c = 0; c < kCategoryCount; ++c) {
-        for (int r = 0; r < kShownRowCount; ++r) {
-            const std::string& name = tables.skillNames[c][r];
-            if (!name.empty() && name.find(key) != std::string::npos) {
-                containing.push_back(SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
+    KeySlots named;
+    for (const bool whole : {true, false}) {
+        for (int c = 0; c < kCategoryCount; ++c) {
+            for (int r = 0; r < kShownRowCount; ++r) {
+                if (whole ? tables.skillKeys.Is(c, r, key) : tables.skillKeys.Contains(c, r, key)) {
+                    named.slots.push_back(SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
+                }
             }
         }
+        if (!named.slots.empty()) {
+            named.wholeName = whole;
+            return &tables.slotsByKey.emplace(key, std::move(named)).first->second;
+        }
     }
-    if (containing.empty()) {
-        return nullptr;
-    }
-    return &tables.slotsByKey.emplace(key, KeySlots{std::move(containing), false, 0}).first->second;
+    return nullptr;
 }
 
 bool NamesAnAttribute(const std::string& key, const MatchTables& tables)

@@ -6,14 +6,11 @@ namespace vantorel {
 
 namespace {
 
-// Reads of a megabyte: on some virtual machines each read costs as much as
-// copying a hundred kilobytes.
-constexpr std::size_t kChunkSize = 1024 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-LineStream::LineStream(ByteSource& source) : m_source(source), m_buffer(kChunkSize)
+LineStream::LineStream(ByteSource& source) : m_source(source)
 {
 }
 
@@ -24,18 +21,20 @@ bool LineStream::Refill()
             return false;
         }
         // The first read takes in at least the byte order mark, if any.
+        const std::span<char> room = m_buffer.Next();
         const std::ptrdiff_t count =
-            m_started ? m_source.Read(m_buffer) : ReadAtLeast(m_source, m_buffer, kByteOrderMark.size());
+            m_started ? m_source.Read(room) : ReadAtLeast(m_source, room, kByteOrderMark.size());
+        m_bytes = m_buffer.Took(count);
         if (count <= 0) {
             m_failed = count < 0;
             m_sourceEnded = true;
             return false;
         }
         m_begin = 0;
-        m_end = static_cast<std::size_t>(count);
+        m_end = m_bytes.size();
         if (!m_started) {
             m_started = true;
-            if (std::string_view(m_buffer.data(), m_end).starts_with(kByteOrderMark)) {
+            if (m_bytes.starts_with(kByteOrderMark)) {
                 m_begin = kByteOrderMark.size();
             }
         }
@@ -53,7 +52,7 @@ bool LineStream::NextLine()
     }
     if (m_skipLineFeed) {
         m_skipLineFeed = false;
-        if (m_buffer[m_begin] == '\n') {
+        if (m_bytes[m_begin] == '\n') {
             ++m_begin;
             if (!Refill()) {
                 return false;
@@ -74,7 +73,7 @@ bool LineStream::NextPiece(std::string_view& piece)
         m_inLine = false; // the content ends the line
         return false;
     }
-    const char* begin = m_buffer.data() + m_begin;
+    const char* begin = m_bytes.data() + m_begin;
     const std::size_t size = m_end - m_begin;
     const void* lineFeed = std::memchr(begin, '\n', size);
     const std::size_t searched =
@@ -98,7 +97,7 @@ bool LineStream::TextRemains()
 {
     while (Refill()) {
         for (std::size_t i = m_begin; i < m_end; ++i) {
-            if (m_buffer[i] != '\r' && m_buffer[i] != '\n') {
+            if (m_bytes[i] != '\r' && m_bytes[i] != '\n') {
                 return true;
             }
         }

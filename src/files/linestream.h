@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace vantorel {
 
@@ -41,7 +40,8 @@ class LineStream final {
     bool Refill();
 
     ByteSource& m_source;
-    std::vector<char> m_buffer;
+    ReadBuffer m_buffer;
+    std::string_view m_bytes; // what the last read gave
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     bool m_sourceEnded = false;
