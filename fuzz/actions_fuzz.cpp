@@ -168,9 +168,8 @@ bool FileCanHold(const CharacterRules& rules)
     }
     for (int i = 0; i < kAttributeCount; ++i) {
         const std::string& box = rules.Shown().Att[i];
-        std::string key(AttributeCaption[static_cast<std::size_t>(i)]);
-        key = ToUpper(GetToken(key, ' '));
-        if (!Holdable(box) || box.find("</ATT_" + key + ">") != std::string::npos) {
+        if (!Holdable(box) ||
+            box.find(AttributeClosingTags()[static_cast<std::size_t>(i)]) != std::string::npos) {
             return false;
         }
     }
@@ -202,6 +201,10 @@ void CheckSaveThenLoad(CharacterRules& rules)
     CharacterRules settled(silent, rules);
     settled.FinishLoading();
     const CharacterRules::State expected = testing::WithoutHiddenRows(settled.Snapshot());
+    // The end of loading changes what a save writes only by holding levels to their caps.
+    const std::string expectedBytes = settled.Record().SkillLevel == rules.Record().SkillLevel
+                                          ? saved.bytes
+                                          : CharacterFile::ComposeCharacterFile(settled).bytes;
 
     rules.ResetCharacter();
     rules.ClearSuppressChange();
@@ -213,8 +216,7 @@ void CheckSaveThenLoad(CharacterRules& rules)
     const std::string difference =
         testing::FirstDifference(expected, testing::WithoutHiddenRows(rules.Snapshot()));
     Require(difference.empty(), "after save and load the screen is as before, but not " + difference);
-    Require(CharacterFile::ComposeCharacterFile(rules).bytes ==
-                CharacterFile::ComposeCharacterFile(settled).bytes,
+    Require(CharacterFile::ComposeCharacterFile(rules).bytes == expectedBytes,
             "saving the loaded character gives the same bytes");
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
-// The skill catalogues the fuzz targets build characters on, each read once.
+// The skill catalogues the fuzz targets build characters on, each read once,
+// and the tags a character file writes for them.
 
+#include "core/texthelpers.h"
 #include "files/catalogueloader.h"
 #include "fuzzcheck.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -29,6 +32,21 @@ inline const SkillCatalogue& SampleCatalogue()
             std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
     }();
     return catalogue;
+}
+
+// The closing tag of each attribute's line: "</ATT_", the first word of its
+// caption upper-cased, ">". A box holding it cannot be written back.
+inline const std::array<std::string, kAttributeCount>& AttributeClosingTags()
+{
+    static const std::array<std::string, kAttributeCount> tags = [] {
+        std::array<std::string, kAttributeCount> made;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            std::string caption(AttributeCaption[i]);
+            made[i] = "</ATT_" + ToUpper(GetToken(caption, ' ')) + ">";
+        }
+        return made;
+    }();
+    return tags;
 }
 
 } // namespace vantorel::fuzz

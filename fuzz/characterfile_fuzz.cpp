@@ -111,9 +111,8 @@ bool HoldsClosingTag(const CharacterRules& rules)
         return true;
     }
     for (int i = 0; i < kAttributeCount; ++i) {
-        std::string key(AttributeCaption[static_cast<std::size_t>(i)]);
-        key = ToUpper(GetToken(key, ' '));
-        if (rules.Shown().Att[i].find("</ATT_" + key + ">") != std::string::npos) {
+        if (rules.Shown().Att[i].find(AttributeClosingTags()[static_cast<std::size_t>(i)]) !=
+            std::string::npos) {
             return true;
         }
     }

@@ -72,11 +72,20 @@ std::string ElementLine(std::string_view tag, std::string_view value)
     return line;
 }
 
-// The first word of the attribute's caption, upper-cased.
-std::string AttributeKey(int i)
+// The tags of the ten attribute lines: "ATT_" and the first word of the
+// attribute's caption, upper-cased.
+const std::array<std::string, kAttributeCount>& AttributeTags()
 {
-    std::string caption(AttributeCaption[i]);
-    return ToUpper(GetToken(caption, ' '));
+    static const std::array<std::string, kAttributeCount> tags = [] {
+        std::array<std::string, kAttributeCount> made;
+        for (int i = 0; i < kAttributeCount; ++i) {
+            std::string caption(AttributeCaption[static_cast<std::size_t>(i)]);
+            made[static_cast<std::size_t>(i)] =
+                std::string(kAttributePrefix) + ToUpper(GetToken(caption, ' '));
+        }
+        return made;
+    }();
+    return tags;
 }
 
 std::string CampaignCode(Campaign level)
@@ -159,7 +168,7 @@ void ComposeText(const CharacterRules& rules, std::string& text, CharacterFile::
     text = ElementLine("NAME", record.Name);
     text += ElementLine("SETTING", CampaignCode(record.CampaignSetting));
     for (int i = 0; i < kAttributeCount; ++i) {
-        const std::string tag = std::string(kAttributePrefix) + AttributeKey(i);
+        const std::string& tag = AttributeTags()[static_cast<std::size_t>(i)];
         const std::string value = AttributeText(rules, i);
         if (HoldsLineBreak(value) || value.find("</" + tag + ">") != std::string::npos) {
             composition.unwritableAttributes.push_back(i);
