@@ -312,26 +312,32 @@ bool NamesAnAttribute(const std::string& key, const MatchTables& tables)
                        [&key](const std::string& caption) { return caption.find(key) != std::string::npos; });
 }
 
-// What an element's tag makes of it, in the order the tags are tested.
-ElementKind KindOf(const std::string& tag, MatchTables& tables)
+// Whether the tag, read in upper case, is `upper` (ASCII capitals): only ASCII
+// letters upper-case to ASCII letters.
+bool IsTagIgnoringCase(std::string_view tag, std::string_view upper)
 {
-    const std::string upperTag = ToUpper(tag);
-    if (upperTag == "NAME") {
+    return std::equal(tag.begin(), tag.end(), upper.begin(), upper.end(), [](char t, char u) {
+        return (t >= 'a' && t <= 'z' ? static_cast<char>(t - 'a' + 'A') : t) == u;
+    });
+}
+
+// What an element's tag (in the file's bytes) makes of it, in the order the
+// tags are tested; `key` gets the upper-cased key of an attribute or skill.
+ElementKind KindOf(std::string_view tag, MatchTables& tables, std::string& key)
+{
+    if (IsTagIgnoringCase(tag, "NAME")) {
         return ElementKind::Name;
     }
-    if (upperTag == "SETTING") {
+    if (IsTagIgnoringCase(tag, "SETTING")) {
         return ElementKind::Setting;
     }
-    const std::string_view exact = tag;
-    if (exact.starts_with(kAttributePrefix)) {
-        return NamesAnAttribute(ToUpper(exact.substr(kAttributePrefix.size())), tables)
-                   ? ElementKind::Attribute
-                   : ElementKind::Ignored;
+    if (tag.starts_with(kAttributePrefix)) {
+        key = ToUpper(Windows1252::Decode(tag.substr(kAttributePrefix.size())));
+        return NamesAnAttribute(key, tables) ? ElementKind::Attribute : ElementKind::Ignored;
     }
-    if (exact.starts_with(kSkillPrefix)) {
-        return SkillsFor(ToUpper(exact.substr(kSkillPrefix.size())), tables) != nullptr
-                   ? ElementKind::Skill
-                   : ElementKind::Ignored;
+    if (tag.starts_with(kSkillPrefix)) {
+        key = ToUpper(Windows1252::Decode(tag.substr(kSkillPrefix.size())));
+        return SkillsFor(key, tables) != nullptr ? ElementKind::Skill : ElementKind::Ignored;
     }
     return ElementKind::Ignored;
 }
@@ -432,28 +438,25 @@ bool ApplySkill(const std::string& key, const std::string& value, MatchTables& t
     return true;
 }
 
-// Applies one element. Gives false when its value cannot be converted, which
-// ends the reading.
-bool ApplyElement(ElementKind kind, const Element& element, MatchTables& tables, CharacterRules& rules,
-                  CharacterFile::ReadReport& report)
+// Applies one element of `kind`, with the upper-cased `key` of an attribute
+// or skill. Gives false when its value cannot be converted, which ends the
+// reading.
+bool ApplyElement(ElementKind kind, const std::string& key, const Element& element, MatchTables& tables,
+                  CharacterRules& rules, CharacterFile::ReadReport& report)
 {
-    const std::string value = Windows1252::Decode(element.value);
-    const std::string_view tag = element.tag;
     switch (kind) {
     case ElementKind::Name:
         // Each byte is one character of the name box.
         report.nameCut = report.nameCut || element.valueLength > kNameLength;
-        rules.SetCharacterName(value);
+        rules.SetCharacterName(Windows1252::Decode(element.value));
         return true;
     case ElementKind::Setting:
-        return ApplySetting(value, rules);
+        return ApplySetting(Windows1252::Decode(element.value), rules);
     case ElementKind::Attribute:
-        ApplyAttribute(ToUpper(Windows1252::Decode(tag.substr(kAttributePrefix.size()))), value, tables,
-                       rules);
+        ApplyAttribute(key, Windows1252::Decode(element.value), tables, rules);
         return true;
     case ElementKind::Skill:
-        return ApplySkill(ToUpper(Windows1252::Decode(tag.substr(kSkillPrefix.size()))), value, tables,
-                          rules);
+        return ApplySkill(key, Windows1252::Decode(element.value), tables, rules);
     case ElementKind::Ignored:
         break;
     }
@@ -550,11 +553,12 @@ CharacterFile::ReadReport CharacterFile::ReadCharacterFile(ByteSource& source, C
     ElementReader reader(lines);
     ReadReport report;
     ElementKind kind = ElementKind::Ignored;
+    std::string key;
     // The value is kept in full only where the rules use it whole; the name
     // box holds kNameLength characters (a byte each) and one more tells that
     // it was cut; of any other element only its end is looked for.
-    const auto keep = [&tables, &kind](std::string_view tag) -> std::size_t {
-        kind = KindOf(Windows1252::Decode(tag), tables);
+    const auto keep = [&tables, &kind, &key](std::string_view tag) -> std::size_t {
+        kind = KindOf(tag, tables, key);
         switch (kind) {
         case ElementKind::Name:
             return kNameLength + 1;
@@ -576,7 +580,7 @@ CharacterFile::ReadReport CharacterFile::ReadCharacterFile(ByteSource& source, C
             }
             break;
         }
-        if (!ApplyElement(kind, element, tables, rules, report)) {
+        if (!ApplyElement(kind, key, element, tables, rules, report)) {
             report.stoppedAtLine = element.openingLine;
             break;
         }

@@ -12,8 +12,8 @@ namespace {
 // as a closing tag split across two pieces may have begun in.
 class ValueCollector final {
   public:
-    ValueCollector(std::string closingTag, std::size_t keep, std::string& kept)
-        : m_closingTag(std::move(closingTag)), m_keep(keep), m_kept(kept)
+    ValueCollector(std::string_view closingTag, std::size_t keep, std::string& kept)
+        : m_closingTag(closingTag), m_keep(keep), m_kept(kept)
     {
         m_kept.clear();
     }
@@ -61,7 +61,7 @@ class ValueCollector final {
     std::uint64_t Length() const { return m_length; }
 
   private:
-    std::string m_closingTag;
+    std::string_view m_closingTag;
     std::size_t m_keep;
     std::string& m_kept;
     std::string m_tail;
@@ -114,7 +114,8 @@ ElementReader::Status ElementReader::Next(Element& element, const KeepPolicy& ke
     element.tag.append(piece.substr(0, close));
     piece.remove_prefix(close + 1);
 
-    ValueCollector value("</" + element.tag + ">", keep(element.tag), element.value);
+    m_closingTag.assign("</").append(element.tag).append(">");
+    ValueCollector value(m_closingTag, keep(element.tag), element.value);
     std::optional<std::size_t> used = value.Take(piece);
     while (!used) {
         if (m_lines.NextPiece(piece)) {

@@ -54,6 +54,7 @@ class ElementReader final {
 
   private:
     LineStream& m_lines;
+    std::string m_closingTag; // of the element being read, kept to spare an allocation per element
     int m_failedLine = 0;
     bool m_failedLineHasText = false;
 };
