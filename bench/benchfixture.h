@@ -137,14 +137,31 @@ inline bool SameCharacter(const CharacterRecord& a, const CharacterRecord& b)
            a.CurrentCategory == b.CurrentCategory && a.NewPlayerLimits == b.NewPlayerLimits && a.Name == b.Name;
 }
 
-// Rules started on the full catalogue with a fresh character.
+// The full catalogue, but the skill of the work row may follow any of a
+// million alternatives: Melee, or a skill of a one-letter name that no
+// catalogue line gives, a million times over.
+inline std::string MillionAlternativesCatalogueText()
+{
+    const std::string full = FullCatalogueText();
+    const std::string line = SkillNameAt(0, kWorkRow) + "\tAgility\t" + RequirementAt(0, kWorkRow) + "\r\n";
+    std::string alternatives = "Melee";
+    alternatives.reserve(2'000'010);
+    for (int i = 0; i < 1'000'000; ++i) {
+        alternatives += "|Z";
+    }
+    std::string text = full;
+    text.replace(full.find(line), line.size(),
+                 SkillNameAt(0, kWorkRow) + "\tAgility\t" + alternatives + "\r\n");
+    return text;
+}
+
+// Rules started on a catalogue (the full one unless told) with a fresh character.
 struct StartedRules {
     QuietScreen screen;
     CharacterRules rules{screen};
 
-    StartedRules()
+    explicit StartedRules(const std::string& catalogue = FullCatalogueText())
     {
-        const std::string catalogue = FullCatalogueText();
         rules.StartUp("/opt/zaduzir", [&catalogue](const std::string&, SkillCatalogue& out) {
             ReadSkillCatalogue(catalogue, out);
         });

@@ -20,7 +20,7 @@ constexpr int kBuild = 2;
 constexpr int kKnowledgeCategory = 6;
 
 struct BusyRules : StartedRules {
-    BusyRules()
+    explicit BusyRules(const std::string& catalogue) : StartedRules(catalogue)
     {
         MakeBusy(rules);
         screen.refusals = 0;
@@ -29,11 +29,14 @@ struct BusyRules : StartedRules {
 
 using Step = std::function<void(BusyRules&)>;
 
+// The catalogue the benchmark running now works on (see CATALOGUE_RUN).
+const std::string* g_catalogue = nullptr;
+
 // Times `timed` and runs `untimed` after it, each iteration. With `bothTimed`
 // the second half is timed as well and the figure is per action.
 void RunPair(benchmark::State& state, const Step& timed, const Step& untimed, bool bothTimed = false)
 {
-    BusyRules busy;
+    BusyRules busy(*g_catalogue);
     const CharacterRecord before = busy.rules.Record();
     const int actionsPerIteration = bothTimed ? 2 : 1;
     for (auto _ : state) {
@@ -143,7 +146,7 @@ void NameTyped(benchmark::State& state)
 // The reset is undone by loading the busy character back, untimed.
 void Reset(benchmark::State& state)
 {
-    BusyRules probe;
+    BusyRules probe(*g_catalogue);
     const std::string saved = CharacterFile::ComposeCharacterFile(probe.rules).bytes;
     RunPair(state, [](BusyRules& b) { b.rules.ResetCharacter(); },
             [&saved](BusyRules& b) {
@@ -189,7 +192,7 @@ void TimePreviews(benchmark::State& state, const CharacterRules& rules)
 // On the full catalogue: every grid row holds a skill.
 void ClickPreviewsFull(benchmark::State& state)
 {
-    BusyRules busy;
+    BusyRules busy(*g_catalogue);
     TimePreviews(state, busy.rules);
 }
 
@@ -220,24 +223,54 @@ void ClickPreviewsSample(benchmark::State& state)
 } // namespace
 } // namespace vantorel::bench
 
-#define ZADUZIR_ACTION(fn, label) BENCHMARK(vantorel::bench::fn)->Name(label)->UseManualTime()
+// Every action twice: on the full catalogue ("action/", "part/"), and on the
+// one whose work row may follow any of a million alternatives ("million/").
+const std::string& FullCatalogue()
+{
+    static const std::string text = vantorel::bench::FullCatalogueText();
+    return text;
+}
 
-ZADUZIR_ACTION(AttributeRaise, "action/attribute +");
-ZADUZIR_ACTION(AttributeLower, "action/attribute -");
-ZADUZIR_ACTION(AttributeTyped, "action/attribute typed");
-ZADUZIR_ACTION(SkillRaise, "action/skill +");
-ZADUZIR_ACTION(SkillLower, "action/skill -");
-ZADUZIR_ACTION(SkillTyped, "action/skill level typed");
-ZADUZIR_ACTION(NameClick, "action/name click (dialog answers)");
-ZADUZIR_ACTION(CategorySwitch, "action/category switch");
-ZADUZIR_ACTION(CampaignSwitch, "action/campaign switch");
-ZADUZIR_ACTION(NewPlayerLimitsToggle, "action/New Player Limits toggle");
-ZADUZIR_ACTION(Reset, "action/reset");
-ZADUZIR_ACTION(StatusLine, "action/status line (mouse over a row)");
-ZADUZIR_ACTION(NameTyped, "action/character name typed");
-ZADUZIR_ACTION(FullRecalculation, "part/full skill recalculation");
-ZADUZIR_ACTION(GridRefresh, "part/grid refresh (other category)");
-ZADUZIR_ACTION(ClickPreviewsSample, "part/every click preview of both pages (sample catalogue)");
-ZADUZIR_ACTION(ClickPreviewsFull, "part/every click preview of both pages (9 x 27 skills)");
+const std::string& MillionAlternativesCatalogue()
+{
+    static const std::string text = vantorel::bench::MillionAlternativesCatalogueText();
+    return text;
+}
+
+void OnBothCatalogues(void (*action)(benchmark::State&), const std::string& kind, const std::string& label)
+{
+    benchmark::RegisterBenchmark((kind + "/" + label).c_str(), [action](benchmark::State& state) {
+        vantorel::bench::g_catalogue = &FullCatalogue();
+        action(state);
+    })->UseManualTime();
+    benchmark::RegisterBenchmark(("million/" + label).c_str(), [action](benchmark::State& state) {
+        vantorel::bench::g_catalogue = &MillionAlternativesCatalogue();
+        action(state);
+    })->UseManualTime();
+}
+
+const bool g_registered = [] {
+    using namespace vantorel::bench;
+    OnBothCatalogues(AttributeRaise, "action", "attribute +");
+    OnBothCatalogues(AttributeLower, "action", "attribute -");
+    OnBothCatalogues(AttributeTyped, "action", "attribute typed");
+    OnBothCatalogues(SkillRaise, "action", "skill +");
+    OnBothCatalogues(SkillLower, "action", "skill -");
+    OnBothCatalogues(SkillTyped, "action", "skill level typed");
+    OnBothCatalogues(NameClick, "action", "name click (dialog answers)");
+    OnBothCatalogues(CategorySwitch, "action", "category switch");
+    OnBothCatalogues(CampaignSwitch, "action", "campaign switch");
+    OnBothCatalogues(NewPlayerLimitsToggle, "action", "New Player Limits toggle");
+    OnBothCatalogues(Reset, "action", "reset");
+    OnBothCatalogues(StatusLine, "action", "status line (mouse over a row)");
+    OnBothCatalogues(NameTyped, "action", "character name typed");
+    OnBothCatalogues(FullRecalculation, "part", "full skill recalculation");
+    OnBothCatalogues(GridRefresh, "part", "grid refresh (other category)");
+    benchmark::RegisterBenchmark("part/every click preview of both pages (sample catalogue)",
+                                 ClickPreviewsSample)
+        ->UseManualTime();
+    OnBothCatalogues(ClickPreviewsFull, "part", "every click preview of both pages (9 x 27 skills)");
+    return true;
+}();
 
 BENCHMARK_MAIN();

@@ -50,11 +50,12 @@ std::string NeverClosed(std::size_t size)
     return text;
 }
 
-// One name of `size` bytes on a single line.
+// One attribute value of `size` bytes on a single line: the box keeps it
+// whole, so the reader must too (a name is cut to what the name box holds).
 std::string LongValue(std::size_t size)
 {
     const std::string busy = BusyFile();
-    return "<NAME>" + std::string(size, 'n') + "</NAME>\r\n" + busy.substr(busy.find("<SETTING>"));
+    return busy + "<ATT_APPEARANCE>" + std::string(size, 'n') + "</ATT_APPEARANCE>\r\n";
 }
 
 // Worst cases: every line does as much work as a line can. Attribute lines
@@ -129,16 +130,17 @@ void Load(benchmark::State& state, const std::string& content)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.size()));
 }
 
-// The Save command for the busy character with a name of `nameSize` bytes
-// (none: the busy character's own name).
-void Save(benchmark::State& state, std::size_t nameSize)
+// The Save command for the busy character with an attribute box showing a
+// text of `boxSize` bytes (none: the busy character as it is), written as
+// shown. Every save waits for the disk to confirm the file and its folder.
+void Save(benchmark::State& state, std::size_t boxSize)
 {
     ScratchDirectory scratch;
     const std::string path = (scratch.Path() / "character.chr").string();
     StartedRules started;
     MakeBusy(started.rules);
-    if (nameSize > 0) {
-        started.rules.SetCharacterName(std::string(nameSize, 'n'));
+    if (boxSize > 0) {
+        started.rules.SetAttributeText(3, std::string(boxSize, 'n'));
     }
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -253,7 +255,7 @@ BENCHMARK_CAPTURE(ReportOnCatalogue, bytes10, RandomBytes(10 * kMegabyte))
     ->Name("report/random bytes 10 MB")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 ZADUZIR_SAVE(normal, 0, "file/save normal", kMicrosecond);
-ZADUZIR_SAVE(name1, kMegabyte, "file/save name 1 MB", kMillisecond);
-ZADUZIR_SAVE(name10, 10 * kMegabyte, "file/save name 10 MB", kMillisecond);
+ZADUZIR_SAVE(box1, kMegabyte, "file/save box text 1 MB", kMillisecond);
+ZADUZIR_SAVE(box10, 10 * kMegabyte, "file/save box text 10 MB", kMillisecond);
 
 BENCHMARK_MAIN();

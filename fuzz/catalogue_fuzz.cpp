@@ -1,13 +1,15 @@
 // Fuzz target for the skill catalogue reader. An input is the content of a
 // catalogue file. Besides staying up, the reader must store exactly what a
 // plain reading of the format gives, which a small model below works out line
-// by line, and what it stores must keep the shape the rest of the program
-// relies on. The catalogue report, worked out beside the reader, must agree.
+// by line, whether the content arrives at once or in small pieces, and what it
+// stores must keep the shape the rest of the program relies on. The catalogue
+// report, worked out beside the reader, must agree.
 
 #include "core/cataloguereport.h"
 #include "files/catalogueloader.h"
 #include "files/windows1252.h"
 #include "fuzzcheck.h"
+#include "scratchfiles.h"
 
 #include <algorithm>
 #include <array>
@@ -181,9 +183,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool complete = ReadSkillCatalogue(bytes, catalogue);
 
     CheckShape(catalogue);
-    const Model model = ReadModel(text);
+    // A UTF-8 byte order mark at the very start is no part of the first line.
+    const std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    const Model model = ReadModel(
+        bytes.starts_with(byteOrderMark) ? text.substr(Windows1252::Decode(byteOrderMark).size()) : text);
     Require(complete == model.complete, "reading fails exactly at a 28th skill of a category");
     CheckAgainstModel(catalogue, model);
     CheckReport(text, model, size == 0 ? 0 : data[0] % (text.size() + 1));
+
+    testing::PieceSource inPieces(bytes, {1 + size % 5, 1 + size % 11, 4096});
+    SkillCatalogue piecewise;
+    Require(ReadSkillCatalogue(inPieces, piecewise) == complete, "read in pieces, the content fails alike");
+    CheckAgainstModel(piecewise, model);
     return 0;
 }

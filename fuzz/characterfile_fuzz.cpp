@@ -1,15 +1,17 @@
 // Fuzz target for the character file reader, applied the way the Load command
 // applies it, to a character built on the sample catalogue. The reader drives
 // the attribute and skill rules, so their invariants are checked after every
-// load, and a loaded character must save, load and save again to the same bytes.
-// Its character sheet must list exactly the skills it holds, report an
-// overspent pool exactly when there is one, and give a text sheet whose
-// lines no name can break.
+// load; the same content arriving in pieces of other sizes must give the same
+// character; and a loaded character must save and load back to the same screen
+// and the same bytes. Its character sheet must list exactly the skills it
+// holds, report an overspent pool exactly when there is one, and give a text
+// sheet whose lines no name can break.
 //
 // The first byte of an input sets the state the load starts from: bit 0 turns
 // New Player Limits off, bits 1 and 2 pick the campaign level in force. The
 // rest is the content of the character file.
 
+#include "catalogues.h"
 #include "core/characterrules.h"
 #include "core/charactersheet.h"
 #include "core/texthelpers.h"
@@ -17,11 +19,11 @@
 #include "files/characterfile.h"
 #include "files/sheettext.h"
 #include "fuzzcheck.h"
+#include "roundtripcheck.h"
+#include "scratchfiles.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,39 +32,25 @@
 namespace vantorel::fuzz {
 namespace {
 
-class QuietScreen final : public ScreenFeedback {
-  public:
-    void Beep(const std::string&) override {}
-    void ShowWarning(const std::string&, const std::string&) override {}
-    int16_t RunSpecializationDialog(const std::string&, int16_t count) override { return count; }
-    void BringAttributesTabToFront() override {}
-};
-
-const SkillCatalogue& SampleCatalogue()
-{
-    static const SkillCatalogue catalogue = [] {
-        std::ifstream file(ZADUZIR_SAMPLE_CATALOGUE, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        SkillCatalogue read;
-        Require(!bytes.empty() && ReadSkillCatalogue(bytes, read), "the sample catalogue reads in full");
-        return read;
-    }();
-    return catalogue;
-}
-
-std::optional<int> Load(std::string_view bytes, CharacterRules& rules)
+CharacterFile::ReadReport Load(ByteSource& source, CharacterRules& rules)
 {
     rules.ResetCharacter();
     rules.ClearSuppressChange();
-    return CharacterFile::ReadCharacterFile(bytes, rules);
+    return CharacterFile::ReadCharacterFile(source, rules);
 }
 
+// Lines end at LF, CR LF or a lone CR; a content ending with one has no
+// empty line after it.
 int LineCount(std::string_view bytes)
 {
     int lines = 0;
     for (std::size_t at = 0; at < bytes.size(); ++lines) {
-        const auto lineFeed = bytes.find('\n', at);
-        at = lineFeed == std::string_view::npos ? bytes.size() : lineFeed + 1;
+        const auto lineEnd = bytes.find_first_of("\r\n", at);
+        if (lineEnd == std::string_view::npos) {
+            at = bytes.size();
+        } else {
+            at = lineEnd + (bytes.substr(lineEnd).starts_with("\r\n") ? 2 : 1);
+        }
     }
     return lines;
 }
@@ -166,28 +154,43 @@ void CheckSheet(const CharacterRules& rules)
     }
 }
 
+bool HoldsClosingTag(const CharacterRules& rules)
+{
+    if (rules.Record().Name.find("</NAME>") != std::string::npos) {
+        return true;
+    }
+    for (int i = 0; i < kAttributeCount; ++i) {
+        if (rules.Shown().Att[i].find(AttributeClosingTags()[static_cast<std::size_t>(i)]) !=
+            std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CheckRoundTrip(CharacterRules& rules)
 {
     const CharacterFile::Composition first = CharacterFile::ComposeCharacterFile(rules);
-    // Every name a file can give is Windows-1252 text; the one thing a file
-    // can hold that a save cannot is a name with the NAME closing tag in it,
-    // and saving refuses that instead of writing a file that loads otherwise.
-    const bool closingTagInName = rules.Record().Name.find("</NAME>") != std::string::npos;
-    Require(first.Complete() != closingTagInName,
-            "a loaded character can be saved unless its name ends early");
+    // Every text a file can give is Windows-1252 text without line breaks; the
+    // one thing a file can put on screen that a save cannot write back is a
+    // closing tag inside the name or an attribute box (read with other
+    // capitals in its tag), and saving refuses that instead of writing a file
+    // that loads otherwise.
+    Require(first.Complete() != HoldsClosingTag(rules),
+            "a loaded character can be saved unless a text of it holds its closing tag");
     if (!first.Complete()) {
         return;
     }
-    const CharacterRecord loaded = rules.Record();
+    const CharacterRules::State loaded = testing::AsLoadingEndsIt(rules);
 
-    Require(!Load(first.bytes, rules), "a saved character reads back to its end");
+    MemorySource source(first.bytes);
+    const CharacterFile::ReadReport report = Load(source, rules);
 
-    const CharacterRecord& reloaded = rules.Record();
-    Require(reloaded.Name == loaded.Name, "the name comes back");
-    Require(reloaded.CampaignSetting == loaded.CampaignSetting, "the campaign level comes back");
-    Require(reloaded.AttributeValue == loaded.AttributeValue, "the attributes come back");
-    Require(reloaded.AttributePointsLeft == loaded.AttributePointsLeft, "the attribute points come back");
-    Require(reloaded.SkillLevel == loaded.SkillLevel, "the skill levels come back");
+    Require(!report.stoppedAtLine && !report.textAfterElementLine && !report.nameCut,
+            "a saved character reads back to its end without a warning");
+    const std::string difference =
+        testing::FirstDifference(loaded, testing::WithoutHiddenRows(rules.Snapshot()));
+    Require(difference.empty(), "a saved character loads back as it was, but not " + difference);
     Require(CharacterFile::ComposeCharacterFile(rules).bytes == first.bytes,
             "saving the loaded save gives the same bytes");
 }
@@ -211,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t options = data[0];
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    QuietScreen screen;
+    testing::SilentScreen screen;
     CharacterRules rules(screen);
     rules.StartUp("", [](const std::string&, SkillCatalogue& catalogue) { catalogue = SampleCatalogue(); });
     if ((options & 1) != 0) {
@@ -221,9 +224,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 : (options & 6) == 4 ? Campaign::Cinematic
                                                      : Campaign::Adventure);
 
-    const auto stopped = Load(bytes, rules);
+    MemorySource whole(bytes);
+    const CharacterFile::ReadReport report = Load(whole, rules);
+    const CharacterRules::State state = rules.Snapshot();
+    testing::PieceSource inPieces(bytes, {1 + size % 7, 1 + size % 13, 4096});
+    const CharacterFile::ReadReport piecewise = Load(inPieces, rules);
+    Require(rules.Snapshot() == state && piecewise.stoppedAtLine == report.stoppedAtLine &&
+                piecewise.textAfterElementLine == report.textAfterElementLine &&
+                piecewise.nameCut == report.nameCut,
+            "the content read in pieces gives the same character and report");
 
-    Require(!stopped || (*stopped >= 1 && *stopped <= LineCount(bytes)), "a stop names a line of the file");
+    const int lines = LineCount(bytes);
+    for (const auto& line : {report.stoppedAtLine, report.textAfterElementLine}) {
+        Require(!line || (*line >= 1 && *line <= lines), "a warning names a line of the file");
+    }
     Require(!rules.Record().SuppressChange, "loading leaves SuppressChange off");
     Require(rules.Record().CurrentCategory == 0, "loading ends on category 0");
     CheckAttributes(rules);

@@ -9,7 +9,8 @@
 # the median counts; STARTUP_ROUNDS (default 5) rounds of STARTUP_RUNS
 # (default 10) timed starts of each program, alternating, and MEMORY_RUNS
 # (default 15) starts of each for peak memory; BATCH_RUNS (default 5) runs of
-# the batch export of 1,000 character files.
+# the batch export of 1,000 character files; LOAD_RUNS (default 3) runs of
+# each hostile load for its peak memory.
 set -euo pipefail
 
 BUILD_DIR=${1:-build-bench}
@@ -19,6 +20,7 @@ STARTUP_ROUNDS=${STARTUP_ROUNDS:-5}
 STARTUP_RUNS=${STARTUP_RUNS:-10}
 MEMORY_RUNS=${MEMORY_RUNS:-15}
 BATCH_RUNS=${BATCH_RUNS:-5}
+LOAD_RUNS=${LOAD_RUNS:-3}
 # The start-up programs: the yardstick, the program as it is, the program with
 # the character sheet wired in (printing left to its plugin), and the same
 # linked to Qt Print Support.
@@ -29,7 +31,7 @@ if [ ! -x "$PROGRAM" ]; then
     echo "bench.sh: $PROGRAM is missing; build with -DZADUZIR_BUILD_BENCH=ON (make bench)" >&2
     exit 1
 fi
-for program in core_actions_bench undo_bench undo_memory_bench files_bench ui_actions_bench sheet_bench $STARTUP_PROGRAMS; do
+for program in core_actions_bench undo_bench undo_memory_bench files_bench ui_actions_bench sheet_bench loadpeak $STARTUP_PROGRAMS; do
     if [ ! -x "$BENCH_DIR/$program" ]; then
         echo "bench.sh: $BENCH_DIR/$program is missing; build with -DZADUZIR_BUILD_BENCH=ON (make bench)" >&2
         exit 1
@@ -186,6 +188,28 @@ memory_median() {
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# Peak memory of loading hostile files, against the same program loading
+# nothing: 100 MB of line feeds as a character file, and a sparse gigabyte
+# of NUL bytes (taking no room on disk) as the catalogue.
+echo "measuring peak memory of hostile loads ..." >&2
+head -c $((100 * 1024 * 1024)) /dev/zero | tr '\0' '\n' >"$WORK/line-feeds.chr"
+truncate -s 1G "$WORK/sparse-skills.txt"
+for _ in $(seq "$LOAD_RUNS"); do
+    /usr/bin/time -f "idle %M %e" -a -o "$WORK/loads.txt" "$BENCH_DIR/loadpeak" idle
+    /usr/bin/time -f "linefeeds %M %e" -a -o "$WORK/loads.txt" "$BENCH_DIR/loadpeak" character "$WORK/line-feeds.chr"
+    /usr/bin/time -f "sparse %M %e" -a -o "$WORK/loads.txt" "$BENCH_DIR/loadpeak" catalogue "$WORK/sparse-skills.txt"
+done
+rm -f "$WORK/line-feeds.chr" "$WORK/sparse-skills.txt"
+load_median() {
+    awk -v p="$1" -v f="$2" '$1 == p { print $f }' "$WORK/loads.txt" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+IDLE_KB=$(load_median idle 2)
+LINEFEEDS_KB=$(load_median linefeeds 2)
+LINEFEEDS_S=$(load_median linefeeds 3)
+SPARSE_KB=$(load_median sparse 2)
+SPARSE_S=$(load_median sparse 3)
+
 BARE_MS=$(startup_median startup_bare)
 APP_MS=$(startup_median startup_zaduzir)
 BARE_CPU=$(startup_cpu startup_bare)
@@ -214,7 +238,9 @@ echo
 
 awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v appCpu="$APP_CPU" \
     -v bareKb="$BARE_KB" -v appKb="$APP_KB" -v sheetMs="$SHEET_MS" -v sheetCpu="$SHEET_CPU" -v sheetKb="$SHEET_KB" \
-    -v linkedMs="$LINKED_MS" -v linkedCpu="$LINKED_CPU" -v linkedKb="$LINKED_KB" -v batchMs="$BATCH_MS" '
+    -v linkedMs="$LINKED_MS" -v linkedCpu="$LINKED_CPU" -v linkedKb="$LINKED_KB" -v batchMs="$BATCH_MS" \
+    -v idleKb="$IDLE_KB" -v lineFeedsKb="$LINEFEEDS_KB" \
+    -v lineFeedsS="$LINEFEEDS_S" -v sparseKb="$SPARSE_KB" -v sparseS="$SPARSE_S" '
     function pretty(ms) {
         if (ms < 0.001) return sprintf("%.0f ns", ms * 1e6)
         if (ms < 1) return sprintf("%.3g µs", ms * 1e3)
@@ -240,6 +266,7 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
             }
             if (prefix == "action" || prefix == "undo") label = "core: " label
             else if (prefix == "part") label = "core, part of an action: " label
+            else if (prefix == "million") label = "core, a catalogue line of a million alternatives: " label
             else if (prefix == "window") label = "window, with repaint: " label
             else if (prefix == "report") label = "catalogue report: " label
             else if (prefix == "sheet") label = "sheet: " label
@@ -248,7 +275,7 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
             target = ""; verdict = ""
             if (prefix == "undo" && label ~ /(undo|redo) one step$/) {
                 target = "< 50 µs"; verdict = (v < 0.05) ? "ok" : "MISSED"
-            } else if (prefix == "action" || prefix == "part" || prefix == "undo") {
+            } else if (prefix == "action" || prefix == "part" || prefix == "undo" || prefix == "million") {
                 target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
             } else if ((n ~ / 10 MB$/ && n ~ /^file\/load/) || n == "report/100000 lines") {
                 target = "< 0.5 s"; verdict = (v < 500) ? "ok" : "MISSED"
@@ -293,4 +320,10 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
             sprintf("%.2fx (%.1f MB)", linkedKb / sheetKb, linkedKb / 1024), "", "")
         row("batch: zaduzir --export, 1,000 character files to text in one call", pretty(batchMs), "< 5 s",
             (batchMs < 5000) ? "ok" : "MISSED")
+        row("peak memory, rules started on the full catalogue, nothing loaded", sprintf("%.1f MB", idleKb / 1024), "", "")
+        row(sprintf("peak memory above that, loading 100 MB of line feeds as a character file (%.2g s)", lineFeedsS),
+            sprintf("%.1f MB", (lineFeedsKb - idleKb) / 1024), "< 64 MB",
+            ((lineFeedsKb - idleKb) / 1024 < 64) ? "ok" : "MISSED")
+        row(sprintf("peak memory above that, reading a sparse 1 GB catalogue (%.2g s)", sparseS),
+            sprintf("%.1f MB", (sparseKb - idleKb) / 1024), "< 64 MB", ((sparseKb - idleKb) / 1024 < 64) ? "ok" : "MISSED")
     }' "$WORK/medians.tsv"

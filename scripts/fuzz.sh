@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 FUZZ_BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
-TARGETS=${*:-"texthelpers catalogue characterfile"}
+TARGETS=${*:-"texthelpers catalogue characterfile actions"}
 
 cmake -S . -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DZADUZIR_FUZZ=ON >/dev/null
@@ -38,7 +38,15 @@ for target in $TARGETS; do
     mkdir -p "$corpus"
     echo "== $target: fuzzing for $FUZZ_SECONDS s"
     status=0
-    "$binary" -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 \
+    # Inputs of the actions target are sequences of user actions, and every
+    # "save, then load" among them costs as much as a whole input of the other
+    # targets: a kilobyte (some 300 actions) keeps the runs quick.
+    options=""
+    if [ "$target" = actions ]; then
+        options="-max_len=1024"
+    fi
+    # shellcheck disable=SC2086
+    "$binary" -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 $options \
         -artifact_prefix="$findings/$target-" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
 
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

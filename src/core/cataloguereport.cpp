@@ -321,13 +321,23 @@ int CatalogueFileCheck::SkillCount() const
 
 const CatalogueAttempt* CatalogueReport::InUse() const
 {
-    for (const CatalogueAttempt& attempt : attempts) {
-        if (attempt.outcome == CatalogueAttempt::Outcome::Complete) {
-            return &attempt;
+    // Start-up keeps the first file when it reads to its end; else the next
+    // one that opens, whole or up to a 28th skill of a category; and when
+    // none opens, what the first gave up to its 28th skill.
+    if (attempts.empty()) {
+        return nullptr;
+    }
+    if (attempts.front().outcome == CatalogueAttempt::Outcome::Complete) {
+        return &attempts.front();
+    }
+    for (std::size_t i = 1; i < attempts.size(); ++i) {
+        if (attempts[i].outcome == CatalogueAttempt::Outcome::Complete ||
+            attempts[i].outcome == CatalogueAttempt::Outcome::Stopped) {
+            return &attempts[i];
         }
     }
-    if (!attempts.empty() && attempts.back().outcome == CatalogueAttempt::Outcome::Stopped) {
-        return &attempts.back();
+    if (attempts.front().outcome == CatalogueAttempt::Outcome::Stopped) {
+        return &attempts.front();
     }
     return nullptr;
 }

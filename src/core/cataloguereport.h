@@ -90,8 +90,10 @@ struct CatalogueReport final {
     std::vector<CatalogueAttempt> attempts;
     bool startUp = false; // the files start-up looks for, rather than one named file
 
-    // The attempt whose skills the program uses: the first one read to the
-    // end, else the last one tried. None when no file could be read at all.
+    // The attempt whose skills the program uses: the first when it was read
+    // to its end; else the next that opened (read whole, or up to a 28th skill
+    // of a category); else the first, up to its 28th skill. None when no file
+    // could be read at all.
     const CatalogueAttempt* InUse() const;
 
     // A problem line in any file tried, or no catalogue at all.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ inline constexpr int kRowCount = 27;           // rows per category in every slo
 inline constexpr int kShownRowCount = 26;      // rows the grid shows and searches cover
 inline constexpr int kAttributeCount = 10;
 inline constexpr int kAttributeBoxCount = 19;  // ten attributes and nine derived values
+// The longest name the name box holds, in UTF-16 code units as the box counts.
+inline constexpr std::size_t kNameLength = 32767;
 
 template <typename T>
 using SlotTable = std::array<std::array<T, kRowCount>, kCategoryCount>;
@@ -59,7 +62,7 @@ struct CharacterRecord final {
     SlotTable<int16_t> SkillLevel{};
     SlotTable<int16_t> SpecializationCount{};
 
-    std::string Name;  // the text of the name box, UTF-8
+    std::string Name;  // the text of the name box, UTF-8, without line breaks, at most kNameLength long
 
     int16_t AttributePointsLeft = 20;
     int16_t SkillPointsLeft = 40;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace vantorel {
 
@@ -37,12 +38,27 @@ std::string AttributeName(int i)
     return std::string(caption.substr(0, caption.find(' ')));
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+// Appends "A|B" and "A&B" as the status line reads them, "A or B" and
+// "A and B", in one pass and without a copy: a catalogue line may hold a
+// million alternatives.
+void AppendReadablePrerequisite(std::string& text, std::string_view prerequisite)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+    static constexpr std::string_view kOr = " or ";
+    static constexpr std::string_view kAnd = " and ";
+    const auto ors = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '|'));
+    const auto ands = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '&'));
+    const std::size_t start = text.size();
+    text.resize(start + prerequisite.size() + ors * (kOr.size() - 1) + ands * (kAnd.size() - 1));
+    auto out = text.begin() + static_cast<std::ptrdiff_t>(start);
+    for (const char c : prerequisite) {
+        if (c == '|') {
+            out = std::copy(kOr.begin(), kOr.end(), out);
+        } else if (c == '&') {
+            out = std::copy(kAnd.begin(), kAnd.end(), out);
+        } else {
+            *out++ = c;
+        }
     }
-    return text;
 }
 
 } // namespace
@@ -697,7 +713,8 @@ void CharacterRules::ResetCharacter()
 
 void CharacterRules::SetCharacterName(const std::string& name)
 {
-    m_record.Name = name;
+    m_record.Name = LineBreaksToBlanks(name);
+    CutToUtf16Length(m_record.Name, kNameLength);
 }
 
 // ---------------------------------------------------------------- loading
@@ -809,8 +826,9 @@ std::string CharacterRules::StatusText(int row) const
     const std::string& prerequisite = m_catalogue->SkillPrerequisite[s.category][s.row];
     const bool specialization = m_catalogue->SpecializationRequired[s.category][s.row];
     if (!prerequisite.empty()) {
-        status += "    Prerequisites: " +
-                  ReplaceAll(ReplaceAll(prerequisite, "|", " or "), "&", " and ") + " at level 2";
+        status.append("    Prerequisites: ");
+        AppendReadablePrerequisite(status, prerequisite);
+        status.append(" at level 2");
     }
     if (specialization) {
         status += "    Specialization required to excel past level 2";

@@ -86,7 +86,10 @@ public:
     // keeps following the mouse.
     std::string StatusText(int row) const;
 
-    // The name box's text becomes `name` (UTF-8).
+    // The name box's text becomes `name` (UTF-8) as the box can hold it, on
+    // every route (typing, pasting, loading): each line break (CR LF, CR or LF)
+    // one blank, and cut to kNameLength UTF-16 code units, never inside a
+    // character, so that a save writes exactly what the box shows.
     void SetCharacterName(const std::string& name);
 
     // Menu commands.

@@ -78,6 +78,32 @@ bool RoundsUp(long magnitude, std::string_view fractionDigits)
     return aboveHalf || magnitude % 2 != 0;
 }
 
+// The length in bytes of the well-formed UTF-8 sequence at the start of
+// `text`, 1 for a byte that starts none; `units` gets its UTF-16 length.
+std::size_t SequenceAt(std::string_view text, std::size_t& units)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t length = 1;
+    units = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    }
+    if (length == 1 || text.size() < length) {
+        return 1;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
+            return 1;
+        }
+    }
+    units = length == 4 ? 2 : 1;
+    return length;
+}
+
 } // namespace
 
 std::string GetToken(std::string& value, char del)
@@ -184,6 +210,57 @@ std::string ToUpper(std::string_view text)
         }
     }
     return upper;
+}
+
+std::string LineBreaksToBlanks(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        const auto lineBreak = text.find_first_of("\r\n");
+        result.append(text.substr(0, lineBreak));
+        if (lineBreak == std::string_view::npos) {
+            break;
+        }
+        result += ' ';
+        const bool crLf =
+            text[lineBreak] == '\r' && lineBreak + 1 < text.size() && text[lineBreak + 1] == '\n';
+        text.remove_prefix(lineBreak + (crLf ? 2 : 1));
+    }
+    return result;
+}
+
+std::size_t Utf16Length(std::string_view text)
+{
+    std::size_t total = 0;
+    while (!text.empty()) {
+        std::size_t units = 0;
+        text.remove_prefix(SequenceAt(text, units));
+        total += units;
+    }
+    return total;
+}
+
+bool CutToUtf16Length(std::string& text, std::size_t units)
+{
+    // Every character takes at least one byte per unit, so a text of no more
+    // bytes than units fits: the common case costs nothing.
+    if (text.size() <= units) {
+        return false;
+    }
+    std::string_view rest = text;
+    std::size_t used = 0;
+    while (!rest.empty()) {
+        std::size_t needed = 0;
+        const std::size_t length = SequenceAt(rest, needed);
+        if (used + needed > units) {
+            text.resize(text.size() - rest.size());
+            return true;
+        }
+        used += needed;
+        rest.remove_prefix(length);
+    }
+    return false;
 }
 
 } // namespace vantorel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,5 +29,17 @@ std::optional<double> ParseReal(std::string_view value);
 
 // Upper-cases a UTF-8 text: ASCII letters and the letters of Windows-1252.
 std::string ToUpper(std::string_view text);
+
+// `text` with each line break (CR LF, a lone CR or a lone LF) made one blank.
+std::string LineBreaksToBlanks(std::string_view text);
+
+// How many UTF-16 code units the UTF-8 `text` takes, as a Qt text box counts
+// them: two for a character beyond U+FFFF, one for any other character, and
+// one for each byte that is not part of a well-formed sequence.
+std::size_t Utf16Length(std::string_view text);
+
+// Cuts the UTF-8 `text` to at most `units` UTF-16 code units, never inside a
+// character; gives whether anything was cut.
+bool CutToUtf16Length(std::string& text, std::size_t units);
 
 } // namespace vantorel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/skillcatalogue.h"
+#include "files/bytesource.h"
 
 #include <string>
 #include <string_view>
@@ -8,20 +9,28 @@
 namespace vantorel {
 
 // Fills `catalogue` from the catalogue file `name` (a UTF-8 path), taken as
-// given, relative names against the working directory. When that file cannot
-// be read or holds a 28th skill of one category, the catalogue is filled
-// afresh from `name` inside `programDirectory` instead; should that fail too,
-// the catalogue keeps what that second file gave up to the failing line.
-// Whatever `catalogue` held before is replaced. Reports nothing.
+// given, relative names against the working directory. Only a regular file is
+// read: a named pipe, a device or a folder counts as no file. When that file
+// cannot be opened or read, or holds a 28th skill of one category, the copy of
+// `name` inside `programDirectory` is read instead, from an empty catalogue;
+// when there is no such copy to open, the catalogue keeps what the first file
+// gave up to the line that failed, and when that copy fails in turn, what it
+// gave. Whatever `catalogue` held before is replaced. Reports nothing.
 void LoadSkillCatalogue(const std::string& name, const std::string& programDirectory,
                         SkillCatalogue& catalogue);
 
 // Stores the skills of a catalogue file's content (Windows-1252 bytes, lines
-// ended by CR LF or LF) into `catalogue`, which should be empty: one line a
-// skill, "name TAB category [TAB requirement]", each category's skills in rows
-// 0, 1, ... in file order. Lines naming no category store nothing. Gives false,
-// storing nothing of that line and reading no further, at the first line that
-// needs row 27 of its category; true when every line was read.
+// ended by CR LF or LF; a leading UTF-8 byte order mark is skipped) into
+// `catalogue`, which should be empty: one line a skill, "name TAB category
+// [TAB requirement]", each category's skills in rows 0, 1, ... in file order.
+// Lines naming no category store nothing. Gives false, storing nothing of that
+// line and reading no further, at the first line that needs row 27 of its
+// category; true when every line was read.
 bool ReadSkillCatalogue(std::string_view bytes, SkillCatalogue& catalogue);
+
+// The same, streamed from `source`: memory follows the skills stored, whatever
+// the size of the file or of a line that stores nothing. Also gives false when
+// a read fails part-way (`source.Problem()` says why), keeping what was stored.
+bool ReadSkillCatalogue(ByteSource& source, SkillCatalogue& catalogue);
 
 } // namespace vantorel

@@ -1,10 +1,13 @@
 #include "files/cataloguereport.h"
 
+#include "files/bytesource.h"
+#include "files/inputfile.h"
 #include "files/windows1252.h"
 
-#include <array>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <system_error>
 
 namespace vantorel {
@@ -12,6 +15,8 @@ namespace vantorel {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 fs::path PathFromUtf8(const std::string& name)
 {
@@ -24,9 +29,10 @@ std::string Utf8Of(const fs::path& path)
     return {text.begin(), text.end()};
 }
 
-// Reads `path` the way the catalogue reader does, beside it. Only regular
-// files are opened: a pipe or a device could keep the report waiting or
-// reading for ever.
+// Reads `path` the way the catalogue reader does, beside it: only a regular
+// file is opened (a pipe or a device could keep the report waiting or
+// reading for ever), as a stream, and a leading UTF-8 byte order mark is no
+// part of the first line.
 CatalogueAttempt Attempt(const fs::path& path, std::string where)
 {
     CatalogueAttempt attempt;
@@ -35,38 +41,38 @@ CatalogueAttempt Attempt(const fs::path& path, std::string where)
     attempt.path = Utf8Of(error ? path : shown);
     attempt.where = std::move(where);
 
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        attempt.outcome = CatalogueAttempt::Outcome::Missing;
-        return attempt;
-    }
-    attempt.outcome = CatalogueAttempt::Outcome::Unreadable;
-    if (error) {
-        attempt.whyUnreadable = error.message();
-        return attempt;
-    }
-    if (status.type() == fs::file_type::directory) {
-        attempt.whyUnreadable = "it is a directory";
-        return attempt;
-    }
-    if (status.type() != fs::file_type::regular) {
-        attempt.whyUnreadable = "it is not a regular file";
-        return attempt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        attempt.whyUnreadable = "it cannot be opened (no permission?)";
+    std::string problem;
+    std::optional<InputFile> file = InputFile::Open(Utf8Of(path), &problem);
+    if (!file) {
+        if (fs::status(path, error).type() == fs::file_type::not_found) {
+            attempt.outcome = CatalogueAttempt::Outcome::Missing;
+        } else {
+            attempt.outcome = CatalogueAttempt::Outcome::Unreadable;
+            attempt.whyUnreadable = problem;
+        }
         return attempt;
     }
     CatalogueChecker checker;
-    std::array<char, 65536> buffer{};
-    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
-        checker.Feed(
-            Windows1252::Decode(std::string_view(buffer.data(), static_cast<std::size_t>(file.gcount()))));
-    }
-    if (file.bad()) {
-        attempt.whyUnreadable = "reading it failed partway";
-        return attempt;
+    ReadBuffer buffer;
+    bool first = true;
+    for (;;) {
+        const std::span<char> room = buffer.Next();
+        const std::ptrdiff_t count =
+            first ? ReadAtLeast(*file, room, kByteOrderMark.size()) : file->Read(room);
+        if (count < 0) {
+            attempt.outcome = CatalogueAttempt::Outcome::Unreadable;
+            attempt.whyUnreadable = "reading it failed partway (" + file->Problem() + ")";
+            return attempt;
+        }
+        if (count == 0) {
+            break;
+        }
+        std::string_view chunk = buffer.Took(count);
+        if (first && chunk.starts_with(kByteOrderMark)) {
+            chunk.remove_prefix(kByteOrderMark.size());
+        }
+        first = false;
+        checker.Feed(Windows1252::Decode(chunk));
     }
     attempt.check = checker.Finish();
     attempt.outcome =

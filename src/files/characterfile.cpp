@@ -1,13 +1,15 @@
 #include "files/characterfile.h"
 
 #include "core/texthelpers.h"
+#include "files/atomicsave.h"
+#include "files/elementreader.h"
+#include "files/inputfile.h"
+#include "files/linestream.h"
 #include "files/windows1252.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
-
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <unordered_map>
 
 namespace vantorel {
@@ -22,6 +24,43 @@ constexpr std::string_view kAttributePrefix = "ATT_";
 constexpr std::string_view kSkillPrefix = "SKILL_";
 constexpr std::string_view kNameClosingTag = "</NAME>";
 
+// The skill names upper-cased, as files write their skill keys, worked out
+// when first needed: upper-casing keeps a name's length, so most comparisons
+// end at the lengths. Skills whose names differ only in letter case share a
+// key.
+class SkillKeys final {
+  public:
+    explicit SkillKeys(const SkillCatalogue& catalogue) : m_catalogue(catalogue) {}
+
+    // The key of the skill in slot (c, r); empty for a slot without a skill.
+    const std::string& Of(int c, int r)
+    {
+        if (!m_known[c][r]) {
+            m_keys[c][r] = ToUpper(m_catalogue.SkillName[c][r]);
+            m_known[c][r] = true;
+        }
+        return m_keys[c][r];
+    }
+
+    // Whether slot (c, r) holds a skill whose key is `key`.
+    bool Is(int c, int r, std::string_view key)
+    {
+        return !key.empty() && m_catalogue.SkillName[c][r].size() == key.size() && Of(c, r) == key;
+    }
+
+    // Whether slot (c, r) holds a skill whose key contains `key`.
+    bool Contains(int c, int r, std::string_view key)
+    {
+        const std::string& name = m_catalogue.SkillName[c][r];
+        return !name.empty() && name.size() >= key.size() && Of(c, r).find(key) != std::string::npos;
+    }
+
+  private:
+    const SkillCatalogue& m_catalogue;
+    SlotTable<std::string> m_keys;
+    SlotTable<bool> m_known{};
+};
+
 // ---------------------------------------------------------------- writing
 
 std::string ElementLine(std::string_view tag, std::string_view value)
@@ -33,11 +72,20 @@ std::string ElementLine(std::string_view tag, std::string_view value)
     return line;
 }
 
-// The first word of the attribute's caption, upper-cased.
-std::string AttributeKey(int i)
+// The tags of the ten attribute lines: "ATT_" and the first word of the
+// attribute's caption, upper-cased.
+const std::array<std::string, kAttributeCount>& AttributeTags()
 {
-    std::string caption(AttributeCaption[i]);
-    return ToUpper(GetToken(caption, ' '));
+    static const std::array<std::string, kAttributeCount> tags = [] {
+        std::array<std::string, kAttributeCount> made;
+        for (int i = 0; i < kAttributeCount; ++i) {
+            std::string caption(AttributeCaption[static_cast<std::size_t>(i)]);
+            made[static_cast<std::size_t>(i)] =
+                std::string(kAttributePrefix) + ToUpper(GetToken(caption, ' '));
+        }
+        return made;
+    }();
+    return tags;
 }
 
 std::string CampaignCode(Campaign level)
@@ -45,63 +93,126 @@ std::string CampaignCode(Campaign level)
     return std::to_string(static_cast<int>(level));
 }
 
-std::string SkillValue(int16_t level, int16_t count)
+// The attribute as its box shows it. A box may show its value in another
+// form (2.6, 03, a blank before it) or a text that is no number (which counts
+// as 0); loaded, that text runs the typed-value rule again and gives the same
+// value, points and derived values. A box that reads as another value than
+// the one stored never occurs; should it, the stored value is written.
+std::string AttributeText(const CharacterRules& rules, int i)
+{
+    const int16_t value = rules.Record().AttributeValue[i];
+    const std::string& shown = rules.Shown().Att[i];
+    return GetNum(shown) == value ? shown : std::to_string(value);
+}
+
+std::string SkillValue(int16_t level, int16_t count, bool alwaysWithCount)
 {
     std::string value = std::to_string(level);
-    if (count > 0) {
+    if (count > 0 || alwaysWithCount) {
         value += '-';
         value += std::to_string(count);
     }
     return value;
 }
 
-std::string ComposeText(const CharacterRecord& record, const SkillCatalogue& catalogue)
+bool HoldsLineBreak(std::string_view text)
 {
-    std::string text = ElementLine("NAME", record.Name);
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool HasLevelOrSpecializations(const CharacterRecord& record, SkillSlot slot)
+{
+    return record.SkillLevel[slot.category][slot.row] > 0 ||
+           record.SpecializationCount[slot.category][slot.row] > 0;
+}
+
+// For each slot: whether any slot with the same key holds a level or
+// specializations, and if so, whether another slot has that key.
+struct KeySharing final {
+    SlotTable<bool> shared{};
+    SlotTable<bool> keyInUse{};
+};
+
+KeySharing ShareKeys(SkillKeys& keys, const CharacterRecord& record)
+{
+    KeySharing sharing;
+    // Only the few skills in use need their key compared with every other.
+    for (int c = 0; c < kCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            const SkillSlot slot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
+            if (!HasLevelOrSpecializations(record, slot) || sharing.keyInUse[c][r] || keys.Of(c, r).empty()) {
+                continue;
+            }
+            std::vector<SkillSlot> sameKey;
+            const std::string key = keys.Of(c, r);
+            for (int c2 = 0; c2 < kCategoryCount; ++c2) {
+                for (int r2 = 0; r2 < kShownRowCount; ++r2) {
+                    if (keys.Is(c2, r2, key)) {
+                        sameKey.push_back(SkillSlot{static_cast<int16_t>(c2), static_cast<int16_t>(r2)});
+                    }
+                }
+            }
+            for (const SkillSlot other : sameKey) {
+                sharing.keyInUse[other.category][other.row] = true;
+                sharing.shared[other.category][other.row] = sameKey.size() > 1;
+            }
+        }
+    }
+    return sharing;
+}
+
+void ComposeText(const CharacterRules& rules, std::string& text, CharacterFile::Composition& composition)
+{
+    const CharacterRecord& record = rules.Record();
+    const SkillCatalogue& catalogue = rules.Catalogue();
+    text = ElementLine("NAME", record.Name);
     text += ElementLine("SETTING", CampaignCode(record.CampaignSetting));
     for (int i = 0; i < kAttributeCount; ++i) {
-        text += ElementLine(std::string(kAttributePrefix) + AttributeKey(i),
-                            std::to_string(record.AttributeValue[i]));
+        const std::string& tag = AttributeTags()[static_cast<std::size_t>(i)];
+        const std::string value = AttributeText(rules, i);
+        if (HoldsLineBreak(value) || value.find("</" + tag + ">") != std::string::npos) {
+            composition.unwritableAttributes.push_back(i);
+        }
+        text += ElementLine(tag, value);
     }
-    for (int c = 0; c < kSkillCategoryCount; ++c) {
+    SkillKeys keys(catalogue);
+    const KeySharing sharing = ShareKeys(keys, record);
+    for (int c = 0; c < kCategoryCount; ++c) {
         for (int r = 0; r < kShownRowCount; ++r) {
             const std::string& name = catalogue.SkillName[c][r];
             // A level in a slot without a skill would come back as an element
-            // with an empty key, which sets every skill: leave it out.
-            if (record.SkillLevel[c][r] <= 0 || name.empty()) {
+            // with an empty key, which sets every skill: leave it out. Skills
+            // sharing a key are all written once one of them is in use: the
+            // reader gives the n-th line of a key to the n-th of them.
+            if (name.empty() || !sharing.keyInUse[c][r]) {
                 continue;
             }
-            text += ElementLine(std::string(kSkillPrefix) + ToUpper(name),
-                                SkillValue(record.SkillLevel[c][r], record.SpecializationCount[c][r]));
+            const std::string& key = keys.Of(c, r);
+            const bool shared = sharing.shared[c][r];
+            if (name.find('>') != std::string::npos || HoldsLineBreak(name)) {
+                if (std::find(composition.unwritableSkillNames.begin(),
+                              composition.unwritableSkillNames.end(),
+                              name) == composition.unwritableSkillNames.end()) {
+                    composition.unwritableSkillNames.push_back(name);
+                }
+            }
+            text +=
+                ElementLine(std::string(kSkillPrefix) + key,
+                            SkillValue(record.SkillLevel[c][r], record.SpecializationCount[c][r], shared));
         }
     }
-    return text;
 }
 
-std::string QuotedList(const std::vector<std::string>& characters)
+std::string QuotedList(const std::vector<std::string>& items)
 {
     std::string list;
-    for (const std::string& character : characters) {
+    for (const std::string& item : items) {
         if (!list.empty()) {
             list += ", ";
         }
-        list += '"' + character + '"';
+        list += '"' + item + '"';
     }
     return list;
-}
-
-// Writes all of `bytes`. A disk that fills up part-way takes a first write only
-// in part and gives no reason; writing the rest makes it say why it refuses.
-bool WriteAll(QSaveFile& file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 std::string SaveProblem(const std::string& fileName, const std::string& reason)
@@ -109,123 +220,127 @@ std::string SaveProblem(const std::string& fileName, const std::string& reason)
     return "Could not save \"" + fileName + "\": " + reason;
 }
 
-// ---------------------------------------------------------------- reading
-
-// The physical lines of a content, split at LF, each without one trailing CR.
-// A content that ends with LF has no further, empty line after it.
-std::vector<std::string_view> SplitLines(std::string_view bytes)
+// Why a composition is not complete, as the end of a sentence; empty when it is.
+std::string IncompleteReason(const CharacterFile::Composition& composition)
 {
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const auto lineFeed = bytes.find('\n');
-        std::string_view line = bytes.substr(0, lineFeed);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        if (lineFeed == std::string_view::npos) {
-            break;
-        }
-        bytes.remove_prefix(lineFeed + 1);
+    if (!composition.unencodable.empty()) {
+        return "a character file cannot hold the characters " + QuotedList(composition.unencodable) + ".";
     }
-    return lines;
+    if (composition.nameHoldsClosingTag) {
+        return "a character file cannot hold \"" + std::string(kNameClosingTag) + "\" inside the name.";
+    }
+    if (!composition.unwritableSkillNames.empty()) {
+        return "a character file cannot hold the skill names " +
+               QuotedList(composition.unwritableSkillNames) +
+               ": a name with \">\" or a line break would stop the loading at its line.";
+    }
+    if (!composition.unwritableAttributes.empty()) {
+        std::vector<std::string> names;
+        for (const int i : composition.unwritableAttributes) {
+            const std::string_view caption = AttributeCaption[static_cast<std::size_t>(i)];
+            names.emplace_back(caption.substr(0, caption.find(' ')));
+        }
+        return "the boxes of " + QuotedList(names) +
+               " hold a line break or their own closing tag, which a character file cannot hold; "
+               "correct them first.";
+    }
+    return {};
 }
 
-struct Element final {
-    std::string tag;
-    std::string value;
+// ---------------------------------------------------------------- reading
+
+enum class ElementKind { Name, Setting, Attribute, Skill, Ignored };
+
+// The slots a skill key names, and how many lines have named them so far.
+struct KeySlots final {
+    std::vector<SkillSlot> slots;
+    bool wholeName = false; // the key is the whole upper-cased name of each slot
+    int linesMet = 0;
 };
 
 // Upper-cased captions and skill names, worked out once per load so that a
 // file with many lines costs no more than one look-up table per line.
 struct MatchTables final {
+    explicit MatchTables(const SkillCatalogue& catalogue) : skillKeys(catalogue) {}
+
     std::array<std::string, kAttributeCount> captions;
-    SlotTable<std::string> skillNames;
-    // The slots each skill key names, in slot order. Every whole upper-cased
-    // name is here from the start, as the writer writes its keys that way; a
-    // key that is only part of names joins when first met, so a file that
-    // repeats it scans the names once. A key that names nothing is not kept:
-    // the keys kept are parts of names, so the table stays small.
-    std::unordered_map<std::string, std::vector<SkillSlot>> slotsByKey;
+    SkillKeys skillKeys;
+    // The slots each skill key names, in slot order, kept once met so that a
+    // file that repeats a key scans the names once. A key that names nothing
+    // is not kept: the keys kept are names or parts of them, so the table
+    // stays small.
+    std::unordered_map<std::string, KeySlots> slotsByKey;
 };
 
 MatchTables MakeMatchTables(const SkillCatalogue& catalogue)
 {
-    MatchTables tables;
+    MatchTables tables(catalogue);
     for (int i = 0; i < kAttributeCount; ++i) {
         tables.captions[i] = ToUpper(AttributeCaption[i]);
-    }
-    for (int c = 0; c < kCategoryCount; ++c) {
-        for (int r = 0; r < kShownRowCount; ++r) {
-            tables.skillNames[c][r] = ToUpper(catalogue.SkillName[c][r]);
-            if (!tables.skillNames[c][r].empty()) {
-                tables.slotsByKey[tables.skillNames[c][r]].push_back(
-                    SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
-            }
-        }
     }
     return tables;
 }
 
-// Reads lines in order and takes them apart into elements.
-class ElementReader final {
-public:
-    explicit ElementReader(std::string_view bytes) : m_lines(SplitLines(bytes)) {}
-
-    bool AtEnd() const { return m_next >= m_lines.size(); }
-
-    // Index of the line the last element began on.
-    std::size_t OpeningLine() const { return m_opening; }
-
-    // Takes the next element apart, reading further lines until its closing tag
-    // comes. Nothing when the line has no "<", no ">" after it, or the closing
-    // tag never comes; OpeningLine then names the line that failed.
-    std::optional<Element> Next()
-    {
-        m_opening = m_next;
-        const std::string line = Windows1252::Decode(m_lines[m_next++]);
-        const auto open = line.find('<');
-        if (open == std::string::npos) {
-            return std::nullopt;
-        }
-        const auto close = line.find('>', open);
-        if (close == std::string::npos) {
-            return std::nullopt;
-        }
-        Element element{line.substr(open + 1, close - open - 1), line.substr(close + 1)};
-        const std::string closingTag = "</" + element.tag + ">";
-        auto found = element.value.find(closingTag);
-        while (found == std::string::npos) {
-            if (AtEnd()) {
-                return std::nullopt;
-            }
-            // Only the joined text, and just enough before it to catch a closing
-            // tag split across the join, can hold a match not seen before.
-            const std::size_t overlap = closingTag.size() - 1;
-            const std::size_t from = element.value.size() > overlap ? element.value.size() - overlap : 0;
-            element.value += Windows1252::Decode(m_lines[m_next++]);
-            found = element.value.find(closingTag, from);
-        }
-        element.value.resize(found);
-        return element;
+// The skills a key names: those whose upper-cased name is the key, or when
+// there are none, every skill whose upper-cased name contains it. Nothing
+// when it names none.
+KeySlots* SkillsFor(const std::string& key, MatchTables& tables)
+{
+    if (const auto known = tables.slotsByKey.find(key); known != tables.slotsByKey.end()) {
+        return &known->second;
     }
-
-    // Whether a line with text remains from line `index` on.
-    bool TextFrom(std::size_t index) const
-    {
-        for (std::size_t i = index; i < m_lines.size(); ++i) {
-            if (!m_lines[i].empty()) {
-                return true;
+    KeySlots named;
+    for (const bool whole : {true, false}) {
+        for (int c = 0; c < kCategoryCount; ++c) {
+            for (int r = 0; r < kShownRowCount; ++r) {
+                if (whole ? tables.skillKeys.Is(c, r, key) : tables.skillKeys.Contains(c, r, key)) {
+                    named.slots.push_back(SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
+                }
             }
         }
-        return false;
+        if (!named.slots.empty()) {
+            named.wholeName = whole;
+            return &tables.slotsByKey.emplace(key, std::move(named)).first->second;
+        }
     }
+    return nullptr;
+}
 
-private:
-    std::vector<std::string_view> m_lines;
-    std::size_t m_next = 0;
-    std::size_t m_opening = 0;
-};
+bool NamesAnAttribute(const std::string& key, const MatchTables& tables)
+{
+    return std::any_of(tables.captions.begin(), tables.captions.end(),
+                       [&key](const std::string& caption) { return caption.find(key) != std::string::npos; });
+}
+
+// Whether the tag, read in upper case, is `upper` (ASCII capitals): only ASCII
+// letters upper-case to ASCII letters.
+bool IsTagIgnoringCase(std::string_view tag, std::string_view upper)
+{
+    return std::equal(tag.begin(), tag.end(), upper.begin(), upper.end(), [](char t, char u) {
+        return (t >= 'a' && t <= 'z' ? static_cast<char>(t - 'a' + 'A') : t) == u;
+    });
+}
+
+// What an element's tag (in the file's bytes) makes of it, in the order the
+// tags are tested; `key` gets the upper-cased key of an attribute or skill.
+ElementKind KindOf(std::string_view tag, MatchTables& tables, std::string& key)
+{
+    if (IsTagIgnoringCase(tag, "NAME")) {
+        return ElementKind::Name;
+    }
+    if (IsTagIgnoringCase(tag, "SETTING")) {
+        return ElementKind::Setting;
+    }
+    if (tag.starts_with(kAttributePrefix)) {
+        key = ToUpper(Windows1252::Decode(tag.substr(kAttributePrefix.size())));
+        return NamesAnAttribute(key, tables) ? ElementKind::Attribute : ElementKind::Ignored;
+    }
+    if (tag.starts_with(kSkillPrefix)) {
+        key = ToUpper(Windows1252::Decode(tag.substr(kSkillPrefix.size())));
+        return SkillsFor(key, tables) != nullptr ? ElementKind::Skill : ElementKind::Ignored;
+    }
+    return ElementKind::Ignored;
+}
 
 // Gives false when the value is not a number, which ends the reading.
 bool ApplySetting(const std::string& value, CharacterRules& rules)
@@ -256,29 +371,6 @@ void ApplyAttribute(const std::string& key, const std::string& value, const Matc
         rules.SetAttributeText(i, value);
         rules.ShiftAttributePointsLeft(-kAttributeLift);
     }
-}
-
-// The skills a key names: those whose upper-cased name is the key, or when
-// there are none, every skill whose upper-cased name contains it.
-const std::vector<SkillSlot>& SkillsFor(const std::string& key, MatchTables& tables)
-{
-    static const std::vector<SkillSlot> none;
-    if (const auto known = tables.slotsByKey.find(key); known != tables.slotsByKey.end()) {
-        return known->second;
-    }
-    std::vector<SkillSlot> containing;
-    for (int c = 0; c < kCategoryCount; ++c) {
-        for (int r = 0; r < kShownRowCount; ++r) {
-            const std::string& name = tables.skillNames[c][r];
-            if (!name.empty() && name.find(key) != std::string::npos) {
-                containing.push_back(SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)});
-            }
-        }
-    }
-    if (containing.empty()) {
-        return none;
-    }
-    return tables.slotsByKey.emplace(key, std::move(containing)).first->second;
 }
 
 // A skill element's value, "level" or "level-count", taken apart once for
@@ -323,9 +415,22 @@ bool StoreSkill(SkillSlot slot, const SkillValueParts& value, CharacterRules& ru
 
 bool ApplySkill(const std::string& key, const std::string& value, MatchTables& tables, CharacterRules& rules)
 {
+    KeySlots* named = SkillsFor(key, tables);
+    if (named == nullptr) {
+        return true;
+    }
     // A short key can name most of the catalogue: split the value only once.
     const SkillValueParts parts = SplitSkillValue(value);
-    for (const SkillSlot slot : SkillsFor(key, tables)) {
+    ++named->linesMet;
+    // Skills that share a name each get a line of their own: the first line
+    // sets them all, as a file written with one line for the name expects,
+    // and every further line the next of them (past the last, the last).
+    if (named->wholeName && named->slots.size() > 1 && named->linesMet > 1) {
+        const std::size_t index =
+            std::min<std::size_t>(static_cast<std::size_t>(named->linesMet), named->slots.size());
+        return StoreSkill(named->slots[index - 1], parts, rules);
+    }
+    for (const SkillSlot slot : named->slots) {
         if (!StoreSkill(slot, parts, rules)) {
             return false;
         }
@@ -333,25 +438,27 @@ bool ApplySkill(const std::string& key, const std::string& value, MatchTables& t
     return true;
 }
 
-// Applies one element. Gives false when its value cannot be converted, which
-// ends the reading.
-bool ApplyElement(const Element& element, MatchTables& tables, CharacterRules& rules)
+// Applies one element of `kind`, with the upper-cased `key` of an attribute
+// or skill. Gives false when its value cannot be converted, which ends the
+// reading.
+bool ApplyElement(ElementKind kind, const std::string& key, const Element& element, MatchTables& tables,
+                  CharacterRules& rules, CharacterFile::ReadReport& report)
 {
-    const std::string upperTag = ToUpper(element.tag);
-    if (upperTag == "NAME") {
-        rules.SetCharacterName(element.value);
+    switch (kind) {
+    case ElementKind::Name:
+        // Each byte is one character of the name box.
+        report.nameCut = report.nameCut || element.valueLength > kNameLength;
+        rules.SetCharacterName(Windows1252::Decode(element.value));
         return true;
-    }
-    if (upperTag == "SETTING") {
-        return ApplySetting(element.value, rules);
-    }
-    const std::string_view tag = element.tag;
-    if (tag.starts_with(kAttributePrefix)) {
-        ApplyAttribute(ToUpper(tag.substr(kAttributePrefix.size())), element.value, tables, rules);
+    case ElementKind::Setting:
+        return ApplySetting(Windows1252::Decode(element.value), rules);
+    case ElementKind::Attribute:
+        ApplyAttribute(key, Windows1252::Decode(element.value), tables, rules);
         return true;
-    }
-    if (tag.starts_with(kSkillPrefix)) {
-        return ApplySkill(ToUpper(tag.substr(kSkillPrefix.size())), element.value, tables, rules);
+    case ElementKind::Skill:
+        return ApplySkill(key, Windows1252::Decode(element.value), tables, rules);
+    case ElementKind::Ignored:
+        break;
     }
     return true;
 }
@@ -361,45 +468,60 @@ std::string LoadProblem(const std::string& fileName, const std::string& reason)
     return "Could not load \"" + fileName + "\": " + reason;
 }
 
-}  // namespace
+// Every warning about what was not loaded as written, a sentence a line.
+std::string LoadWarnings(const std::string& fileName, const CharacterFile::ReadReport& report)
+{
+    std::vector<std::string> warnings;
+    if (report.stoppedAtLine) {
+        warnings.push_back("Loading \"" + fileName + "\" stopped at line " +
+                           std::to_string(*report.stoppedAtLine) +
+                           ", which could not be read; the lines from there on were not loaded.");
+    }
+    if (report.textAfterElementLine) {
+        warnings.push_back(
+            "Line " + std::to_string(*report.textAfterElementLine) + " of \"" + fileName +
+            "\" holds text after its element, which was not loaded: a line holds one element.");
+    }
+    if (report.nameCut) {
+        warnings.push_back("The name in \"" + fileName +
+                           "\" is longer than the name box holds; only its first " +
+                           std::to_string(kNameLength) + " characters were loaded.");
+    }
+    std::string text;
+    for (const std::string& warning : warnings) {
+        text += text.empty() ? warning : "\n" + warning;
+    }
+    return text;
+}
+
+} // namespace
 
 CharacterFile::Composition CharacterFile::ComposeCharacterFile(const CharacterRules& rules)
 {
-    Windows1252::Encoded encoded = Windows1252::Encode(ComposeText(rules.Record(), rules.Catalogue()));
+    Composition composition;
+    std::string text;
+    ComposeText(rules, text, composition);
+    Windows1252::Encoded encoded = Windows1252::Encode(text);
+    composition.unencodable = std::move(encoded.unencodable);
     // A NAME element read with other capitals in its tag can leave "</NAME>"
     // inside a name; written back, the name would stop there.
-    const bool nameHoldsClosingTag = rules.Record().Name.find(kNameClosingTag) != std::string::npos;
-    if (!encoded.Complete() || nameHoldsClosingTag) {
-        return {{}, std::move(encoded.unencodable), nameHoldsClosingTag};
+    composition.nameHoldsClosingTag = rules.Record().Name.find(kNameClosingTag) != std::string::npos;
+    if (composition.Complete()) {
+        composition.bytes = std::move(encoded.bytes);
     }
-    return {std::move(encoded.bytes), {}, false};
+    return composition;
 }
 
 CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& fileName,
                                                              const CharacterRules& rules)
 {
     const Composition composition = ComposeCharacterFile(rules);
-    if (!composition.unencodable.empty()) {
-        return {false, SaveProblem(fileName, "a character file cannot hold the characters " +
-                                                 QuotedList(composition.unencodable) + ".")};
+    if (!composition.Complete()) {
+        return {false, SaveProblem(fileName, IncompleteReason(composition))};
     }
-    if (composition.nameHoldsClosingTag) {
-        const std::string tag(kNameClosingTag);
-        return {false, SaveProblem(fileName, "a character file cannot hold \"" + tag + "\" inside the name.")};
-    }
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, SaveProblem(fileName, file.errorString().toStdString())};
-    }
-    // A failure while the buffer is flushed does not stop commit() from
-    // replacing the target, so the flush is done and checked here.
-    if (!WriteAll(file, composition.bytes) || !file.flush()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return {false, SaveProblem(fileName, reason)};
-    }
-    if (!file.commit()) {
-        return {false, SaveProblem(fileName, file.errorString().toStdString())};
+    const AtomicSaveOutcome saved = SaveAtomically(fileName, composition.bytes);
+    if (!saved.Ok()) {
+        return {false, SaveProblem(fileName, saved.problem)};
     }
     return {true, {}};
 }
@@ -407,44 +529,74 @@ CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& 
 CharacterFile::LoadOutcome CharacterFile::LoadCharacterFile(const std::string& fileName,
                                                             CharacterRules& rules)
 {
-    QFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {false, std::nullopt, LoadProblem(fileName, file.errorString().toStdString())};
+    std::string why;
+    auto file = InputFile::Open(fileName, &why);
+    if (!file) {
+        return {false, std::nullopt, std::nullopt, false, LoadProblem(fileName, why)};
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return {false, std::nullopt, LoadProblem(fileName, file.errorString().toStdString())};
-    }
-    file.close();
-
+    const CharacterRules::State before = rules.Snapshot();
     rules.ResetCharacter();
     rules.ClearSuppressChange();
-    const auto stopped = ReadCharacterFile(
-        std::string_view(content.constData(), static_cast<std::size_t>(content.size())), rules);
-    LoadOutcome outcome{true, stopped, {}};
-    if (stopped) {
-        outcome.problem = "Loading \"" + fileName + "\" stopped at line " + std::to_string(*stopped) +
-                          ", which could not be read; the lines from there on were not loaded.";
+    const ReadReport report = ReadCharacterFile(*file, rules);
+    if (report.readFailed) {
+        rules.Restore(before);
+        return {false, std::nullopt, std::nullopt, false, LoadProblem(fileName, file->Problem())};
     }
-    return outcome;
+    return {true, report.stoppedAtLine, report.textAfterElementLine, report.nameCut,
+            LoadWarnings(fileName, report)};
+}
+
+CharacterFile::ReadReport CharacterFile::ReadCharacterFile(ByteSource& source, CharacterRules& rules)
+{
+    MatchTables tables = MakeMatchTables(rules.Catalogue());
+    LineStream lines(source);
+    ElementReader reader(lines);
+    ReadReport report;
+    ElementKind kind = ElementKind::Ignored;
+    std::string key;
+    // The value is kept in full only where the rules use it whole; the name
+    // box holds kNameLength characters (a byte each) and one more tells that
+    // it was cut; of any other element only its end is looked for.
+    const auto keep = [&tables, &kind, &key](std::string_view tag) -> std::size_t {
+        kind = KindOf(tag, tables, key);
+        switch (kind) {
+        case ElementKind::Name:
+            return kNameLength + 1;
+        case ElementKind::Ignored:
+            return 0;
+        default:
+            return std::numeric_limits<std::size_t>::max();
+        }
+    };
+    Element element;
+    for (;;) {
+        const ElementReader::Status status = reader.Next(element, keep);
+        if (status == ElementReader::Status::End) {
+            break;
+        }
+        if (status == ElementReader::Status::Unreadable) {
+            if (reader.TextLeftFromFailedLine()) {
+                report.stoppedAtLine = reader.FailedLine();
+            }
+            break;
+        }
+        if (!ApplyElement(kind, key, element, tables, rules, report)) {
+            report.stoppedAtLine = element.openingLine;
+            break;
+        }
+        if (element.textAfterOnLine && !report.textAfterElementLine) {
+            report.textAfterElementLine = element.textAfterOnLine;
+        }
+    }
+    report.readFailed = lines.Failed();
+    rules.FinishLoading();
+    return report;
 }
 
 std::optional<int> CharacterFile::ReadCharacterFile(std::string_view bytes, CharacterRules& rules)
 {
-    MatchTables tables = MakeMatchTables(rules.Catalogue());
-    ElementReader reader(bytes);
-    std::optional<int> stoppedAt;
-    while (!reader.AtEnd()) {
-        const auto element = reader.Next();
-        if (!element || !ApplyElement(*element, tables, rules)) {
-            if (reader.TextFrom(reader.OpeningLine())) {
-                stoppedAt = static_cast<int>(reader.OpeningLine()) + 1;
-            }
-            break;
-        }
-    }
-    rules.FinishLoading();
-    return stoppedAt;
+    MemorySource source(bytes);
+    return ReadCharacterFile(source, rules).stoppedAtLine;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

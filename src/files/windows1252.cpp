@@ -116,8 +116,16 @@ std::string Windows1252::Decode(std::string_view bytes)
 {
     std::string text;
     text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        AppendUtf8(text, CodePointOf(static_cast<unsigned char>(byte)));
+    // Runs of ASCII, most of any file, are copied whole.
+    while (!bytes.empty()) {
+        const auto high = std::find_if(bytes.begin(), bytes.end(),
+                                       [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+        text.append(bytes.begin(), high);
+        if (high == bytes.end()) {
+            break;
+        }
+        AppendUtf8(text, CodePointOf(static_cast<unsigned char>(*high)));
+        bytes.remove_prefix(static_cast<std::size_t>(high - bytes.begin()) + 1);
     }
     return text;
 }

@@ -252,5 +252,26 @@ TEST_F(LoadingTest, restoringASnapshot_bringsBackRecordAndScreenExactly)
     EXPECT_EQ(screen.Events(), std::vector<std::string>{"front"});
 }
 
+TEST(CharacterNameTest, isWhatTheNameBoxCanHold_onEveryRoute)
+{
+    const std::string emoji = "\xF0\x9F\x98\x80"; // two UTF-16 code units
+    const std::string full(kNameLength, 'x');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Ann\r\nBell\nof the\rNinth Ward", "Ann Bell of the Ninth Ward"},
+        {full, full},
+        {full + "y", full},
+        {full.substr(1) + emoji, full.substr(1)},
+        {full.substr(2) + emoji, full.substr(2) + emoji},
+        {full.substr(1) + "\r\n", full.substr(1) + " "},
+    };
+    RecordingScreen screen;
+    CharacterRules rules{screen};
+    for (const auto& [typed, held] : cases) {
+        SCOPED_TRACE(typed.substr(0, 40));
+        rules.SetCharacterName(typed);
+        EXPECT_EQ(rules.Record().Name, held);
+    }
+}
+
 } // namespace
 } // namespace vantorel::testing

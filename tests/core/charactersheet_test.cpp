@@ -306,7 +306,8 @@ TEST_P(SheetTitleTest, isTheNameOnOneLine)
     SampleRules rules;
     rules.rules.SetCharacterName(GetParam().typed);
     const CharacterSheet sheet = MakeCharacterSheet(rules.rules);
-    EXPECT_EQ(sheet.Name, GetParam().typed);
+    // The name as the character holds it (a line break typed in became a blank).
+    EXPECT_EQ(sheet.Name, rules.rules.Record().Name);
     EXPECT_EQ(sheet.Title, GetParam().title);
 }
 

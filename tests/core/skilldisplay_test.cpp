@@ -160,6 +160,16 @@ TEST_F(SkillDisplayTest, statusText_isTheStatusLineOfAnyRowWithoutShowingIt)
     }
 }
 
+// "Riding", then a million times the joint and "Riding".
+std::string MillionAlternatives(const std::string& joint)
+{
+    std::string text = "Riding";
+    for (int i = 0; i < 1'000'000; ++i) {
+        text.append(joint).append("Riding");
+    }
+    return text;
+}
+
 struct StatusCase {
     std::string name;
     std::string prerequisite;
@@ -204,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "    Specialization required to excel past level 2"},
         StatusCase{"everyDelimiterReplaced", "A|B|C&D&E", false, 2,
                    "Melee (2 specializations): Click to specialize\r\n"
-                   "    Prerequisites: A or B or C and D and E at level 2"}),
+                   "    Prerequisites: A or B or C and D and E at level 2"},
+        StatusCase{"aMillionAlternatives_eachOneRead", MillionAlternatives("|"), false, 0,
+                   "Melee: Click to specialize\r\n    Prerequisites: " + MillionAlternatives(" or ") +
+                       " at level 2"}),
     CaseName{});
 
 } // namespace

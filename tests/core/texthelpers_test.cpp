@@ -185,5 +185,48 @@ TEST(ToUpper, upperCasesAsciiAndWindows1252Letters_only)
     }
 }
 
+TEST(LineBreaksToBlanks, eachLineBreakBecomesOneBlank)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Ann\r\nBell", "Ann Bell"},    {"Ann\nBell", "Ann Bell"},
+        {"Ann\rBell", "Ann Bell"},      {"Ann\n\rBell", "Ann  Bell"},
+        {"Ann\r\r\nBell", "Ann  Bell"}, {"\r\nAnn\n", " Ann "},
+        {"Ann Bell", "Ann Bell"},       {"", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(LineBreaksToBlanks(text), expected) << text;
+    }
+}
+
+struct Utf16Case {
+    const char* label;
+    std::string text;
+    std::size_t units; // its length in UTF-16 code units
+    std::size_t cutTo; // a limit
+    std::string cut;   // the text cut to that limit
+};
+
+TEST(Utf16Length, countsAsATextBoxCounts_andCutsBetweenCharacters)
+{
+    const std::string emoji = "\xF0\x9F\x98\x80"; // U+1F600, two code units
+    const std::vector<Utf16Case> cases = {
+        {"ASCII", "Ann", 3, 2, "An"},
+        {"two-byte letters", "\xC3\xA9\xC3\xA9\xC3\xA9", 3, 2, "\xC3\xA9\xC3\xA9"},
+        {"three-byte sign", std::string("\xE2\x82\xAC") + "5", 2, 1, "\xE2\x82\xAC"},
+        {"a character beyond U+FFFF is never halved", "ab" + emoji, 4, 3, "ab"},
+        {"room for the whole pair", "ab" + emoji, 4, 4, "ab" + emoji},
+        {"a truncated sequence counts a unit a byte", "a\xF0\x9F", 3, 2, "a\xF0"},
+        {"a stray continuation byte", "\x80z", 2, 1, "\x80"},
+        {"within the limit", "Ann", 3, 3, "Ann"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Utf16Length(c.text), c.units);
+        std::string cut = c.text;
+        EXPECT_EQ(CutToUtf16Length(cut, c.cutTo), c.cut != c.text);
+        EXPECT_EQ(cut, c.cut);
+    }
+}
+
 } // namespace
 } // namespace vantorel

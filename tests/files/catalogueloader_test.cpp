@@ -3,12 +3,14 @@
 #include "core/texthelpers.h"
 
 #include "../core/rulesfixture.h"
+#include "scratchfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,6 +90,8 @@ TEST(ReadSkillCatalogue, line_storesNameFlagsAndRequirement)
          "Café Lore",
          false,
          "Dodge–Run",
+         false},
+        {"UTF-8 byte order mark before the first skill", "\xEF\xBB\xBFMelee\tAgility", {0, 0}, "Melee", false, "",
          false},
         {"NUL bytes kept",
          std::string("A\0B\tBuild\t\0", 11),
@@ -203,6 +207,42 @@ TEST(ReadSkillCatalogue, contentWithoutSkills_givesEmptyCatalogue)
         SkillCatalogue catalogue;
         EXPECT_TRUE(ReadSkillCatalogue(bytes, catalogue)) << label;
         EXPECT_TRUE(IsEmpty(catalogue)) << label;
+    }
+}
+
+// Whether two catalogues offer the same skills with the same flags.
+void ExpectSameCatalogue(const SkillCatalogue& a, const SkillCatalogue& b)
+{
+    EXPECT_EQ(a.SkillName, b.SkillName);
+    EXPECT_EQ(a.SkillComplex, b.SkillComplex);
+    EXPECT_EQ(a.SkillPrerequisite, b.SkillPrerequisite);
+    EXPECT_EQ(a.SpecializationRequired, b.SpecializationRequired);
+    EXPECT_EQ(a.MeleeSlot, b.MeleeSlot);
+    EXPECT_EQ(a.HandToHandSlot, b.HandToHandSlot);
+}
+
+TEST(ReadSkillCatalogue, contentArrivingInPieces_storesTheSameAsAtOnce)
+{
+    std::ifstream sample(ZADUZIR_SAMPLE_CATALOGUE, std::ios::binary);
+    const std::string shipped{std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()};
+    const std::vector<std::pair<const char*, std::string>> contents = {
+        {"the shipped catalogue", shipped},
+        {"odd line ends and fields",
+         "\xEF\xBB\xBF*Melee\t\tAgility\t\t*\r\nA\tBuild\tB|C\r\r\nHeading\r\n\r\n" + std::string(70'000, 'n') +
+             "\tPsyche\t" + std::string(70'000, 'r') + "\r\nLast\tBuild\r"},
+        {"a 28th skill", Lines("Skill", "Fitness", 28) + "Dodge\tAgility\r\n"},
+    };
+    for (const auto& [label, bytes] : contents) {
+        SCOPED_TRACE(label);
+        SkillCatalogue atOnce;
+        const bool complete = ReadSkillCatalogue(bytes, atOnce);
+        for (const std::vector<std::size_t>& pieces :
+             {std::vector<std::size_t>{1}, std::vector<std::size_t>{2, 3}, std::vector<std::size_t>{7, 1, 4096}}) {
+            testing::PieceSource source(bytes, pieces);
+            SkillCatalogue inPieces;
+            EXPECT_EQ(ReadSkillCatalogue(source, inPieces), complete);
+            ExpectSameCatalogue(inPieces, atOnce);
+        }
     }
 }
 
@@ -339,6 +379,20 @@ TEST_F(LoadSkillCatalogueTest, overfullWorkingCopy_programCopyStartsFromEmptyCat
     EXPECT_EQ(catalogue.MeleeSlot, std::nullopt);
     EXPECT_EQ(catalogue.HandToHandSlot, std::nullopt);
     EXPECT_EQ(CountSkills(catalogue), 1);
+}
+
+TEST_F(LoadSkillCatalogueTest, overfullWorkingCopyWithoutProgramCopy_keepsItsSkillsUpToThe28th)
+{
+    Write("skills.txt",
+          "*Melee\tAgility\t*\r\n" + Lines("Skill", "Build", 28) + "Climbing\tAgility\r\nZen\tPsyche\r\n");
+    const auto catalogue = Load();
+    EXPECT_EQ(catalogue.SkillName[0][0], "Melee");
+    EXPECT_TRUE(catalogue.SkillComplex[0][0]);
+    EXPECT_TRUE(catalogue.SpecializationRequired[0][0]);
+    EXPECT_EQ(catalogue.MeleeSlot, (SkillSlot{0, 0}));
+    EXPECT_EQ(catalogue.SkillName[2][26], "Skill26");
+    EXPECT_EQ(catalogue.SkillName[0][1], "") << "no line after the 28th is read";
+    EXPECT_EQ(CountSkills(catalogue), 28);
 }
 
 TEST_F(LoadSkillCatalogueTest, bothCopiesOverfull_keepProgramCopyUpToFailingLine)

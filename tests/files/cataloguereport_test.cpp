@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Place::File, TwentyEightAgilitySkills()},
                    kNothing,
                    {Outcome::Stopped, Outcome::Missing},
-                   std::nullopt}),
+                   0}),
     SearchCaseName);
 
 TEST(CatalogueFileReportTest, aNamedFileIsTheOnlyOneTried)
@@ -184,8 +184,21 @@ TEST(CatalogueFileReportTest, onlyRegularFilesAreOpened)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const CatalogueReport report = ReportCatalogueFile(pipe.string());
     EXPECT_EQ(report.attempts[0].outcome, Outcome::Unreadable);
-    EXPECT_EQ(report.attempts[0].whyUnreadable, "it is not a regular file");
+    EXPECT_EQ(report.attempts[0].whyUnreadable, "it is a named pipe, not a file");
     EXPECT_TRUE(report.HasProblems());
+}
+
+// The reader skips a UTF-8 byte order mark at the start; so does the report,
+// or an editor's mark would read as part of the first skill's name.
+TEST(CatalogueFileReportTest, byteOrderMarkIsNoPartOfTheFirstLine)
+{
+    ScratchDirectory root;
+    const fs::path file = root.Path() / "skills.txt";
+    WriteBytes(file, "\xEF\xBB\xBFMelee\tAgility\r\nFencing\tAgility\tMelee\r\n");
+    const CatalogueReport report = ReportCatalogueFile(file.string());
+    ASSERT_EQ(report.attempts[0].outcome, Outcome::Complete);
+    EXPECT_FALSE(report.HasProblems()) << CatalogueReportText(report);
+    EXPECT_EQ(report.attempts[0].check.SkillCount(), 2);
 }
 
 TEST(CatalogueFileReportTest, theSampleCatalogueHasNoProblems)

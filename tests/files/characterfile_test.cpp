@@ -47,13 +47,13 @@ constexpr SkillSlot kDisguise{1, 0};
 constexpr SkillSlot kAstronomy{6, 0};
 constexpr SkillSlot kComputers{6, 1};
 constexpr SkillSlot kZen{8, 0};
-constexpr SkillSlot kHiddenYoga{8, 26};  // a row the grid never shows
+constexpr SkillSlot kHiddenYoga{8, 26}; // a row the grid never shows
 
 const std::vector<SkillSlot> kNamedShownSlots = {kAcrobatics, kPilot, kPilotStarship, kDisguise, kAstronomy,
                                                  kComputers,  kZen};
 
 class RecordingScreen final : public ScreenFeedback {
-public:
+  public:
     void Beep(const std::string&) override { ++m_beeps; }
     void ShowWarning(const std::string& text, const std::string&) override { m_warnings.push_back(text); }
     int16_t RunSpecializationDialog(const std::string&, int16_t count) override { return count; }
@@ -61,7 +61,7 @@ public:
 
     int Beeps() const { return m_beeps; }
 
-private:
+  private:
     int m_beeps = 0;
     std::vector<std::string> m_warnings;
 };
@@ -76,12 +76,8 @@ std::string CrLfLines(std::initializer_list<std::string_view> lines)
     return text;
 }
 
-
-
-
-
 class CharacterFileTest : public ::testing::Test {
-protected:
+  protected:
     CharacterFileTest()
     {
         m_rules.StartUp(m_directory.Path().string(), [](const std::string&, SkillCatalogue& catalogue) {
@@ -126,7 +122,7 @@ protected:
         m_rules.StoreLoadedSkill(kPilot, 4, 1);
         m_rules.StoreLoadedSkill(kPilotStarship, 2, 0);
         m_rules.StoreLoadedSkill(kAstronomy, 3, 2);
-        m_rules.StoreLoadedSkill(kComputers, 0, 3);  // specializations without a level are not kept
+        m_rules.StoreLoadedSkill(kComputers, 0, 3); // specializations without a level are kept too
         m_rules.FinishLoading();
     }
 
@@ -181,16 +177,21 @@ TEST_F(CharacterFileTest, composeCharacterWithSkills_writesStoredValuesAndSkills
                                      "<SKILL_PILOT>4-1</SKILL_PILOT>",
                                      "<SKILL_PILOT STARSHIP>2</SKILL_PILOT STARSHIP>",
                                      "<SKILL_ASTRONOMY>3-2</SKILL_ASTRONOMY>",
+                                     "<SKILL_COMPUTERS>0-3</SKILL_COMPUTERS>",
                                  }));
 }
 
-TEST_F(CharacterFileTest, composeWhileBoxShowsFraction_writesStoredValue)
+TEST_F(CharacterFileTest, composeWhileBoxShowsAnotherForm_writesTheBoxAsShown)
 {
-    m_rules.SetAttributeText(kAgility, "2.6");  // stored as 3, the box keeps the fraction
+    m_rules.SetAttributeText(kAgility, "2.6"); // stored as 3, the box keeps the fraction
+    m_rules.SetAttributeText(kBuild, "abc");   // no number: counts as 0
+    m_rules.SetAttributeText(kKnowledge, "1");
 
     const auto bytes = CharacterFile::ComposeCharacterFile(m_rules).bytes;
 
-    EXPECT_NE(bytes.find("<ATT_AGILITY>3</ATT_AGILITY>\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<ATT_AGILITY>2.6</ATT_AGILITY>\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<ATT_BUILD>abc</ATT_BUILD>\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<ATT_KNOWLEDGE>1</ATT_KNOWLEDGE>\r\n"), std::string::npos) << bytes;
 }
 
 TEST_F(CharacterFileTest, composeLevelInSlotWithoutSkill_leavesItOut)
@@ -374,7 +375,7 @@ TEST_F(CharacterFileTest, saveUnencodableName_problemNamesTheCharacters)
 // A process file-size limit makes the disk refuse the write, even for the
 // superuser, the way a full disk would.
 class FileSizeLimit final {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_saved);
@@ -391,7 +392,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
 };
@@ -490,12 +491,54 @@ TEST_F(CharacterFileTest, saveThenLoad_restoresCharacterOverAnotherOne)
     EXPECT_EQ(Count(kPilotStarship), 0);
     EXPECT_EQ(Level(kAstronomy), 3);
     EXPECT_EQ(Count(kAstronomy), 2);
-    EXPECT_EQ(Count(kComputers), 0) << "specializations of a skill at level 0 are not kept";
+    EXPECT_EQ(Count(kComputers), 3) << "specializations of a skill at level 0 come back";
     EXPECT_EQ(Level(kZen), 0);
     EXPECT_EQ(Count(kZen), 0);
-    // Pilot 16 + 5, Pilot Starship 4, complex Astronomy 2 * 9 + 10.
-    EXPECT_EQ(Record().SkillPointsLeft, 60 - 21 - 4 - 28);
+    // Pilot 16 + 5, Pilot Starship 4, complex Astronomy 2 * 9 + 10, Computers 15.
+    EXPECT_EQ(Record().SkillPointsLeft, 60 - 21 - 4 - 28 - 15);
     EXPECT_EQ(m_rules.Shown().Att[kAgility], "3");
+}
+
+TEST_F(CharacterFileTest, loadFileWithSeveralFaults_warnsOfEachOnALineOfItsOwn)
+{
+    const fs::path path = m_directory.Path() / "odd.chr";
+    WriteBytes(path,
+               "<NAME>" + std::string(40'000, 'n') + "</NAME><SETTING>1</SETTING>\r\n\r\n<ATT_BUILD>2\r\n");
+
+    const auto outcome = CharacterFile::LoadCharacterFile(path.string(), m_rules);
+
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_EQ(outcome.stoppedAtLine, 2);
+    EXPECT_EQ(outcome.textAfterElementLine, 1);
+    EXPECT_TRUE(outcome.nameCut);
+    const std::string file = "\"" + path.string() + "\"";
+    const std::string stopped =
+        "Loading " + file +
+        " stopped at line 2, which could not be read; the lines from there on were not loaded.";
+    const std::string textAfter =
+        "Line 1 of " + file +
+        " holds text after its element, which was not loaded: a line holds one element.";
+    const std::string nameCut =
+        "The name in " + file +
+        " is longer than the name box holds; only its first 32767 characters were loaded.";
+    EXPECT_EQ(outcome.problem, stopped + "\n" + textAfter + "\n" + nameCut);
+    EXPECT_EQ(Record().Name, std::string(kNameLength, 'n'));
+}
+
+TEST_F(CharacterFileTest, saveThroughALink_replacesTheFileItNamesAndKeepsTheLink)
+{
+    const fs::path real = m_directory.Path() / "real.chr";
+    const fs::path link = m_directory.Path() / "link.chr";
+    WriteBytes(real, kOldContent);
+    fs::create_symlink("real.chr", link);
+    BuildSampleCharacter("Ann");
+
+    const auto outcome = CharacterFile::WriteCharacterFile(link.string(), m_rules);
+
+    EXPECT_TRUE(outcome.ok) << outcome.problem;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), CharacterFile::ComposeCharacterFile(m_rules).bytes);
+    EXPECT_EQ(EntriesOf(m_directory.Path()), (std::vector<std::string>{"link.chr", "real.chr"}));
 }
 
 TEST_F(CharacterFileTest, loadFileWithStopLine_reportsLineInProblem)
@@ -747,7 +790,7 @@ TEST_F(CharacterFileTest, readValueOverSeveralLines_joinedWithoutLineBreak)
         {"<NAME>Ann\r\nBell</NAME>\r\n", "AnnBell"}, {"<NAME>Ann\nBell</NAME>\n", "AnnBell"},
         {"<NAME>A\r\n\r\nB</NAME>\r\n", "AB"},       {"<NAME>Ann</NA\r\nME>\r\n", "Ann"},
         {"<NAME>Ann<\r\n/NAME>\r\n", "Ann"},         {"<NAME>Ann</\r\nNAME\r\n>tail\r\n", "Ann"},
-        {"<NAME>\r\nAnn</NAME></NAME>\r\n", "Ann"},
+        {"<NAME>\r\nAnn</NAME></NAME>\r\n", "Ann"},  {"<NAME>Ann\rBell</NAME>\r", "AnnBell"},
     };
     for (const auto& [content, name] : cases) {
         SCOPED_TRACE(content);
@@ -756,7 +799,7 @@ TEST_F(CharacterFileTest, readValueOverSeveralLines_joinedWithoutLineBreak)
     }
 }
 
-TEST_F(CharacterFileTest, readLineEnds_crLfLfAndMissingLastBreak)
+TEST_F(CharacterFileTest, readLineEnds_crLfLfCrAndMissingLastBreak)
 {
     const std::vector<std::string> cases = {
         "<NAME>Ann</NAME>\r\n<ATT_BUILD>2</ATT_BUILD>\r\n",
@@ -764,6 +807,9 @@ TEST_F(CharacterFileTest, readLineEnds_crLfLfAndMissingLastBreak)
         "<NAME>Ann</NAME>\r\n<ATT_BUILD>2</ATT_BUILD>",
         "<NAME>Ann</NAME>\r\n<ATT_BUILD>2</ATT_BUILD>\r\n\r\n\r\n",
         "<NAME>Ann</NAME>\n<ATT_BUILD>2</ATT_BUILD>\n\n",
+        "<NAME>Ann</NAME>\r<ATT_BUILD>2</ATT_BUILD>\r",
+        "<NAME>Ann</NAME>\r<ATT_BUILD>2</ATT_BUILD>\n",
+        "\xEF\xBB\xBF<NAME>Ann</NAME>\r\n<ATT_BUILD>2</ATT_BUILD>\r\n",
     };
     for (const auto& content : cases) {
         SCOPED_TRACE(content);
@@ -778,7 +824,7 @@ TEST_F(CharacterFileTest, readStops_atFirstBadLineKeepingWhatCameBefore)
     struct Case {
         const char* label;
         std::string badLine;
-        int16_t pilotLevel;  // what the bad line itself leaves in Pilot
+        int16_t pilotLevel; // what the bad line itself leaves in Pilot
     };
     const std::vector<Case> cases = {
         {"empty line", "", 0},
@@ -841,10 +887,88 @@ TEST_F(CharacterFileTest, readStopWarning_onlyWhenTextIsLeftUnread)
         {"<NAME>Ann</NAME>\r\n<NAME>Bob\r\n\r\n", 2},
         {"<NAME>Ann</NAME>\r\n<SETTING>x</SETTING>\r\n", 2},
         {"\r\n<NAME>Ann</NAME>\r\n", 1},
+        {"<NAME>Ann</NAME>\r\r<ATT_BUILD>2</ATT_BUILD>\r", 2},
+        {"<NAME>Ann</NAME>\r\n\r<ATT_BUILD>2</ATT_BUILD>", 2},
+        {"<NAME>Ann</NAME>\r\r\n<ATT_BUILD>2</ATT_BUILD>\r\n", 2},
+        {"\xEF\xBB\xBF", std::nullopt},
+        {"\xEF\xBB\xBF\r\n", std::nullopt},
     };
     for (const auto& [content, stoppedAt] : cases) {
         SCOPED_TRACE(content);
         EXPECT_EQ(Load(content), stoppedAt);
+    }
+}
+
+TEST_F(CharacterFileTest, readTextAfterAClosingTag_droppedAndItsFirstLineNamed)
+{
+    struct Case {
+        const char* label;
+        std::string content;
+        std::optional<int> textAfterOnLine;
+        std::string name;
+        int16_t build;
+    };
+    const std::vector<Case> cases = {
+        {"two elements on one line", "<NAME>Ann</NAME><ATT_BUILD>2</ATT_BUILD>\r\n", 1, "Ann", 0},
+        {"blanks and tabs after the closing tag", "<NAME>Ann</NAME> \t \r\n<ATT_BUILD>2</ATT_BUILD>\r\n",
+         std::nullopt, "Ann", 2},
+        {"text before the opening tag", "name: <NAME>Ann</NAME>\r\n<ATT_BUILD>2</ATT_BUILD>\r\n",
+         std::nullopt, "Ann", 2},
+        {"a value over two lines, text after it on the second",
+         "<NAME>Ann\r\nBell</NAME>!\r\n<ATT_BUILD>2</ATT_BUILD>\r\n", 2, "AnnBell", 2},
+        {"the first of several such lines",
+         "<NAME>Ann</NAME>\r\n<ATT_BUILD>2</ATT_BUILD>x\r\n<ATT_AGILITY>1</ATT_AGILITY>y\r\n", 2, "Ann", 2},
+        {"carriage returns alone between the elements", "<NAME>Ann</NAME>\r<ATT_BUILD>2</ATT_BUILD>\r",
+         std::nullopt, "Ann", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_rules.ResetCharacter();
+        m_rules.ClearSuppressChange();
+        MemorySource source(c.content);
+
+        const auto report = CharacterFile::ReadCharacterFile(source, m_rules);
+
+        EXPECT_EQ(report.textAfterElementLine, c.textAfterOnLine);
+        EXPECT_EQ(report.stoppedAtLine, std::nullopt);
+        EXPECT_EQ(Record().Name, c.name);
+        EXPECT_EQ(Attribute(kBuild), c.build);
+    }
+}
+
+TEST_F(CharacterFileTest, readContentArrivingInPieces_givesTheSameCharacterAndReport)
+{
+    BuildSampleCharacter("Ann");
+    const std::string saved = CharacterFile::ComposeCharacterFile(m_rules).bytes;
+    const std::vector<std::pair<const char*, std::string>> contents = {
+        {"a saved character", saved},
+        {"values over several lines, lone carriage returns and text after elements",
+         "\xEF\xBB\xBF<NAME>A\rn\r\nn</NA\nME>x\r<SETTING>\r3</SETTING>\n<ATT_BUILD>-2</ATT_BUILD>\r\n"
+         "<SKILL_PIL>2-1</SKILL_PIL>\r\n\r\n<ATT_AGILITY>1</ATT_AGILITY>"},
+        {"a name longer than the name box", "<NAME>" + std::string(40'000, 'n') + "</NAME>\r\n" + saved},
+        {"an element that never closes", saved + "<NAME>" + std::string(5'000, 'x') + "\r\n</NAME"},
+    };
+    for (const auto& [label, bytes] : contents) {
+        SCOPED_TRACE(label);
+        m_rules.ResetCharacter();
+        m_rules.ClearSuppressChange();
+        MemorySource whole(bytes);
+        const auto atOnce = CharacterFile::ReadCharacterFile(whole, m_rules);
+        const CharacterRules::State state = m_rules.Snapshot();
+        for (const std::vector<std::size_t>& pieces :
+             {std::vector<std::size_t>{1}, std::vector<std::size_t>{2, 3},
+              std::vector<std::size_t>{7, 1, 4096}}) {
+            m_rules.ResetCharacter();
+            m_rules.ClearSuppressChange();
+            testing::PieceSource source(bytes, pieces);
+
+            const auto inPieces = CharacterFile::ReadCharacterFile(source, m_rules);
+
+            EXPECT_EQ(inPieces.stoppedAtLine, atOnce.stoppedAtLine);
+            EXPECT_EQ(inPieces.textAfterElementLine, atOnce.textAfterElementLine);
+            EXPECT_EQ(inPieces.nameCut, atOnce.nameCut);
+            EXPECT_TRUE(m_rules.Snapshot() == state);
+        }
     }
 }
 
@@ -874,5 +998,5 @@ TEST_F(CharacterFileTest, readHugeElementNeverClosed_swallowsTheRestAndStops)
     }
 }
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

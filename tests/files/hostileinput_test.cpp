@@ -13,13 +13,24 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -44,9 +55,6 @@ using testing::WriteBytes;
 
 constexpr uid_t kNobody = 65534;
 
-
-
-
 std::string Repeated(const std::string& line, int times)
 {
     std::string text;
@@ -69,15 +77,14 @@ std::string PictureBytes()
     return bytes;
 }
 
-
-// Runs `work` in a child process as the unprivileged user nobody and gives back
-// the text it returns; nothing when this process cannot switch users. Root
-// ignores file permissions, so this is how a test running as root sees what a
-// normal user sees.
-std::optional<std::string> RunAsNobody(const std::function<std::string()>& work)
+// Runs `work` in a child process once `prepare` has made that process what
+// the test needs, and gives back the text `work` returns; nothing when
+// `prepare` could not. The child's changes die with it.
+std::optional<std::string> RunInChild(const std::function<bool()>& prepare,
+                                      const std::function<std::string()>& work)
 {
     std::array<int, 2> pipeEnds{};
-    if (geteuid() != 0 || pipe(pipeEnds.data()) != 0) {
+    if (pipe(pipeEnds.data()) != 0) {
         return std::nullopt;
     }
     const pid_t child = fork();
@@ -88,8 +95,7 @@ std::optional<std::string> RunAsNobody(const std::function<std::string()>& work)
     }
     if (child == 0) {
         close(pipeEnds[0]);
-        const bool switched = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
-        const std::string message = switched ? "+" + work() : "-";
+        const std::string message = prepare() ? "+" + work() : "-";
         std::size_t written = 0;
         while (written < message.size()) {
             const ssize_t n = write(pipeEnds[1], message.data() + written, message.size() - written);
@@ -114,6 +120,47 @@ std::optional<std::string> RunAsNobody(const std::function<std::string()>& work)
         return std::nullopt;
     }
     return message.substr(1);
+}
+
+// Runs `work` in a child process as the unprivileged user nobody; nothing
+// when this process cannot switch users. Root ignores file permissions, so
+// this is how a test running as root sees what a normal user sees.
+std::optional<std::string> RunAsNobody(const std::function<std::string()>& work)
+{
+    if (geteuid() != 0) {
+        return std::nullopt;
+    }
+    return RunInChild(
+        [] { return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0; }, work);
+}
+
+// Runs `work` in a child process in which every call of the system call
+// `number` fails with an input/output error, as on a disk that fails; nothing
+// where the system allows no such filter.
+std::optional<std::string> RunWhereSystemCallFails(long number, const std::function<std::string()>& work)
+{
+#if defined(__x86_64__)
+    constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+    return std::nullopt;
+#endif
+    const auto failThatCall = [number] {
+        std::array<sock_filter, 7> filter = {{
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        }};
+        const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+        return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+               prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    };
+    return RunInChild(failThatCall, work);
 }
 
 // Mounts are made in a mount namespace of this test process alone: nothing
@@ -178,6 +225,83 @@ bool FillUp(const fs::path& path)
     const bool full = errno == ENOSPC;
     close(fd);
     return full;
+}
+
+// Ends the test process when a step blocks longer than any read may take, so
+// that a test that would hang for ever fails instead.
+class Deadline final {
+  public:
+    explicit Deadline(unsigned int seconds) { alarm(seconds); }
+    ~Deadline() { alarm(0); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+};
+
+// Things a file name can stand for that are no regular file; each once read
+// hung the program or filled its memory.
+enum class SpecialFile {
+    NamedPipe, // nobody writes to it: opening it for reading waits for ever
+    Device,    // /dev/zero: an endless stream of NUL bytes
+    Socket,
+};
+
+const char* Describe(SpecialFile kind)
+{
+    switch (kind) {
+    case SpecialFile::NamedPipe:
+        return "named pipe";
+    case SpecialFile::Device:
+        return "device";
+    case SpecialFile::Socket:
+        return "socket";
+    }
+    return "";
+}
+
+// Makes `path` stand for such a thing; false where the system does not allow it.
+bool MakeSpecialFile(const fs::path& path, SpecialFile kind)
+{
+    switch (kind) {
+    case SpecialFile::NamedPipe:
+        return mkfifo(path.c_str(), 0644) == 0;
+    case SpecialFile::Device:
+        return symlink("/dev/zero", path.c_str()) == 0;
+    case SpecialFile::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string name = path.string();
+        if (name.size() >= sizeof(address.sun_path)) {
+            return false;
+        }
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const int socketHandle = socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound =
+            socketHandle >= 0 &&
+            bind(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+        if (socketHandle >= 0) {
+            close(socketHandle);
+        }
+        return bound;
+    }
+    }
+    return false;
+}
+
+constexpr std::array kSpecialFiles = {SpecialFile::NamedPipe, SpecialFile::Device, SpecialFile::Socket};
+
+// A regular file whose every read fails with an input/output error, as a
+// failing disk's would.
+const char* const kUnreadableRegularFile = "/proc/self/mem";
+
+// Makes `path` a sparse file of `bytes` NUL bytes: it takes no room on disk.
+bool MakeSparseFile(const fs::path& path, off_t bytes)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool sized = descriptor >= 0 && ftruncate(descriptor, bytes) == 0;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    return sized;
 }
 
 std::string SampleCatalogueBytes()
@@ -252,9 +376,8 @@ TEST_F(HostileCatalogueTest, nulAsRequirement_namesAPrerequisiteNoSkillMeets)
     WriteBytes("skills.txt", "Swimming\tFitness\t\0\r\n"s);
     RecordingScreen screen;
     CharacterRules rules(screen);
-    rules.StartUp(ProgramDirectory().string(), [this](const std::string&, SkillCatalogue& catalogue) {
-        catalogue = Load();
-    });
+    rules.StartUp(ProgramDirectory().string(),
+                  [this](const std::string&, SkillCatalogue& catalogue) { catalogue = Load(); });
     rules.SetSkillCatsSelection(4);
 
     rules.RaiseSkillLevel(0);
@@ -270,6 +393,42 @@ TEST_F(HostileCatalogueTest, fileWithNonAsciiPath_isRead)
     WriteBytes(fs::path(std::u8string(name.begin(), name.end())), "Dodge\tAgility\r\n");
 
     EXPECT_EQ(SkillNamesOf(Load(name)), std::vector<std::string>{"Dodge"});
+}
+
+TEST_F(HostileCatalogueTest, noRegularFile_isPassedOverForTheProgramDirectoryCopy)
+{
+    for (const SpecialFile kind : kSpecialFiles) {
+        SCOPED_TRACE(Describe(kind));
+        fs::remove("skills.txt");
+        ASSERT_TRUE(MakeSpecialFile("skills.txt", kind));
+        const Deadline deadline(60);
+
+        EXPECT_EQ(SkillNamesOf(Load()), std::vector<std::string>{"Fallback"});
+    }
+}
+
+TEST_F(HostileCatalogueTest, specialFileBesideTheProgramToo_leavesCatalogueEmpty)
+{
+    fs::remove(ProgramDirectory() / "skills.txt");
+    ASSERT_TRUE(MakeSpecialFile(ProgramDirectory() / "skills.txt", SpecialFile::NamedPipe));
+    ASSERT_TRUE(MakeSpecialFile("skills.txt", SpecialFile::Device));
+    const Deadline deadline(60);
+
+    EXPECT_TRUE(SkillNamesOf(Load()).empty());
+}
+
+TEST_F(HostileCatalogueTest, regularFileThatFailsToRead_programDirectoryCopyIsRead)
+{
+    ASSERT_EQ(symlink(kUnreadableRegularFile, "skills.txt"), 0);
+
+    EXPECT_EQ(SkillNamesOf(Load()), std::vector<std::string>{"Fallback"});
+}
+
+TEST_F(HostileCatalogueTest, gigabyteOfNulBytes_isACatalogueWithoutSkills)
+{
+    ASSERT_TRUE(MakeSparseFile("skills.txt", off_t{1} << 30));
+
+    EXPECT_TRUE(SkillNamesOf(Load()).empty()) << "read in full: the program directory's copy is not needed";
 }
 
 TEST_F(HostileCatalogueTest, fileWithoutReadPermission_programDirectoryCopyIsRead)
@@ -352,6 +511,13 @@ class HostileCharacterFileTest : public ::testing::Test {
                ", which could not be read; the lines from there on were not loaded.";
     }
 
+    // The warning the window shows when the name was longer than the name box holds.
+    std::string NameCutWarning() const
+    {
+        return "The name in \"" + PathText() +
+               "\" is longer than the name box holds; only its first 32767 characters were loaded.";
+    }
+
     void ExpectFreshCharacter() const
     {
         EXPECT_EQ(Record().Name, "");
@@ -376,6 +542,7 @@ struct LoadCase {
     std::function<std::string()> content;
     std::optional<int> stoppedAt; // the line the warning names; nothing: no warning
     std::function<void(const HostileCharacterFileTest&)> seen;
+    bool nameCut = false; // the outcome warns that the name was cut
 };
 
 TEST_F(HostileCharacterFileTest, hostileContent_loadsWhatItCanAndSaysWhereItStopped)
@@ -400,12 +567,13 @@ TEST_F(HostileCharacterFileTest, hostileContent_loadsWhatItCanAndSaysWhereItStop
              EXPECT_EQ(t.Record().AttributeValue[kAgility], 0);
              EXPECT_EQ(t.Dodge(), 0);
          }},
-        {"a name of a million characters",
+        {"a name of a million characters, cut to what the name box holds",
          [&million] { return "<NAME>" + million + "</NAME>\r\n<ATT_BUILD>1</ATT_BUILD>\r\n"; }, std::nullopt,
          [&million](const HostileCharacterFileTest& t) {
-             EXPECT_EQ(t.Record().Name, million);
+             EXPECT_EQ(t.Record().Name, million.substr(0, kNameLength));
              EXPECT_EQ(t.Record().AttributeValue[kBuild], 1);
-         }},
+         },
+         true},
         {"a number with a million leading zeros",
          [] { return "<ATT_BUILD>" + std::string(999'999, '0') + "2</ATT_BUILD>\r\n"; }, std::nullopt,
          [](const HostileCharacterFileTest& t) {
@@ -494,7 +662,10 @@ TEST_F(HostileCharacterFileTest, hostileContent_loadsWhatItCanAndSaysWhereItStop
 
         EXPECT_TRUE(outcome.ok);
         EXPECT_EQ(outcome.stoppedAtLine, c.stoppedAt);
-        EXPECT_EQ(outcome.problem, c.stoppedAt ? StopWarning(*c.stoppedAt) : "");
+        EXPECT_EQ(outcome.nameCut, c.nameCut);
+        EXPECT_EQ(outcome.problem, c.stoppedAt ? StopWarning(*c.stoppedAt)
+                                   : c.nameCut ? NameCutWarning()
+                                               : "");
         c.seen(*this);
         EXPECT_EQ(Shown().SkillCats, 0) << "the end steps ran";
     }
@@ -562,6 +733,69 @@ TEST_F(HostileCharacterFileTest, fileWithoutReadPermissionAsNormalUser_leavesCha
     EXPECT_EQ(*seen, "refused\nCould not load \"" + PathText() + "\": Permission denied\nPrevious\n3\n2");
 }
 
+TEST_F(HostileCharacterFileTest, noRegularFile_loadRefusedSayingWhat_characterUntouched)
+{
+    const struct {
+        SpecialFile kind;
+        const char* reason;
+    } cases[] = {
+        {SpecialFile::NamedPipe, "it is a named pipe, not a file"},
+        {SpecialFile::Device, "it is a device, not a file"},
+        {SpecialFile::Socket, "it is a socket, not a file"},
+    };
+    const CharacterRules::State before = m_rules.Snapshot();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Describe(c.kind));
+        m_path = m_scratch.Path() / "special.chr";
+        fs::remove(m_path);
+        ASSERT_TRUE(MakeSpecialFile(m_path, c.kind));
+        const Deadline deadline(60);
+
+        const auto outcome = CharacterFile::LoadCharacterFile(PathText(), m_rules);
+
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.problem, "Could not load \"" + PathText() + "\": " + c.reason);
+        EXPECT_TRUE(m_rules.Snapshot() == before);
+        EXPECT_EQ(m_screen.Events(), std::vector<std::string>{}) << "not even reset";
+    }
+}
+
+TEST_F(HostileCharacterFileTest, regularFileThatFailsToRead_loadRefused_characterAsItWas)
+{
+    const CharacterRules::State before = m_rules.Snapshot();
+
+    const auto outcome = CharacterFile::LoadCharacterFile(kUnreadableRegularFile, m_rules);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.problem,
+              std::string("Could not load \"") + kUnreadableRegularFile + "\": Input/output error");
+    EXPECT_TRUE(m_rules.Snapshot() == before);
+}
+
+TEST_F(HostileCharacterFileTest, hugeFiles_loadWhatTheyHold)
+{
+    m_path = m_scratch.Path() / "line feeds.chr";
+    {
+        std::ofstream out(m_path, std::ios::binary);
+        const std::string lineFeeds(1 << 20, '\n');
+        for (int megabyte = 0; megabyte < 100; ++megabyte) {
+            out << lineFeeds;
+        }
+    }
+    const auto lineFeeds = CharacterFile::LoadCharacterFile(PathText(), m_rules);
+    EXPECT_TRUE(lineFeeds.ok);
+    EXPECT_EQ(lineFeeds.problem, "") << "100 MB of empty lines hold nothing to warn of";
+    ExpectFreshCharacter();
+
+    ShowPreviousCharacter();
+    m_path = m_scratch.Path() / "nul bytes.chr";
+    ASSERT_TRUE(MakeSparseFile(m_path, off_t{1} << 30));
+    const auto nulBytes = CharacterFile::LoadCharacterFile(PathText(), m_rules);
+    EXPECT_TRUE(nulBytes.ok);
+    EXPECT_EQ(nulBytes.problem, StopWarning(1)) << "a gigabyte line without a tag";
+    ExpectFreshCharacter();
+}
+
 // ================================================================ saving under faults
 
 const std::string kOldContent = "<NAME>Old</NAME>\r\n";
@@ -624,6 +858,121 @@ TEST_F(HostileSaveTest, fullOrFailingFileSystem_keepsOldFileAndSaysWhy)
         // Not "Unknown error": a write the disk takes only in part is retried
         // for the rest so that the reason comes out.
         EXPECT_TRUE(problem.ends_with(": No space left on device")) << problem;
+    }
+}
+
+TEST_F(HostileSaveTest, failingSync_isReportedAndNeverPassesForASave)
+{
+    struct Case {
+        const char* label;
+        long systemCall;
+        std::string reason;
+        bool replaced; // whether the new content is in place
+    };
+    const std::vector<Case> cases = {
+        // Renaming a file whose content the disk did not confirm would lose
+        // the old one: the old file stays.
+        {"the file's content", SYS_fdatasync, "Input/output error", false},
+        {"the folder entry after the rename", SYS_fsync,
+         "the new file is in place, but the disk did not confirm its folder entry: Input/output error", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ScratchDirectory folder;
+        const fs::path target = folder.Path() / "x.chr";
+        WriteBytes(target, kOldContent);
+
+        const auto seen = RunWhereSystemCallFails(c.systemCall, [this, &target] {
+            const auto outcome = CharacterFile::WriteCharacterFile(TargetText(target), m_rules);
+            return std::string(outcome.ok ? "saved" : "refused") + "\n" + outcome.problem;
+        });
+        if (!seen) {
+            GTEST_SKIP() << "cannot make a system call fail here";
+        }
+
+        EXPECT_EQ(*seen, "refused\nCould not save \"" + TargetText(target) + "\": " + c.reason);
+        EXPECT_EQ(ReadBytes(target),
+                  c.replaced ? CharacterFile::ComposeCharacterFile(m_rules).bytes : kOldContent);
+        EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"x.chr"})
+            << "no temporary file may remain";
+    }
+}
+
+TEST_F(HostileSaveTest, longestFileNames_saveAgainAndAgain)
+{
+    for (const std::size_t length : {std::size_t{249}, std::size_t{255}}) {
+        SCOPED_TRACE(length);
+        const ScratchDirectory folder;
+        const fs::path target = folder.Path() / (std::string(length - 4, 'n') + ".chr");
+        for (int save = 1; save <= 3; ++save) {
+            m_rules.SetCharacterName("Save " + std::to_string(save));
+
+            const auto outcome = CharacterFile::WriteCharacterFile(TargetText(target), m_rules);
+
+            EXPECT_TRUE(outcome.ok) << outcome.problem;
+            EXPECT_EQ(ReadBytes(target), CharacterFile::ComposeCharacterFile(m_rules).bytes);
+        }
+        EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{target.filename().string()});
+    }
+}
+
+TEST_F(HostileSaveTest, existingFile_keepsItsPermissions_andAsRootItsOwnerAndGroup)
+{
+    const fs::path target = m_scratch.Path() / "theirs.chr";
+    WriteBytes(target, kOldContent);
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(chown(target.c_str(), kNobody, kNobody), 0);
+    }
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+
+    const auto outcome = CharacterFile::WriteCharacterFile(TargetText(target), m_rules);
+
+    ASSERT_TRUE(outcome.ok) << outcome.problem;
+    struct stat status {};
+    ASSERT_EQ(stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    if (asRoot) {
+        EXPECT_EQ(status.st_uid, kNobody);
+        EXPECT_EQ(status.st_gid, kNobody);
+    }
+    EXPECT_EQ(ReadBytes(target), CharacterFile::ComposeCharacterFile(m_rules).bytes);
+}
+
+TEST_F(HostileSaveTest, targetThatIsNoRegularFile_isRefusedAndLeftAsItIs)
+{
+    struct Case {
+        const char* label;
+        std::function<bool(const fs::path&)> make;
+        mode_t type;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"named pipe", [](const fs::path& p) { return MakeSpecialFile(p, SpecialFile::NamedPipe); }, S_IFIFO,
+         "it is a named pipe, not a file, so it is not replaced"},
+        {"socket", [](const fs::path& p) { return MakeSpecialFile(p, SpecialFile::Socket); }, S_IFSOCK,
+         "it is a socket, not a file, so it is not replaced"},
+        // A device of its own, with the numbers of /dev/full: root once saved over that.
+        {"device", [](const fs::path& p) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; },
+         S_IFCHR, "it is a device, not a file, so it is not replaced"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ScratchDirectory folder;
+        const fs::path target = folder.Path() / "special.chr";
+        if (!c.make(target)) {
+            continue; // making devices needs root
+        }
+        const Deadline deadline(60);
+
+        const auto outcome = CharacterFile::WriteCharacterFile(TargetText(target), m_rules);
+
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.problem, "Could not save \"" + TargetText(target) + "\": " + c.reason);
+        struct stat status {};
+        ASSERT_EQ(lstat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, c.type);
+        EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"special.chr"});
     }
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 
 // Files for the file tests: a scratch directory that cleans up after itself,
-// and whole-file reads and writes in bytes.
+// whole-file reads and writes in bytes, and a content that arrives in pieces.
+
+#include "files/bytesource.h"
 
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace vantorel::testing {
@@ -76,5 +80,34 @@ inline std::vector<std::string> EntriesOf(const std::filesystem::path& directory
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// A content in memory handed out a few bytes at a time, the sizes taking
+// turns from `pieces`, as a slow disk or a pipe may hand out a file: every
+// line end, tag and field then falls across a piece boundary somewhere.
+class PieceSource final : public ByteSource {
+public:
+    PieceSource(std::string_view bytes, std::vector<std::size_t> pieces)
+        : m_memory(bytes), m_pieces(std::move(pieces))
+    {
+    }
+
+    std::ptrdiff_t Read(std::span<char> buffer) override
+    {
+        const std::size_t piece = std::max<std::size_t>(1, m_pieces[m_next++ % m_pieces.size()]);
+        return m_memory.Read(buffer.first(std::min(piece, buffer.size())));
+    }
+
+    std::ptrdiff_t ReadAt(std::uint64_t offset, std::span<char> buffer) override
+    {
+        return m_memory.ReadAt(offset, buffer);
+    }
+
+    std::string Problem() const override { return {}; }
+
+private:
+    MemorySource m_memory;
+    std::vector<std::size_t> m_pieces;
+    std::size_t m_next = 0;
+};
 
 } // namespace vantorel::testing
