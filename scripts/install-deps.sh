@@ -6,7 +6,7 @@ set -eu
 PACKAGES="cmake ninja-build g++ make pkg-config
 qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
 libgtest-dev libgmock-dev
-clang libclang-rt-14-dev
+clang libclang-rt-14-dev lld
 libbenchmark-dev hyperfine time
 xvfb xauth imagemagick
 fonts-liberation dpkg-dev desktop-file-utils appstream strace

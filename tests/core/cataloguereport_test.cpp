@@ -279,10 +279,11 @@ TEST(CatalogueCheckTest, listsTheFirstThousandProblemLinesAndCountsTheRest)
 }
 
 // Files made to hurt: every problem text stays short, however long the line
-// it quotes, and the list stays within its bound.
+// it quotes, and the list stays within its bound. Each file is made when its
+// case runs, not whenever the test program starts.
 struct HostileCase {
     std::string name;
-    std::string file;
+    std::string (*make)();
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os)
@@ -294,10 +295,10 @@ class HostileCatalogueTest : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileCatalogueTest, staysBoundedAndShort)
 {
-    const HostileCase& c = GetParam();
-    const CatalogueFileCheck check = CheckCatalogueText(c.file);
-    const auto lineBreaks = std::count(c.file.begin(), c.file.end(), '\n');
-    EXPECT_EQ(check.lineCount, lineBreaks + (c.file.ends_with('\n') ? 0 : 1));
+    const std::string file = GetParam().make();
+    const CatalogueFileCheck check = CheckCatalogueText(file);
+    const auto lineBreaks = std::count(file.begin(), file.end(), '\n');
+    EXPECT_EQ(check.lineCount, lineBreaks + (file.ends_with('\n') ? 0 : 1));
     EXPECT_LE(check.problems.size(), CatalogueFileCheck::kListedProblems);
     for (const CatalogueProblem& problem : check.problems) {
         EXPECT_LT(problem.text.size(), 1000U) << "line " << problem.line;
@@ -341,13 +342,14 @@ std::string HostileCaseName(const ::testing::TestParamInfo<HostileCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileCatalogueTest,
-    ::testing::Values(HostileCase{"binaryBytes", Bytes()},
-                      HostileCase{"aMillionCharacterName", std::string(1000000, 'n') + "\tAgility\n"},
-                      HostileCase{"aMillionCharacterCategory", "x\t" + std::string(1000000, 'c') + "\n"},
-                      HostileCase{"aMillionCharacterPrerequisite",
-                                  "x\tAgility\t" + std::string(1000000, 'p') + "\n"},
-                      HostileCase{"aHundredThousandLines", ManyLines()},
-                      HostileCase{"aCircleOf26", LongCircle()}),
+    ::testing::Values(
+        HostileCase{"binaryBytes", Bytes},
+        HostileCase{"aMillionCharacterName", [] { return std::string(1000000, 'n') + "\tAgility\n"; }},
+        HostileCase{"aMillionCharacterCategory", [] { return "x\t" + std::string(1000000, 'c') + "\n"; }},
+        HostileCase{"aMillionCharacterPrerequisite",
+                    [] { return "x\tAgility\t" + std::string(1000000, 'p') + "\n"; }},
+        HostileCase{"aHundredThousandLines", ManyLines},
+        HostileCase{"aCircleOf26", LongCircle}),
     HostileCaseName);
 
 // Names longer than the report keeps still compare in full.

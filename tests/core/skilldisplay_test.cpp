@@ -180,21 +180,36 @@ struct StatusCase {
 
 class StatusLineTest : public RulesParamTest<StatusCase> {};
 
+// The status line of grid row 1 for a Melee that has `prerequisite`.
+std::string StatusOfMelee(RulesHarness& h, const std::string& prerequisite, bool specializationRequired,
+                          int16_t count)
+{
+    CatalogueBuilder skills;
+    skills.Add(0, "Riding").Add(0, "Melee").Needs(prerequisite);
+    if (specializationRequired) {
+        skills.NeedsSpecialization();
+    }
+    h.Start(skills);
+    if (count > 0) {
+        h.rules.StoreLoadedSkill(h.Slot("Melee"), 0, std::optional<int16_t>(count));
+    }
+    h.rules.SetStatus(1);
+    return h.Shown().StatusBar;
+}
+
 TEST_P(StatusLineTest, composesNameCountAndRequirements)
 {
     const StatusCase& c = GetParam();
-    CatalogueBuilder skills;
-    skills.Add(0, "Riding").Add(0, "Melee").Needs(c.prerequisite);
-    if (c.specializationRequired) {
-        skills.NeedsSpecialization();
-    }
-    Start(skills);
-    if (c.count > 0) {
-        rules.StoreLoadedSkill(Slot("Melee"), 0, std::optional<int16_t>(c.count));
-    }
+    EXPECT_EQ(StatusOfMelee(*this, c.prerequisite, c.specializationRequired, c.count), c.expected);
+}
 
-    rules.SetStatus(1);
-    EXPECT_EQ(Shown().StatusBar, c.expected);
+// Every one of a million alternatives is read, in time linear in their number.
+// Not a case of the table above: its texts would be built whenever the test
+// program starts, for every test it runs.
+TEST_F(RulesTest, statusLine_readsAMillionAlternatives)
+{
+    EXPECT_EQ(StatusOfMelee(*this, MillionAlternatives("|"), false, 0),
+              "Melee: Click to specialize\r\n    Prerequisites: " + MillionAlternatives(" or ") + " at level 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,10 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "    Specialization required to excel past level 2"},
         StatusCase{"everyDelimiterReplaced", "A|B|C&D&E", false, 2,
                    "Melee (2 specializations): Click to specialize\r\n"
-                   "    Prerequisites: A or B or C and D and E at level 2"},
-        StatusCase{"aMillionAlternatives_eachOneRead", MillionAlternatives("|"), false, 0,
-                   "Melee: Click to specialize\r\n    Prerequisites: " + MillionAlternatives(" or ") +
-                       " at level 2"}),
+                   "    Prerequisites: A or B or C and D and E at level 2"}),
     CaseName{});
 
 } // namespace
