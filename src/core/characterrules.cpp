@@ -38,11 +38,44 @@ std::string AttributeName(int i)
     return std::string(caption.substr(0, caption.find(' ')));
 }
 
+// The most of one catalogue text (a prerequisite, a name in it) that a line
+// on screen spells out, in bytes. A line has room for a hundred characters
+// or so; a catalogue line may hold a million alternatives, whose megabytes
+// would otherwise be laid out on every hover, copied into every hint and
+// warning, and kept in every undo step taken while the mouse rests on the row.
+constexpr std::size_t kShownCatalogueTextBytes = 1000;
+
+// The first kShownCatalogueTextBytes of `text` at most, cut at the start of a
+// character.
+std::string_view ShownPart(std::string_view text)
+{
+    if (text.size() <= kShownCatalogueTextBytes) {
+        return text;
+    }
+    std::size_t cut = kShownCatalogueTextBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return text.substr(0, cut);
+}
+
+// `text` whole, or its shown part and "…".
+std::string Shortened(std::string_view text)
+{
+    const std::string_view part = ShownPart(text);
+    return part.size() == text.size() ? std::string(text) : std::string(part) + "…";
+}
+
 // Appends "A|B" and "A&B" as the status line reads them, "A or B" and
-// "A and B", in one pass and without a copy: a catalogue line may hold a
-// million alternatives.
+// "A and B", in one pass; a long prerequisite is cut as Shortened cuts it.
 void AppendReadablePrerequisite(std::string& text, std::string_view prerequisite)
 {
+    const std::string_view shown = ShownPart(prerequisite);
+    if (shown.size() < prerequisite.size()) {
+        AppendReadablePrerequisite(text, shown);
+        text += "…";
+        return;
+    }
     static constexpr std::string_view kOr = " or ";
     static constexpr std::string_view kAnd = " and ";
     const auto ors = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '|'));
@@ -355,9 +388,9 @@ std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
     // the names it looked up.
     const auto needed = [this](const std::string& name) {
         if (!m_catalogue->FindSkill(name)) {
-            return name + " at level 2 (no skill of that name is on the skill list)";
+            return Shortened(name) + " at level 2 (no skill of that name is on the skill list)";
         }
-        return name + " at level 2 (now " + Decimal(LevelOf(name)) + ")";
+        return Shortened(name) + " at level 2 (now " + Decimal(LevelOf(name)) + ")";
     };
     std::string rest = m_catalogue->SkillPrerequisite[slot.category][slot.row];
     if (rest.empty()) {

@@ -203,13 +203,34 @@ TEST_P(StatusLineTest, composesNameCountAndRequirements)
     EXPECT_EQ(StatusOfMelee(*this, c.prerequisite, c.specializationRequired, c.count), c.expected);
 }
 
-// Every one of a million alternatives is read, in time linear in their number.
-// Not a case of the table above: its texts would be built whenever the test
-// program starts, for every test it runs.
-TEST_F(RulesTest, statusLine_readsAMillionAlternatives)
+std::string Repeated(const std::string& text, int times)
 {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// The line shows the first thousand bytes of a prerequisite and no more: a
+// million alternatives would be megabytes of text in a two-line box, and in
+// every undo step taken while the mouse rests there. Not cases of the table
+// above: their texts would be built whenever the test program starts.
+TEST_F(RulesTest, statusLine_cutsAPrerequisitePastAThousandBytes)
+{
+    const std::string head = "Melee: Click to specialize\r\n    Prerequisites: ";
+    // "Riding|" is 7 bytes: the thousandth byte ends the 143rd "Riding".
     EXPECT_EQ(StatusOfMelee(*this, MillionAlternatives("|"), false, 0),
-              "Melee: Click to specialize\r\n    Prerequisites: " + MillionAlternatives(" or ") + " at level 2");
+              head + Repeated("Riding or ", 142) + "Riding… at level 2");
+    const std::string thousandBytes = "Ab" + Repeated("|Riding", 142) + "|Abc";
+    ASSERT_EQ(thousandBytes.size(), 1000u);
+    EXPECT_EQ(StatusOfMelee(*this, thousandBytes, false, 0),
+              head + "Ab" + Repeated(" or Riding", 142) + " or Abc at level 2")
+        << "exactly a thousand bytes are shown whole";
+    // Two-byte letters from the second byte on: the thousandth byte would
+    // split one, so the cut comes before it.
+    EXPECT_EQ(StatusOfMelee(*this, "x" + Repeated("é", 600), false, 0),
+              head + "x" + Repeated("é", 499) + "… at level 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(
