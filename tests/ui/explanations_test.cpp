@@ -6,6 +6,7 @@
 #include "scratchsettings.h"
 #include "windowdriver.h"
 #include "windowlookup.h"
+#include "windowsession.h"
 #include "ui/cataloguereportdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/quickguidedialog.h"
@@ -68,18 +69,12 @@ void ExplanationsTest::initTestCase()
 void ExplanationsTest::init()
 {
     m_settings->clear();
-    m_window = std::make_unique<vantorel::MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_modals.start();
+    QVERIFY(OpenWindow(m_window, m_modals));
 }
 
 void ExplanationsTest::cleanup()
 {
-    m_modals.stop();
-    m_window.reset();
-    QCOMPARE(m_modals.unexpected(), QStringList());
-    QVERIFY2(m_modals.done(), "an expected modal window never opened");
+    QCOMPARE(CloseWindow(m_window, m_modals), QStringList());
 }
 
 void ExplanationsTest::buttons_sayWhatTheClickThenDoes_data()

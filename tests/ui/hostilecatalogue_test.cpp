@@ -8,6 +8,7 @@
 #include "ui/mainwindow.h"
 #include "windowdriver.h"
 #include "windowlookup.h"
+#include "windowsession.h"
 
 #include <QByteArray>
 #include <QLabel>
@@ -40,6 +41,7 @@ class HostileCatalogueTest final : public QObject {
 
   private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void millionAlternatives_everyTextAboutTheSkillStaysShort();
@@ -57,17 +59,16 @@ void HostileCatalogueTest::initTestCase()
 {
     QVERIFY(UseCatalogue(m_directory, MillionAlternativesCatalogue().constData()));
     m_settings = std::make_unique<ScratchSettings>();
-    m_window = std::make_unique<vantorel::MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_modals.start();
+}
+
+void HostileCatalogueTest::init()
+{
+    QVERIFY(OpenWindow(m_window, m_modals));
 }
 
 void HostileCatalogueTest::cleanup()
 {
-    m_modals.stop();
-    QCOMPARE(m_modals.unexpected(), QStringList());
-    QVERIFY2(m_modals.done(), "an expected modal window never opened");
+    QCOMPARE(CloseWindow(m_window, m_modals), QStringList());
 }
 
 void HostileCatalogueTest::millionAlternatives_everyTextAboutTheSkillStaysShort()

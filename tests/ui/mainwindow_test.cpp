@@ -3,6 +3,7 @@
 #include "scratchsettings.h"
 #include "windowdriver.h"
 #include "windowlookup.h"
+#include "windowsession.h"
 #include "ui/mainwindow.h"
 #include "ui/specialform.h"
 
@@ -131,18 +132,12 @@ void MainWindowTest::initTestCase()
 void MainWindowTest::init()
 {
     m_settings->clear();
-    m_window = std::make_unique<vantorel::MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_modals.start();
+    QVERIFY(OpenWindow(m_window, m_modals));
 }
 
 void MainWindowTest::cleanup()
 {
-    m_modals.stop();
-    m_window.reset();
-    QCOMPARE(m_modals.unexpected(), QStringList());
-    QVERIFY2(m_modals.done(), "an expected modal window never opened");
+    QCOMPARE(CloseWindow(m_window, m_modals), QStringList());
 }
 
 void MainWindowTest::click(const QString& buttonName) const

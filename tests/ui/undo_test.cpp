@@ -8,6 +8,7 @@
 #include "ui/specialform.h"
 #include "windowdriver.h"
 #include "windowlookup.h"
+#include "windowsession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,18 +121,12 @@ void UndoTest::initTestCase()
 void UndoTest::init()
 {
     m_settings->clear();
-    m_window = std::make_unique<vantorel::MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_modals.start();
+    QVERIFY(OpenWindow(m_window, m_modals));
 }
 
 void UndoTest::cleanup()
 {
-    m_modals.stop();
-    m_window.reset();
-    QCOMPARE(m_modals.unexpected(), QStringList());
-    QVERIFY2(m_modals.done(), "an expected modal window never opened");
+    QCOMPARE(CloseWindow(m_window, m_modals), QStringList());
 }
 
 // Selects the box's whole text and types over it key by key, as a user does.
