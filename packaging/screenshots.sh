@@ -1,24 +1,45 @@
 #!/bin/sh
-# Takes the window's pictures in docs/ at 100 %, 150 % and 200 % scale
-# (QT_SCALE_FACTOR): both tabs side by side, the sample catalogue on the
-# Skills tab, each picture at the screen's own pixels.
+# Takes the README's pictures of the window in docs/, from the real program on
+# a virtual screen, driven as a user would drive it (keys and the mouse):
+#   scale-100.png, scale-150.png, scale-200.png  the three tabs side by side at
+#       100 %, 150 % and 200 % scale (QT_SCALE_FACTOR), at the screen's pixels;
+#   attributes-tab.png, skills-tab.png  those two tabs at 100 % (the Sheet
+#       tab's own picture comes from packaging/sheet-pictures.sh);
+#   tooltip.png  what a "+" would do; refusal-notice.png  a refused "+";
+#   edit-menu.png, specialization-dialog.png, catalogue-report.png,
+#   quick-guide.png.
+# The character is a small one written here; the catalogue is the sample one
+# beside the program.
 # Usage: packaging/screenshots.sh [PROGRAM]   (default: build/src/app/zaduzir)
 # Needs Debian's xvfb, imagemagick and xdotool.
 set -eu
 cd "$(dirname "$0")/.."
+docs=$(pwd)/docs
 program=$(realpath "${1:-build/src/app/zaduzir}")
 display=:97
 work=$(mktemp -d)
 
 Xvfb $display -screen 0 1600x1200x24 -nolisten tcp -noreset &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+app=""
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=$display
 sleep 1
 
-for scale in 100 150 200; do
-    # An empty working directory: the program reads the catalogue beside it.
-    (cd "$work" && QT_SCALE_FACTOR=$(echo "$scale" | awk '{ print $1 / 100 }') exec "$program") &
+# Agility 2, Knowledge 1, Perception 1; a few Agility skills, one complex with
+# a specialization, Lockpicking at the cap New Player Limits put on it.
+printf '%s\r\n' '<NAME>Mara Quill</NAME>' '<SETTING>2</SETTING>' \
+    '<ATT_AGILITY>2</ATT_AGILITY>' '<ATT_APPEARANCE>0</ATT_APPEARANCE>' '<ATT_BUILD>0</ATT_BUILD>' \
+    '<ATT_CREATIVITY>0</ATT_CREATIVITY>' '<ATT_FITNESS>0</ATT_FITNESS>' '<ATT_INFLUENCE>0</ATT_INFLUENCE>' \
+    '<ATT_KNOWLEDGE>1</ATT_KNOWLEDGE>' '<ATT_PERCEPTION>1</ATT_PERCEPTION>' '<ATT_PSYCHE>0</ATT_PSYCHE>' \
+    '<ATT_WILLPOWER>0</ATT_WILLPOWER>' '<SKILL_MELEE>2</SKILL_MELEE>' '<SKILL_FENCING>1-1</SKILL_FENCING>' \
+    '<SKILL_DODGE>2</SKILL_DODGE>' '<SKILL_STEALTH>1</SKILL_STEALTH>' \
+    '<SKILL_LOCKPICKING>4-1</SKILL_LOCKPICKING>' '<SKILL_HISTORY>1</SKILL_HISTORY>' >"$work/mara.chr"
+
+# Starts the program on the character at `$1` % scale; sets $app and $window.
+start() {
+    # The working directory holds no catalogue: the one beside the program is read.
+    (cd "$work" && QT_SCALE_FACTOR=$(echo "$1" | awk '{ print $1 / 100 }') exec "$program" mara.chr) &
     app=$!
     window=""
     tries=0
@@ -27,15 +48,105 @@ for scale in 100 150 200; do
         window=$(xdotool search --name "Vantorel Character Generation" 2>/dev/null | head -n 1) || true
         tries=$((tries + 1))
     done
-    [ -n "$window" ] || { echo "no window at $scale %" >&2; exit 1; }
+    [ -n "$window" ] || { echo "no window at $1 %" >&2; exit 1; }
     sleep 0.5
-    import -window "$window" "$work/attributes.png"
     xdotool windowfocus --sync "$window"
-    xdotool key ctrl+Tab
-    sleep 0.5
-    import -window "$window" "$work/skills.png"
-    convert "$work/attributes.png" "$work/skills.png" -background white +append "PNG24:docs/scale-$scale.png"
-    kill $app
-    wait $app 2>/dev/null || true
+}
+
+stop() {
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=""
+}
+
+# The screen around the window, `$1` pixels wider and `$2` taller: for what
+# opens outside it (tooltips, menus, dialogs).
+around() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root -crop "$((WIDTH + $1))x$((HEIGHT + $2))+$((X - 10))+$((Y - 10))" "PNG24:$3"
+}
+
+# Moves the mouse onto the point (x, y) of the window, from elsewhere, so
+# that the control under it hears the mouse enter.
+point() {
+    xdotool mousemove --window "$window" 5 5
+    sleep 0.3
+    xdotool mousemove --window "$window" "$1" "$2"
+}
+
+for scale in 100 150 200; do
+    start "$scale"
+    for tab in attributes skills sheet; do
+        import -window "$window" "$work/$tab.png"
+        xdotool key --window "$window" ctrl+Tab
+        sleep 0.5
+    done
+    convert "$work/attributes.png" "$work/skills.png" "$work/sheet.png" -background white +append \
+        "PNG24:$docs/scale-$scale.png"
     echo "docs/scale-$scale.png"
+    stop
 done
+for tab in attributes skills; do
+    convert "$work/$tab.png" "PNG24:$docs/$tab-tab.png"
+    echo "docs/$tab-tab.png"
+done
+
+# The positions below are those of the window at 100 %, which places its
+# controls by hand.
+start 100
+point 177 187 # Build's "+"
+sleep 2
+around 300 40 "$docs/tooltip.png"
+echo docs/tooltip.png
+
+xdotool click 1 # the Build raised: one step to undo
+sleep 0.3
+xdotool mousemove --window "$window" 56 8 click 1 # the Edit menu
+sleep 0.7
+around 120 40 "$docs/edit-menu.png"
+echo docs/edit-menu.png
+xdotool key Escape
+sleep 0.3
+
+xdotool mousemove --window "$window" 96 31 click 1 # the Skills tab
+sleep 0.5
+point 358 168 # Lockpicking's "+", at its cap
+sleep 0.3
+xdotool click 1
+sleep 0.7
+around 20 20 "$docs/refusal-notice.png"
+echo docs/refusal-notice.png
+
+point 105 208 # Fencing's name opens the specialization dialog
+sleep 0.3
+xdotool click 1
+sleep 1
+around 20 20 "$docs/specialization-dialog.png"
+echo docs/specialization-dialog.png
+xdotool key Escape
+sleep 0.5
+
+for entry in "Skill Catalogue:catalogue-report" "How Points Work:quick-guide"; do
+    title=${entry%%:*}
+    xdotool mousemove --window "$window" 158 8 click 1 # the Help menu
+    sleep 0.5
+    # "How Points Work" is the first item, "Skill Catalogue..." the second.
+    if [ "$title" = "Skill Catalogue" ]; then
+        xdotool key Down
+    fi
+    xdotool key Down Return
+    dialog=""
+    tries=0
+    while [ -z "$dialog" ] && [ $tries -lt 50 ]; do
+        sleep 0.1
+        dialog=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) || true
+        tries=$((tries + 1))
+    done
+    [ -n "$dialog" ] || { echo "no $title dialog" >&2; exit 1; }
+    sleep 0.5
+    import -window "$dialog" "PNG24:$docs/${entry#*:}.png"
+    echo "docs/${entry#*:}.png"
+    xdotool key Escape
+    sleep 0.5
+done
+stop

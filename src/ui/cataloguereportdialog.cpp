@@ -14,7 +14,7 @@ namespace vantorel {
 CatalogueReportDialog::CatalogueReportDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CatalogueReportDialog"));
-    setWindowTitle(QStringLiteral("Skill Catalogue"));
+    setWindowTitle(tr("Skill Catalogue"));
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("CatalogueSummary"));
@@ -29,7 +29,7 @@ CatalogueReportDialog::CatalogueReportDialog(QWidget* parent) : QDialog(parent)
     m_text->setReadOnly(true);
     // The category counts stand in columns.
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_text->setAccessibleName(QStringLiteral("Skill catalogue report"));
+    m_text->setAccessibleName(tr("Skill catalogue report"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));

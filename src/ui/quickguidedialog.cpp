@@ -12,13 +12,13 @@ namespace vantorel {
 QuickGuideDialog::QuickGuideDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("QuickGuideDialog"));
-    setWindowTitle(QStringLiteral("How Points Work"));
+    setWindowTitle(tr("How Points Work"));
 
     m_page = new QTextBrowser(this);
     m_page->setObjectName(QStringLiteral("QuickGuideText"));
     m_page->setOpenLinks(false);
     m_page->setOpenExternalLinks(false);
-    m_page->setAccessibleName(QStringLiteral("How points work"));
+    m_page->setAccessibleName(tr("How points work"));
     m_page->setHtml(QString::fromStdString(QuickGuideHtml(MeasureQuickGuideFigures())));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
