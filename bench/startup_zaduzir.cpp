@@ -3,7 +3,7 @@
 // painted. The program itself takes no such instruction.
 
 #include "quitwhenshown.h"
-#include "ui/appversion.h"
+#include "core/programversion.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

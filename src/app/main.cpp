@@ -1,7 +1,7 @@
 #include "app/checkcatalogue.h"
 #include "app/commandline.h"
 #include "app/exportcommand.h"
-#include "ui/appversion.h"
+#include "core/programversion.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/characterrecord.h"
+#include "core/programversion.h"
 
 #include <array>
 #include <string>
@@ -10,9 +11,6 @@
 namespace vantorel {
 
 class CharacterRules;
-
-// The program and version every printed or exported sheet names at its foot.
-inline constexpr std::string_view kProgramNameAndVersion = "Vantorel Character Generation 1.0";
 
 // One attribute as the sheet shows it.
 struct SheetAttribute final {
