@@ -1,8 +1,9 @@
 #include "files/exportfile.h"
 
+#include "files/atomicsave.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 namespace vantorel {
@@ -23,7 +24,7 @@ std::string Quoted(const QString& path)
 }
 
 // The reasons a person can act on, found before anything is written; the
-// save file's own message covers the rest.
+// atomic save's own message covers the rest.
 std::string ReasonToRefuse(const QFileInfo& target)
 {
     if (target.isDir()) {
@@ -56,30 +57,11 @@ ExportOutcome WriteExportFile(const std::string& fileName, std::string_view byte
     if (const std::string reason = ReasonToRefuse(QFileInfo(path)); !reason.empty()) {
         return Refused(fileName, reason);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Refused(fileName, file.errorString().toStdString());
-    }
-    // A disk that fills up takes a write only in part; writing the rest makes
-    // it say why it refuses.
-    while (!bytes.empty()) {
-        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (written <= 0) {
-            const std::string reason = file.errorString().toStdString();
-            file.cancelWriting();
-            return Refused(fileName, reason);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    // commit() replaces the target even when the last flush failed, so the
-    // flush is made and checked first.
-    if (!file.flush()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return Refused(fileName, reason);
-    }
-    if (!file.commit()) {
-        return Refused(fileName, file.errorString().toStdString());
+    // The same atomic save as a character's: a target that is no regular file
+    // (a named pipe, a device) is refused rather than replaced, and a sheet
+    // counts as written only once the disk has confirmed it.
+    if (const AtomicSaveOutcome saved = SaveAtomically(fileName, bytes); !saved.Ok()) {
+        return Refused(fileName, saved.problem + ".");
     }
     return {true, {}};
 }

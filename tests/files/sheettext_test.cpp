@@ -1,6 +1,6 @@
 // The plain-text sheet: the rich character's text against a kept copy, names
 // that would break Markdown, names of any length and script, and writing the
-// file whole or not at all.
+// file whole or not at all, never in place of something that is no file.
 
 #include "files/sheettext.h"
 
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -183,6 +184,23 @@ TEST_F(SheetTextFileTest, refusesAFolderAndAMissingFolder)
     ExpectRefused(m_scratch.Path() / "gone" / "sheet.md",
                   "the folder \"" + PathText(m_scratch.Path() / "gone") + "\" does not exist.");
     EXPECT_FALSE(WriteSheetText("", m_sheet).ok);
+}
+
+// A named pipe or a device in the sheet's place is refused and left where it
+// is: replaced by a regular file, it would no longer be what other programs
+// (or, for root, the system) rely on.
+TEST_F(SheetTextFileTest, refusesANamedPipeAndADevice_leavingThemInPlace)
+{
+    const fs::path pipe = m_scratch.Path() / "pipe.md";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ExpectRefused(pipe, "it is a named pipe, not a file, so it is not replaced.");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+
+    const fs::path device = m_scratch.Path() / "null.md";
+    fs::create_symlink("/dev/null", device);
+    ExpectRefused(device, "it is a device, not a file, so it is not replaced.");
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 TEST_F(SheetTextFileTest, refusesReadOnlyFileAndFolder_keepingTheOldFile)
