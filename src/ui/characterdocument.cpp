@@ -241,6 +241,11 @@ void CharacterDocument::markSaved(const QString& path)
     DesktopSettings::NoteFileUsed(m_filePath);
 }
 
+QString CharacterDocument::DialogFolder() const
+{
+    return StartFolder(m_filePath, DesktopSettings::LastFolder(), ToQString(m_rules.Record().ProgramDirectory));
+}
+
 QString CharacterDocument::askForCharacterFile(QFileDialog::AcceptMode mode)
 {
     // Built by hand rather than through the static helpers so the dialog keeps
@@ -249,8 +254,7 @@ QString CharacterDocument::askForCharacterFile(QFileDialog::AcceptMode mode)
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(
-        StartFolder(m_filePath, DesktopSettings::LastFolder(), ToQString(m_rules.Record().ProgramDirectory)));
+    dialog.setDirectory(DialogFolder());
     const QString characterFiles = tr("Character Files (*.chr)");
     dialog.setNameFilters({tr("All Files (*.*)"), characterFiles});
     dialog.selectNameFilter(characterFiles);

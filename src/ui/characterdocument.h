@@ -86,6 +86,10 @@ public:
     // The file last loaded or saved (absolute), empty before any.
     const QString& FilePath() const { return m_filePath; }
 
+    // Where a file dialog about this character opens: beside its file, else
+    // in the folder last used, else where the desktop expects (StartFolder).
+    QString DialogFolder() const;
+
     // Whether the character differs from the one last loaded or saved (at
     // start-up, from the fresh character).
     bool IsModified() const { return m_modified; }

@@ -124,8 +124,10 @@ void SheetCommands::exportSheet(const QString& filter, const QString& suffix, co
 QString SheetCommands::askForExportFile(const CharacterSheet& sheet, const QString& filter,
                                         const QString& suffix)
 {
-    if (m_exportDirectory.isEmpty()) {
-        m_exportDirectory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString directory = m_exportDirectory;
+    if (directory.isEmpty()) {
+        directory = m_startFolder ? m_startFolder()
+                                  : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
     QFileDialog dialog(m_window, tr("Export Sheet"));
     dialog.setObjectName(QStringLiteral("ExportDialog"));
@@ -133,7 +135,7 @@ QString SheetCommands::askForExportFile(const CharacterSheet& sheet, const QStri
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({filter, tr("All Files (*)")});
     dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(m_exportDirectory);
+    dialog.setDirectory(directory);
     dialog.selectFile(FileNameOf(sheet, suffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

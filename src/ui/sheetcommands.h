@@ -40,6 +40,11 @@ class SheetCommands final : public QObject {
     // default, where the build and the installation put it.
     void setPrintPluginDirectory(const QString& directory) { m_pluginDirectory = directory; }
 
+    // Where the export dialog opens until the user has exported once (then
+    // where that export went); asked each time, as the character's file may
+    // have changed. The user's documents folder when unset.
+    void setStartFolder(std::function<QString()> folder) { m_startFolder = std::move(folder); }
+
     // The commands, as the menu runs them: each shows its dialog and, on a
     // failure, a warning box that says why.
     void print();
@@ -68,6 +73,7 @@ class SheetCommands final : public QObject {
     QString m_pluginDirectory;
     QPluginLoader* m_loader = nullptr;
     QString m_exportDirectory; // where the last export went
+    std::function<QString()> m_startFolder;
 };
 
 } // namespace vantorel

@@ -54,6 +54,7 @@ class SheetCommandsTest final : public QObject {
     void exportText_writesTheTextSheetWhereTheUserChose();
     void exportPdf_suggestsTheNameAndWritesOnePage();
     void exportFailure_warnsWithTheReason();
+    void exportDialog_opensInTheStartFolderThenWhereTheLastExportWent();
     void printPreview_showsOnePage();
     void print_toAPdfFile();
     void missingPlugin_warnsInsteadOfPrinting();
@@ -64,9 +65,10 @@ class SheetCommandsTest final : public QObject {
         return FindNamed<QAction>(m_window.get(), QLatin1String(name));
     }
     // Answers the next file dialog by typing `fileName`, then runs `accepted`
-    // before the dialog returns; keeps the name it offered.
+    // before the dialog returns; keeps the name it offered and the folder it
+    // opened in.
     void expectExportDialog(const QString& fileName, QString* offered = nullptr,
-                            const std::function<void()>& accepted = {});
+                            const std::function<void()>& accepted = {}, QString* openedIn = nullptr);
     void expectWarning(QString* text);
 
     QTemporaryDir m_scratch;
@@ -108,9 +110,9 @@ void SheetCommandsTest::cleanup()
 }
 
 void SheetCommandsTest::expectExportDialog(const QString& fileName, QString* offered,
-                                           const std::function<void()>& accepted)
+                                           const std::function<void()>& accepted, QString* openedIn)
 {
-    m_modals.expect([fileName, offered, accepted](QWidget* modal) {
+    m_modals.expect([fileName, offered, accepted, openedIn](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog || dialog->objectName() != QLatin1String("ExportDialog")) {
             modal->close();
@@ -119,6 +121,9 @@ void SheetCommandsTest::expectExportDialog(const QString& fileName, QString* off
         auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (offered) {
             *offered = nameBox->text();
+        }
+        if (openedIn) {
+            *openedIn = dialog->directory().absolutePath();
         }
         QTimer::singleShot(0, dialog, [dialog, nameBox, fileName, accepted] {
             nameBox->setText(fileName);
@@ -199,6 +204,25 @@ void SheetCommandsTest::exportFailure_warnsWithTheReason()
         warning,
         QStringLiteral("Could not write \"%1/iskra.md\": the folder \"%1\" does not exist.").arg(folder));
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+void SheetCommandsTest::exportDialog_opensInTheStartFolderThenWhereTheLastExportWent()
+{
+    QVERIFY(QDir(m_scratch.path()).mkdir(QStringLiteral("characters")));
+    QVERIFY(QDir(m_scratch.path()).mkdir(QStringLiteral("exports")));
+    const QString characters = m_scratch.filePath(QStringLiteral("characters"));
+    const QString exports = m_scratch.filePath(QStringLiteral("exports"));
+    m_commands->setStartFolder([characters] { return characters; });
+    QString first;
+    QString second;
+    expectExportDialog(exports + QStringLiteral("/iskra.md"), nullptr, {}, &first);
+    expectExportDialog(exports + QStringLiteral("/iskra.pdf"), nullptr, {}, &second);
+
+    action("ExportText")->trigger();
+    action("ExportPdf")->trigger();
+
+    QCOMPARE(first, characters);
+    QCOMPARE(second, exports);
 }
 
 void SheetCommandsTest::printPreview_showsOnePage()
