@@ -7,6 +7,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace vantorel {
 
@@ -60,6 +63,13 @@ void SheetPrinter::preview(QWidget* parent, const CharacterSheet& sheet)
     SetUp(printer, sheet);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    // Qt's own size shows the page too small to read: take most of the
+    // screen's height, and about a page's width beside it.
+    if (const QScreen* screen = parent != nullptr ? parent->screen() : nullptr) {
+        const QRect available = screen->availableGeometry();
+        const int height = available.height() * 9 / 10;
+        dialog.resize(std::min(available.width(), height * 4 / 5), height);
+    }
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
             [&sheet](QPrinter* target) { PaintOn(*target, sheet); });
     dialog.exec();

@@ -24,6 +24,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -229,9 +230,11 @@ void SheetCommandsTest::printPreview_showsOnePage()
 {
     int pages = -1;
     QString title;
-    m_modals.expect([&pages, &title](QWidget* modal) {
+    QSize size;
+    m_modals.expect([&pages, &title, &size](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
         if (dialog && dialog->objectName() == QLatin1String("PrintPreviewDialog")) {
+            size = dialog->size();
             auto* preview = dialog->findChild<QPrintPreviewWidget*>();
             QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() > 0, 5000);
             pages = preview->pageCount();
@@ -243,6 +246,14 @@ void SheetCommandsTest::printPreview_showsOnePage()
     action("PrintPreview")->trigger();
 
     QCOMPARE(pages, 1);
+    // Big enough to read the page: most of the screen's height.
+    const QRect screen = m_window->screen()->availableGeometry();
+    QVERIFY2(size.height() >= screen.height() * 8 / 10 && size.width() <= screen.width(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
     QCOMPARE(title, QStringLiteral("Iskra Velmorn"));
 }
 
