@@ -1,0 +1,559 @@
+#include "core/characterrules.h"
+
+#include "core/rulehelpers.h"
+#include "core/saturate.h"
+#include "core/texthelpers.h"
+
+#include <algorithm>
+#include <string_view>
+
+// Skills: levels raised, lowered and typed, their caps and prerequisites,
+// the recalculation of skill points, specializations, and the grid of the
+// category on show with its status line.
+
+namespace vantorel {
+
+using rulehelpers::AttributeName;
+using rulehelpers::Decimal;
+using rulehelpers::Square;
+
+namespace {
+
+// The most of one catalogue text (a prerequisite, a name in it) that a line
+// on screen spells out, in bytes. A line has room for a hundred characters
+// or so; a catalogue line may hold a million alternatives, whose megabytes
+// would otherwise be laid out on every hover, copied into every hint and
+// warning, and kept in every undo step taken while the mouse rests on the row.
+constexpr std::size_t kShownCatalogueTextBytes = 1000;
+
+// The first kShownCatalogueTextBytes of `text` at most, cut at the start of a
+// character.
+std::string_view ShownPart(std::string_view text)
+{
+    if (text.size() <= kShownCatalogueTextBytes) {
+        return text;
+    }
+    std::size_t cut = kShownCatalogueTextBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return text.substr(0, cut);
+}
+
+// `text` whole, or its shown part and "…".
+std::string Shortened(std::string_view text)
+{
+    const std::string_view part = ShownPart(text);
+    return part.size() == text.size() ? std::string(text) : std::string(part) + "…";
+}
+
+// Appends "A|B" and "A&B" as the status line reads them, "A or B" and
+// "A and B", in one pass; a long prerequisite is cut as Shortened cuts it.
+void AppendReadablePrerequisite(std::string& text, std::string_view prerequisite)
+{
+    const std::string_view shown = ShownPart(prerequisite);
+    if (shown.size() < prerequisite.size()) {
+        AppendReadablePrerequisite(text, shown);
+        text += "…";
+        return;
+    }
+    static constexpr std::string_view kOr = " or ";
+    static constexpr std::string_view kAnd = " and ";
+    const auto ors = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '|'));
+    const auto ands = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '&'));
+    const std::size_t start = text.size();
+    text.resize(start + prerequisite.size() + ors * (kOr.size() - 1) + ands * (kAnd.size() - 1));
+    auto out = text.begin() + static_cast<std::ptrdiff_t>(start);
+    for (const char c : prerequisite) {
+        if (c == '|') {
+            out = std::copy(kOr.begin(), kOr.end(), out);
+        } else if (c == '&') {
+            out = std::copy(kAnd.begin(), kAnd.end(), out);
+        } else {
+            *out++ = c;
+        }
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- skill levels
+
+SkillSlot CharacterRules::SlotOfRow(int row) const
+{
+    return SkillSlot{m_record.CurrentCategory, static_cast<int16_t>(row)};
+}
+
+bool CharacterRules::IsUsableRow(int row) const
+{
+    // Hidden rows take no input: they hold no skill.
+    return row >= 0 && row < kShownRowCount && m_shown.Rows[row].Visible;
+}
+
+bool CharacterRules::IsDamageSkill(SkillSlot slot) const
+{
+    return m_catalogue->MeleeSlot == slot || m_catalogue->HandToHandSlot == slot;
+}
+
+int16_t CharacterRules::LevelOf(const std::string& skillName) const
+{
+    // A name that no skill carries can never be met.
+    const auto slot = m_catalogue->FindSkill(skillName);
+    return slot ? m_record.SkillLevel[slot->category][slot->row] : int16_t{0};
+}
+
+bool CharacterRules::PrerequisitesMet(SkillSlot slot) const
+{
+    std::string rest = m_catalogue->SkillPrerequisite[slot.category][slot.row];
+    if (rest.empty()) {
+        return true;
+    }
+    if (rest.find('|') != std::string::npos) {
+        const std::string first = GetToken(rest, '|');
+        return LevelOf(first) >= 2 || LevelOf(rest) >= 2;
+    }
+    if (rest.find('&') != std::string::npos) {
+        const std::string first = GetToken(rest, '&');
+        return LevelOf(first) >= 2 && LevelOf(rest) >= 2;
+    }
+    return LevelOf(rest) >= 2;
+}
+
+std::optional<SkillSlot> CharacterRules::FindDependentSkill(SkillSlot slot) const
+{
+    const std::string& name = m_catalogue->NameAt(slot);
+    for (int c = 0; c < kCategoryCount; ++c) {
+        for (int r = 0; r < kShownRowCount; ++r) {
+            if (m_record.SkillLevel[c][r] != 0 &&
+                m_catalogue->SkillPrerequisite[c][r].find(name) != std::string::npos) {
+                return SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void CharacterRules::WarnPrerequisiteFor(SkillSlot skill, SkillSlot dependent)
+{
+    const std::string& name = m_catalogue->NameAt(dependent);
+    m_screen.ShowWarning(std::string(kPrerequisiteForWarning) + name,
+                         name + " is at level " + Decimal(m_record.SkillLevel[dependent.category][dependent.row]) +
+                             " and names " + m_catalogue->NameAt(skill) + " in its prerequisites; lower " + name +
+                             " to 0 first.");
+}
+
+void CharacterRules::WarnPrerequisitesMissing(SkillSlot slot)
+{
+    m_screen.ShowWarning(std::string(kPrerequisitesNotMetWarning), MissingPrerequisites(slot));
+}
+
+std::string CharacterRules::SpecializationCostLine()
+{
+    return "Each specialization costs " + Decimal(kSpecializationCost) + " skill points";
+}
+
+std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
+{
+    // Read the way PrerequisitesMet reads it, so the sentence names exactly
+    // the names it looked up.
+    const auto needed = [this](const std::string& name) {
+        if (!m_catalogue->FindSkill(name)) {
+            return Shortened(name) + " at level 2 (no skill of that name is on the skill list)";
+        }
+        return Shortened(name) + " at level 2 (now " + Decimal(LevelOf(name)) + ")";
+    };
+    std::string rest = m_catalogue->SkillPrerequisite[slot.category][slot.row];
+    if (rest.empty()) {
+        return {};
+    }
+    if (rest.find('|') != std::string::npos) {
+        const std::string first = GetToken(rest, '|');
+        return "Needs " + needed(first) + " or " + needed(rest);
+    }
+    if (rest.find('&') != std::string::npos) {
+        const std::string first = GetToken(rest, '&');
+        std::string missing;
+        for (const std::string& name : {first, rest}) {
+            if (LevelOf(name) < 2) {
+                missing += (missing.empty() ? "Needs " : " and ") + needed(name);
+            }
+        }
+        return missing;
+    }
+    return "Needs " + needed(rest);
+}
+
+void CharacterRules::RaiseSkillLevel(int row)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    const SkillSlot s = SlotOfRow(row);
+    const int level = m_record.SkillLevel[s.category][s.row];
+    long long amount = Square(level + 1) - Square(level);
+    if (m_catalogue->SkillComplex[s.category][s.row]) {
+        amount *= 2;
+    }
+    if (!PrerequisitesMet(s)) {
+        WarnPrerequisitesMissing(s);
+        WriteSkillBoxQuietly(row, Decimal(level));
+        return;
+    }
+    const int cap = SkillCap(s.category);
+    if (LowAttributeRule(s.category)) {
+        amount *= 2;
+    }
+    const std::string& name = m_catalogue->NameAt(s);
+    if (m_record.NewPlayerLimits && level >= cap) {
+        m_screen.Beep("Cannot raise " + name + " past " + Decimal(cap) + ": " + CapReason(s.category));
+        return;
+    }
+    if (m_catalogue->SpecializationRequired[s.category][s.row] && level == 2 &&
+        m_record.SpecializationCount[s.category][s.row] == 0) {
+        m_screen.Beep("Cannot raise " + name + " past 2 without a specialization: click its name to add one");
+        return;
+    }
+    if (amount > m_record.SkillPointsLeft) {
+        m_screen.Beep("Cannot raise " + name + " to " + Decimal(level + 1) + ": needs " + Decimal(amount) +
+                      " skill points, " + Decimal(m_record.SkillPointsLeft) + " left");
+        return;
+    }
+    if (m_record.NewPlayerLimits && level >= m_record.SkillLevelCap) {
+        m_screen.Beep("Cannot raise " + name + " past " + Decimal(m_record.SkillLevelCap) +
+                      ": New Player Limits cap every skill there");
+        return;
+    }
+    m_record.SuppressChange = true;
+    SetSkillPointsLeft(m_record.SkillPointsLeft - amount);
+    WriteSkillBox(row, Decimal(level + 1));
+    m_record.SkillLevel[s.category][s.row] = Saturate16(level + 1LL);
+    m_record.SuppressChange = false;
+    if (IsDamageSkill(s)) {
+        CalculateDerived();
+    }
+}
+
+void CharacterRules::LowerSkillLevel(int row)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    const SkillSlot s = SlotOfRow(row);
+    const int level = m_record.SkillLevel[s.category][s.row];
+    long long amount = Square(level) - Square(level - 1);
+    if (m_catalogue->SkillComplex[s.category][s.row]) {
+        amount *= 2;
+    }
+    if (LowAttributeRule(s.category)) {
+        amount *= 2;
+    }
+    if (level <= 0) {
+        m_screen.Beep("Cannot lower " + m_catalogue->NameAt(s) + " below 0");
+        return;
+    }
+    if (level == 2) {
+        if (const auto dependent = FindDependentSkill(s)) {
+            WarnPrerequisiteFor(s, *dependent);
+            WriteSkillBoxQuietly(row, Decimal(level));
+            return;
+        }
+    }
+    m_record.SuppressChange = true;
+    RefundSpecializations(row, static_cast<int16_t>(level));
+    SetSkillPointsLeft(m_record.SkillPointsLeft + amount);
+    WriteSkillBox(row, Decimal(level - 1));
+    m_record.SkillLevel[s.category][s.row] = static_cast<int16_t>(level - 1);
+    m_record.SuppressChange = false;
+    if (IsDamageSkill(s)) {
+        CalculateDerived();
+    }
+}
+
+void CharacterRules::RefundSpecializations(int row, int16_t levelBefore)
+{
+    const SkillSlot s = SlotOfRow(row);
+    int16_t& count = m_record.SpecializationCount[s.category][s.row];
+    if (count > 0 && levelBefore == 1) {
+        SetSkillPointsLeft(m_record.SkillPointsLeft + static_cast<long long>(kSpecializationCost) * count);
+        count = 0;
+        ShowSkillCaption(row, s);
+    }
+}
+
+void CharacterRules::SetSkillLevelText(int row, const std::string& text)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    WriteSkillBox(row, text);
+}
+
+void CharacterRules::WriteSkillBox(int row, const std::string& text)
+{
+    if (m_shown.Rows[row].LevelText == text) {
+        return;
+    }
+    m_shown.Rows[row].LevelText = text;
+    EnterSkillLevel(row, text);
+}
+
+void CharacterRules::WriteSkillBoxQuietly(int row, const std::string& text)
+{
+    m_record.SuppressChange = true;
+    WriteSkillBox(row, text);
+    m_record.SuppressChange = false;
+}
+
+void CharacterRules::EnterSkillLevel(int row, const std::string& text)
+{
+    const SkillSlot s = SlotOfRow(row);
+    // The damage values follow this box even for the system's own writes.
+    if (m_catalogue->HandToHandSlot == s) {
+        CalculateDerived();
+    }
+    if (m_catalogue->MeleeSlot == s) {
+        CalculateDerived();
+    }
+    if (m_record.SuppressChange) {
+        return;
+    }
+    const int level = m_record.SkillLevel[s.category][s.row];
+    const std::optional<int16_t> parsed = ParseNum(text);
+    int entry = parsed.value_or(0);
+    if (entry < 2) {
+        if (const auto dependent = FindDependentSkill(s)) {
+            WarnPrerequisiteFor(s, *dependent);
+            WriteSkillBoxQuietly(row, Decimal(level));
+            return;
+        }
+    }
+    if (!parsed) {
+        WriteSkillBoxQuietly(row, "0");
+    }
+    entry = std::max(entry, 0);
+    if (entry > 2 && m_catalogue->SpecializationRequired[s.category][s.row] &&
+        m_record.SpecializationCount[s.category][s.row] == 0) {
+        m_screen.Beep(m_catalogue->NameAt(s) + " cannot pass level 2 without a specialization: set to 2");
+        entry = 2;
+        WriteSkillBoxQuietly(row, "2");
+    }
+    if (!PrerequisitesMet(s)) {
+        WarnPrerequisitesMissing(s);
+        WriteSkillBoxQuietly(row, Decimal(level));
+        return;
+    }
+    long long amount = Square(entry) - Square(level);
+    if (m_catalogue->SkillComplex[s.category][s.row]) {
+        amount *= 2;
+    }
+    const int cap = SkillCap(s.category);
+    const bool lowAttribute = LowAttributeRule(s.category);
+    if (lowAttribute) {
+        amount *= 2;
+    }
+    if (entry > cap || entry > m_record.SkillLevelCap) {
+        const std::string refused = "Cannot set " + m_catalogue->NameAt(s) + " to " + Decimal(entry) + ": ";
+        m_screen.Beep(refused + (entry > m_record.SkillLevelCap
+                                     ? "no skill goes past level " + Decimal(m_record.SkillLevelCap)
+                                     : CapReason(s.category) + (lowAttribute ? "" : ", which is " + Decimal(cap))));
+        WriteSkillBoxQuietly(row, Decimal(level));
+        return;
+    }
+    // No check against the points left, and no colour refresh: a typed level
+    // may overspend until the next recalculation shows it.
+    SetSkillPointsLeft(m_record.SkillPointsLeft - amount);
+    m_record.SkillLevel[s.category][s.row] = static_cast<int16_t>(entry);
+    if (IsDamageSkill(s)) {
+        CalculateDerived();
+    }
+}
+
+bool CharacterRules::LowAttributeRule(int category) const
+{
+    return m_record.NewPlayerLimits && m_record.AttributeValue[category] + 2 < 1;
+}
+
+int CharacterRules::SkillCap(int category) const
+{
+    return LowAttributeRule(category) ? 1 : m_record.AttributeValue[category] + 2;
+}
+
+std::string CharacterRules::CapReason(int category) const
+{
+    const std::string attribute = AttributeName(category);
+    if (LowAttributeRule(category)) {
+        return "New Player Limits cap it at 1 while " + attribute + " is below -1";
+    }
+    return (m_record.NewPlayerLimits ? "New Player Limits cap it at " : "it may not pass ") + attribute + " + 2";
+}
+
+void CharacterRules::SetSkillPointsLeft(long long value)
+{
+    m_record.SkillPointsLeft = Saturate16(value);
+    m_shown.RemainingSkillPoints = Decimal(m_record.SkillPointsLeft);
+}
+
+// ---------------------------------------------------------------- recalculation
+
+void CharacterRules::RecalcSkillPoints()
+{
+    long long total = m_record.SkillPool;
+    for (int c = 0; c < kSkillCategoryCount; ++c) {
+        const int attribute = m_record.AttributeValue[c];
+        const bool capped = attribute >= -1;
+        const bool heldToOne = attribute < -1 && m_record.NewPlayerLimits;
+        auto& levels = m_record.SkillLevel[c];
+        const auto& counts = m_record.SpecializationCount[c];
+        const auto& complex = m_catalogue->SkillComplex[c];
+        for (int r = 0; r < kRowCount; ++r) {
+            int16_t& level = levels[r];
+            if (capped && level > attribute + 2) {
+                level = static_cast<int16_t>(attribute + 2);
+            }
+            if (heldToOne && level > 0) {
+                level = 1;
+            }
+            total -= SkillCost(level, complex[r], heldToOne, counts[r]);
+        }
+    }
+    ShowSkillMax();
+    SetSkillPointsLeft(total);
+    ShowSkillCategory(SelectedCategory());
+    ValidateSkillPoints();
+    // A clamp may have lowered the Melee or Hand-to-Hand level outside the
+    // category on show; never leave the damage values stale.
+    CalculateDerived();
+}
+
+void CharacterRules::ValidateSkillPoints()
+{
+    m_shown.RemainingSkillPointsRed = m_record.SkillPointsLeft < 0;
+}
+
+// ---------------------------------------------------------------- specializations
+
+void CharacterRules::EditSpecializations(int row)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    const SkillSlot s = SlotOfRow(row);
+    if (m_record.SkillLevel[s.category][s.row] <= 0) {
+        m_screen.ShowWarning("You can't specialize until you have at least 1 level in a skill",
+                             "Raise " + m_catalogue->NameAt(s) + " to level 1 first.");
+        return;
+    }
+    int16_t& count = m_record.SpecializationCount[s.category][s.row];
+    const int16_t chosen =
+        std::max<int16_t>(0, m_screen.RunSpecializationDialog(m_catalogue->NameAt(s), count));
+    const long long charge = (static_cast<long long>(chosen) - count) * kSpecializationCost;
+    count = chosen;
+    SetSkillPointsLeft(m_record.SkillPointsLeft - charge);
+    ShowSkillCaption(row, s);
+    if (chosen <= 0 && m_catalogue->SpecializationRequired[s.category][s.row] &&
+        m_record.SkillLevel[s.category][s.row] > 2) {
+        // Written as if typed, so the level rule charges and checks it.
+        WriteSkillBox(row, "2");
+    }
+}
+
+// ---------------------------------------------------------------- the skill grid
+
+int CharacterRules::SelectedCategory() const
+{
+    return m_shown.SkillCats >= 0 ? m_shown.SkillCats : m_record.CurrentCategory;
+}
+
+void CharacterRules::SetSkillCatsSelection(int entry)
+{
+    if (entry < 0 || entry >= kSkillCategoryCount || entry == m_shown.SkillCats) {
+        return;
+    }
+    m_shown.SkillCats = entry;
+    SelectCategory();
+}
+
+void CharacterRules::SelectCategory()
+{
+    m_record.CurrentCategory = static_cast<int16_t>(SelectedCategory());
+    ShowSkillCategory(m_record.CurrentCategory);
+    ShowSkillMax();
+}
+
+void CharacterRules::ShowSkillMax()
+{
+    const int maximum = std::max(1, m_record.AttributeValue[SelectedCategory()] + 2);
+    m_shown.SkillMaxLabel2 = Decimal(maximum);
+}
+
+void CharacterRules::ShowSkillCategory(int category)
+{
+    if (category < 0 || category >= kCategoryCount) {
+        return;
+    }
+    m_record.SuppressChange = true;
+    for (int r = 0; r < kShownRowCount; ++r) {
+        SkillRowView& row = m_shown.Rows[r];
+        const std::string& name = m_catalogue->SkillName[category][r];
+        if (name.empty()) {
+            row.Visible = false;
+            continue;
+        }
+        row.Visible = true;
+        WriteSkillBox(r, Decimal(m_record.SkillLevel[category][r]));
+        row.Bold = m_catalogue->SkillComplex[category][r];
+        ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
+    }
+    m_record.SuppressChange = false;
+}
+
+void CharacterRules::ShowSkillCaption(int row, SkillSlot slot)
+{
+    const std::string& name = m_catalogue->NameAt(slot);
+    const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
+    SkillRowView& view = m_shown.Rows[row];
+    view.Blue = count > 0;
+    view.Caption.clear();
+    if (count > 0) {
+        view.Caption.append("[").append(Decimal(count)).append("] ");
+    }
+    view.Caption.append(name);
+}
+
+void CharacterRules::SetStatus(int row)
+{
+    if (!IsUsableRow(row)) {
+        return;
+    }
+    m_shown.StatusBar = StatusText(row);
+}
+
+std::string CharacterRules::StatusText(int row) const
+{
+    if (!IsUsableRow(row)) {
+        return {};
+    }
+    const SkillSlot s = SlotOfRow(row);
+    const int16_t count = m_record.SpecializationCount[s.category][s.row];
+    std::string status = m_catalogue->NameAt(s);
+    if (count > 0) {
+        status += " (" + Decimal(count) + " specialization" + (count > 1 ? "s" : "") + ")";
+    }
+    status += ": Click to specialize\r\n";
+    const std::string& prerequisite = m_catalogue->SkillPrerequisite[s.category][s.row];
+    const bool specialization = m_catalogue->SpecializationRequired[s.category][s.row];
+    if (!prerequisite.empty()) {
+        status.append("    Prerequisites: ");
+        AppendReadablePrerequisite(status, prerequisite);
+        status.append(" at level 2");
+    }
+    if (specialization) {
+        status += "    Specialization required to excel past level 2";
+    }
+    if (prerequisite.empty() && !specialization) {
+        status += "    No special requirements";
+    }
+    return status;
+}
+
+} // namespace vantorel
