@@ -55,7 +55,23 @@ void RefusalNotice::showReason(const QString& reason, const QWidget* near)
     setText(reason);
     const QFontMetrics metrics(font());
     const int chrome = 2 * (kMargin + frameWidth());
-    const QRect text = metrics.boundingRect(QRect(0, 0, kWidest - chrome, 10000), Qt::TextWordWrap, reason);
+    const auto wrapped = [&metrics, &reason](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, reason);
+    };
+    // The narrowest width that takes no more lines than the widest: a
+    // wrapped reason gets lines of even length, not a word alone at the end.
+    const int lines = wrapped(kWidest - chrome).height();
+    int narrow = (kWidest - chrome) / 2;
+    int wide = kWidest - chrome;
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        if (wrapped(middle).height() <= lines) {
+            wide = middle;
+        } else {
+            narrow = middle + 1;
+        }
+    }
+    const QRect text = wrapped(wide);
     resize(text.width() + chrome + 1, text.height() + chrome);
     placeBeside(near);
     raise();

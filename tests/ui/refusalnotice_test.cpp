@@ -38,6 +38,7 @@ class RefusalNoticeTest final : public QObject {
     void screenReaders_meetANotificationThatAppears();
     void nextPress_endsItAndStillReachesItsTarget();
     void longerReasons_stayLonger();
+    void wrappedReason_getsLinesOfEvenLength();
 
   private:
     std::unique_ptr<QWidget> m_host;
@@ -142,6 +143,20 @@ void RefusalNoticeTest::nextPress_endsItAndStillReachesItsTarget()
     QVERIFY(m_notice->isVisible());
     QTest::keyClick(m_host.get(), Qt::Key_Tab);
     QVERIFY(!m_notice->isVisible());
+}
+
+// A reason too long for one line is wrapped at the narrowest width that
+// needs no more lines than the widest would: no word left alone at the end.
+void RefusalNoticeTest::wrappedReason_getsLinesOfEvenLength()
+{
+    const QString reason = kReason + QStringLiteral(", and Agility is what Fencing and Climbing need");
+    m_notice->showReason(reason, m_top);
+
+    const int width = m_notice->width();
+    QVERIFY2(m_notice->heightForWidth(width) > m_notice->heightForWidth(10000), "the reason wraps");
+    QCOMPARE(m_notice->heightForWidth(300), m_notice->heightForWidth(width));
+    QVERIFY2(m_notice->heightForWidth(width - 8) > m_notice->heightForWidth(width),
+             qPrintable(QStringLiteral("%1 px wide could be narrower").arg(width)));
 }
 
 void RefusalNoticeTest::longerReasons_stayLonger()
