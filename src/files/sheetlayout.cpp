@@ -337,7 +337,7 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
     page.DrawText(QRectF(0, y, page.Width(), headingLine), heading, QStringLiteral("Skills"), Qt::AlignLeft);
     const QFont legend = SheetFont(kFooterSize);
     page.DrawText(QRectF(page.Width() / 3, y, page.Width() * 2 / 3, headingLine), legend,
-                  QStringLiteral("Bold: complex skill (double cost).   Spec.: specializations."),
+                  QStringLiteral("Bold: complex skill (double cost).   Sp.: specializations."),
                   Qt::AlignRight, kMuted);
     y += headingLine;
 
@@ -359,11 +359,11 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
     const QFont bold = SheetFont(grid.size, true);
     const qreal row = page.LineHeight(body) * kRowSpacing;
     const qreal columnWidth = (page.Width() - (grid.columns - 1) * kColumnGap) / grid.columns;
-    const qreal number = page.TextWidth(bold, QStringLiteral("Spec.")) + 4;
+    const qreal number = page.TextWidth(bold, QStringLiteral("Sp.")) + 4;
     const auto tableOf = [&](int column) {
         return Table{column * (columnWidth + kColumnGap),
                      columnWidth,
-                     {QStringLiteral("Skill"), QStringLiteral("Level"), QStringLiteral("Spec."),
+                     {QStringLiteral("Skill"), QStringLiteral("Level"), QStringLiteral("Sp."),
                       QStringLiteral("Cost")},
                      number};
     };

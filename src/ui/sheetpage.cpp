@@ -123,12 +123,12 @@ void SheetPage::buildLines()
             points->Overspent(), true);
     }
 
-    add({tr("Skills"), tr("(bold: complex)")}, Shape::Run, Style::Heading);
+    add({tr("Skills"), tr("(bold: complex; Sp.: specializations)")}, Shape::Run, Style::Heading);
     if (m_sheet.Categories.empty()) {
         add({tr("No skills.")}, Shape::Table, Style::Muted);
         return;
     }
-    add({tr("Skill"), tr("Level"), tr("Spec."), tr("Cost")},
+    add({tr("Skill"), tr("Level"), tr("Sp."), tr("Cost")},
         Shape::Table, Style::Bold);
     for (const SheetCategory& category : m_sheet.Categories) {
         add({Text(category.Name)}, Shape::Table, Style::Category);
