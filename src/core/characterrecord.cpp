@@ -17,6 +17,15 @@ const std::array<std::string_view, kDerivedCount> DerivedCaption = {
     "Flesh Wound",    "Deep Wound",   "Instant Death", "System Shock",
 };
 
+std::string AttributeName(int i)
+{
+    if (i < 0 || i >= kAttributeCount) {
+        return {};
+    }
+    const std::string_view caption = AttributeCaption[static_cast<std::size_t>(i)];
+    return std::string(caption.substr(0, caption.find(' ')));
+}
+
 CampaignPools PoolsOf(Campaign level)
 {
     switch (level) {

@@ -43,6 +43,10 @@ extern const std::array<std::string_view, kSkillCategoryCount> CategoryName;
 // Attribute captions, index 0..9, exactly as shown beside the attribute boxes.
 extern const std::array<std::string_view, kAttributeCount> AttributeCaption;
 
+// Attribute `i`'s name as sentences and undo steps use it, the first word of
+// its caption ("Agility"); empty for an index outside 0..9.
+std::string AttributeName(int i);
+
 inline constexpr int kDerivedCount = kAttributeBoxCount - kAttributeCount;
 
 // Captions of the derived values shown in Att(10)..Att(18), in that order.

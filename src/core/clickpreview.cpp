@@ -18,13 +18,6 @@ constexpr std::array<std::string_view, kAttributeBoxCount - kAttributeCount> kDe
     "Flesh Wound", "Deep Wound", "Instant Death", "System Shock",
 };
 
-// "Agility (AGI)" -> "Agility".
-std::string AttributeName(int i)
-{
-    const std::string_view caption = AttributeCaption[static_cast<std::size_t>(i)];
-    return std::string(caption.substr(0, caption.find(' ')));
-}
-
 std::string Counted(long long count, const std::string& noun)
 {
     return std::to_string(count) + " " + noun + (count == 1 || count == -1 ? "" : "s");

@@ -13,7 +13,6 @@
 
 namespace vantorel {
 
-using rulehelpers::AttributeName;
 using rulehelpers::Decimal;
 using rulehelpers::Square;
 

@@ -36,9 +36,7 @@ const std::array<std::string, kAttributeCount>& AttributeTags()
     static const std::array<std::string, kAttributeCount> tags = [] {
         std::array<std::string, kAttributeCount> made;
         for (int i = 0; i < kAttributeCount; ++i) {
-            std::string caption(AttributeCaption[static_cast<std::size_t>(i)]);
-            made[static_cast<std::size_t>(i)] =
-                std::string(kAttributePrefix) + ToUpper(GetToken(caption, ' '));
+            made[static_cast<std::size_t>(i)] = std::string(kAttributePrefix) + ToUpper(AttributeName(i));
         }
         return made;
     }();
@@ -194,8 +192,7 @@ std::string IncompleteReason(const CharacterFile::Composition& composition)
     if (!composition.unwritableAttributes.empty()) {
         std::vector<std::string> names;
         for (const int i : composition.unwritableAttributes) {
-            const std::string_view caption = AttributeCaption[static_cast<std::size_t>(i)];
-            names.emplace_back(caption.substr(0, caption.find(' ')));
+            names.push_back(AttributeName(i));
         }
         return "the boxes of " + QuotedList(names) +
                " hold a line break or their own closing tag, which a character file cannot hold; "

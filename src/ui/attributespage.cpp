@@ -17,11 +17,9 @@ namespace vantorel {
 
 namespace {
 
-// "Agility (AGI)" -> "Agility".
 QString AttributeWord(int i)
 {
-    const QString caption = ToQString(AttributeCaption[static_cast<std::size_t>(i)]);
-    return caption.section(QLatin1Char(' '), 0, 0);
+    return ToQString(AttributeName(i));
 }
 
 } // namespace

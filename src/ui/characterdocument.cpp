@@ -48,13 +48,9 @@ private:
     ScreenFeedback* m_target;
 };
 
-// "Agility (AGI)" -> "Agility".
 QString AttributeWord(int i)
 {
-    if (i < 0 || i >= kAttributeCount) {
-        return {};
-    }
-    return ToQString(AttributeCaption[static_cast<std::size_t>(i)]).section(QLatin1Char(' '), 0, 0);
+    return ToQString(AttributeName(i));
 }
 
 } // namespace
