@@ -15,15 +15,6 @@
 
 namespace vantorel {
 
-namespace {
-
-QString AttributeWord(int i)
-{
-    return ToQString(AttributeName(i));
-}
-
-} // namespace
-
 AttributesPage::AttributesPage(CharacterDocument& document, QWidget* parent)
     : QWidget(parent), m_document(document)
 {
@@ -69,7 +60,7 @@ AttributesPage::AttributesPage(CharacterDocument& document, QWidget* parent)
 
 void AttributesPage::buildAttributeLine(QWidget* parent, int i, QPoint origin)
 {
-    const QString word = AttributeWord(i);
+    const QString word = ToQString(AttributeName(i));
     const int x = origin.x();
     const int y = origin.y();
     const auto index = static_cast<std::size_t>(i);

@@ -48,11 +48,6 @@ private:
     ScreenFeedback* m_target;
 };
 
-QString AttributeWord(int i)
-{
-    return ToQString(AttributeName(i));
-}
-
 } // namespace
 
 CharacterDocument::CharacterDocument(ScreenFeedback& screen, QWidget* dialogParent)
@@ -109,17 +104,17 @@ QString CharacterDocument::skillName(int row) const
 
 void CharacterDocument::RaiseAttribute(int i)
 {
-    apply(tr("Raise %1").arg(AttributeWord(i)), [this, i] { m_rules.RaiseAttribute(i); });
+    apply(tr("Raise %1").arg(ToQString(AttributeName(i))), [this, i] { m_rules.RaiseAttribute(i); });
 }
 
 void CharacterDocument::LowerAttribute(int i)
 {
-    apply(tr("Lower %1").arg(AttributeWord(i)), [this, i] { m_rules.LowerAttribute(i); });
+    apply(tr("Lower %1").arg(ToQString(AttributeName(i))), [this, i] { m_rules.LowerAttribute(i); });
 }
 
 void CharacterDocument::SetAttributeText(int i, const QString& text)
 {
-    type("attribute " + std::to_string(i), tr("Edit %1").arg(AttributeWord(i)),
+    type("attribute " + std::to_string(i), tr("Edit %1").arg(ToQString(AttributeName(i))),
          [this, i, &text] { m_rules.SetAttributeText(i, text.toStdString()); });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/sheetpage.h"
 
 #include "files/sheettext.h"
+#include "ui/formwidgets.h"
 #include "ui/uifonts.h"
 
 #include <QApplication>
@@ -30,11 +31,6 @@ constexpr int kTableGap = 12;
 constexpr int kTitleLines = 3; // a longer name is cut with an ellipsis
 constexpr int kTitlePixelSize = 15;
 constexpr int kHeadingPixelSize = 13;
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 // Room for a bullet before the text it marks.
 int MarkerWidth(const QFont& font)
@@ -98,12 +94,12 @@ void SheetPage::buildLines()
     if (!m_sheet.Problems.empty()) {
         add({tr("Problems")}, Shape::Table, Style::Bold, true);
         for (const std::string& problem : m_sheet.Problems) {
-            add({QStringLiteral("\u2022"), Text(problem)}, Shape::Wrapped, Style::Plain, true);
+            add({QStringLiteral("\u2022"), ToQString(problem)}, Shape::Wrapped, Style::Plain, true);
         }
     }
-    add({Text(m_sheet.Title)}, Shape::Wrapped, Style::Title);
+    add({ToQString(m_sheet.Title)}, Shape::Wrapped, Style::Title);
     for (const std::string& fact : m_sheet.Facts) {
-        add({Text(fact)}, Shape::Table);
+        add({ToQString(fact)}, Shape::Table);
     }
 
     add({tr("Attribute"), tr("Value"), tr("Cost"),
@@ -111,15 +107,15 @@ void SheetPage::buildLines()
         Shape::TwoTables, Style::Bold);
     for (std::size_t i = 0; i < m_sheet.Attributes.size(); ++i) {
         const SheetAttribute& attribute = m_sheet.Attributes[i];
-        QStringList cells{Text(attribute.Caption), QString::number(attribute.Value),
+        QStringList cells{ToQString(attribute.Caption), QString::number(attribute.Value),
                           QString::number(attribute.Cost)};
         if (i < m_sheet.Derived.size()) {
-            cells << Text(m_sheet.Derived[i].Caption) << Text(m_sheet.Derived[i].Value);
+            cells << ToQString(m_sheet.Derived[i].Caption) << ToQString(m_sheet.Derived[i].Value);
         }
         add(cells, Shape::TwoTables);
     }
     for (const SheetPoints* points : {&m_sheet.AttributePoints, &m_sheet.SkillPoints}) {
-        add({Text(points->Caption) + QLatin1Char(':'), Text(points->Summary())}, Shape::Run, Style::Plain,
+        add({ToQString(points->Caption) + QLatin1Char(':'), ToQString(points->Summary())}, Shape::Run, Style::Plain,
             points->Overspent(), true);
     }
 
@@ -131,9 +127,9 @@ void SheetPage::buildLines()
     add({tr("Skill"), tr("Level"), tr("Sp."), tr("Cost")},
         Shape::Table, Style::Bold);
     for (const SheetCategory& category : m_sheet.Categories) {
-        add({Text(category.Name)}, Shape::Table, Style::Category);
+        add({ToQString(category.Name)}, Shape::Table, Style::Category);
         for (const SheetSkill& skill : category.Skills) {
-            add({Text(skill.Name), QString::number(skill.Level),
+            add({ToQString(skill.Name), QString::number(skill.Level),
                  skill.Specializations > 0 ? QString::number(skill.Specializations) : QString(),
                  QString::number(skill.Cost)},
                 Shape::Table, Style::Plain, false, skill.Complex);
