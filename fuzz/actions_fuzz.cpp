@@ -197,7 +197,7 @@ void CheckSaveThenLoad(CharacterRules& rules)
     // without New Player Limits "+" may take a skill past its cap, which the
     // recalculation at the end of a load (or after any attribute change)
     // takes back.
-    testing::SilentScreen silent;
+    SilentScreen silent;
     CharacterRules settled(silent, rules);
     settled.FinishLoading();
     const CharacterRules::State expected = testing::WithoutHiddenRows(settled.Snapshot());

@@ -214,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t options = data[0];
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    testing::SilentScreen screen;
+    SilentScreen screen;
     CharacterRules rules(screen);
     rules.StartUp("", [](const std::string&, SkillCatalogue& catalogue) { catalogue = SampleCatalogue(); });
     if ((options & 1) != 0) {

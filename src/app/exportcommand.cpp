@@ -2,6 +2,7 @@
 
 #include "core/characterrules.h"
 #include "core/charactersheet.h"
+#include "core/silentscreen.h"
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
 #include "files/exportfile.h"
@@ -44,16 +45,6 @@ Format FormatOf(const std::string& output)
     }
     return Format::Unknown;
 }
-
-// Nobody sees a batch export's screen: a beep while loading (an attribute out
-// of range in the file) is answered the way the window answers it, unheard.
-class NoScreen final : public ScreenFeedback {
-  public:
-    void Beep(const std::string&) override {}
-    void ShowWarning(const std::string&, const std::string&) override {}
-    int16_t RunSpecializationDialog(const std::string&, int16_t count) override { return count; }
-    void BringAttributesTabToFront() override {}
-};
 
 // The catalogue --catalogue names, read as given; a problem when it cannot be.
 std::string ReadNamedCatalogue(const std::string& path, SkillCatalogue& catalogue)
@@ -159,7 +150,9 @@ int ExportCommand::Run(const Request& request, const std::string& programDirecto
         errors << "zaduzir: the skill catalogue holds no skills, so the sheets show none\n";
     }
 
-    NoScreen screen;
+    // Nobody sees a batch export's screen: a beep while loading (an attribute
+    // out of range in the file) is answered as the window answers it, unheard.
+    SilentScreen screen;
     CharacterRules started(screen);
     started.StartUp(programDirectory, [&catalogue](const std::string&, SkillCatalogue& filled) {
         filled = std::move(*catalogue);

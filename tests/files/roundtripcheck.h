@@ -8,21 +8,12 @@
 // another category or a colour the next recalculation would change.
 
 #include "core/characterrules.h"
-#include "core/screenfeedback.h"
+#include "core/silentscreen.h"
 
 #include <cstdint>
 #include <string>
 
 namespace vantorel::testing {
-
-// Hears nothing and answers the specialization dialog with the count it got.
-class SilentScreen final : public ScreenFeedback {
-  public:
-    void Beep(const std::string&) override {}
-    void ShowWarning(const std::string&, const std::string&) override {}
-    int16_t RunSpecializationDialog(const std::string&, int16_t count) override { return count; }
-    void BringAttributesTabToFront() override {}
-};
 
 // `state` with the texts of hidden grid rows left out: the screen does not
 // show them, and they keep whatever an earlier category left there.
