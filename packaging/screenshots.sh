@@ -36,19 +36,26 @@ printf '%s\r\n' '<NAME>Mara Quill</NAME>' '<SETTING>2</SETTING>' \
     '<SKILL_DODGE>2</SKILL_DODGE>' '<SKILL_STEALTH>1</SKILL_STEALTH>' \
     '<SKILL_LOCKPICKING>4-1</SKILL_LOCKPICKING>' '<SKILL_HISTORY>1</SKILL_HISTORY>' >"$work/mara.chr"
 
+# Prints the id of the first window whose title matches `$1`, waiting up to
+# ten seconds for it to open; fails when none does.
+window_named() {
+    tries=0
+    while [ $tries -lt 100 ]; do
+        found=$(xdotool search --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    echo "no window named $1" >&2
+    return 1
+}
+
 # Starts the program on the character at `$1` % scale; sets $app and $window.
 start() {
     # The working directory holds no catalogue: the one beside the program is read.
     (cd "$work" && QT_SCALE_FACTOR=$(echo "$1" | awk '{ print $1 / 100 }') exec "$program" mara.chr) &
     app=$!
-    window=""
-    tries=0
-    while [ -z "$window" ] && [ $tries -lt 100 ]; do
-        sleep 0.1
-        window=$(xdotool search --name "Vantorel Character Generation" 2>/dev/null | head -n 1) || true
-        tries=$((tries + 1))
-    done
-    [ -n "$window" ] || { echo "no window at $1 %" >&2; exit 1; }
+    window=$(window_named "Vantorel Character Generation")
     sleep 0.5
     xdotool windowfocus --sync "$window"
 }
@@ -135,14 +142,7 @@ for entry in "Skill Catalogue:catalogue-report" "How Points Work:quick-guide"; d
         xdotool key Down
     fi
     xdotool key Down Return
-    dialog=""
-    tries=0
-    while [ -z "$dialog" ] && [ $tries -lt 50 ]; do
-        sleep 0.1
-        dialog=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) || true
-        tries=$((tries + 1))
-    done
-    [ -n "$dialog" ] || { echo "no $title dialog" >&2; exit 1; }
+    dialog=$(window_named "^$title\$")
     sleep 0.5
     import -window "$dialog" "PNG24:$docs/${entry#*:}.png"
     echo "docs/${entry#*:}.png"
