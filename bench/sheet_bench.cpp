@@ -7,8 +7,8 @@
 #include "benchfixture.h"
 
 #include "core/charactersheet.h"
-#include "files/sheetlayout.h"
-#include "files/sheetpdf.h"
+#include "sheet/sheetlayout.h"
+#include "sheet/sheetpdf.h"
 #include "files/sheettext.h"
 #include "ui/sheetpage.h"
 

@@ -8,10 +8,10 @@
 
 #include "core/characterrules.h"
 #include "core/charactersheet.h"
-#include "files/sheetlayout.h"
-#include "files/sheetpdf.h"
+#include "sheet/sheetlayout.h"
+#include "sheet/sheetpdf.h"
 #include "ui/sheetpage.h"
-#include "ui/uifonts.h"
+#include "ui/widgets/uifonts.h"
 
 #include "samplecharacter.h"
 

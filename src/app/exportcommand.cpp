@@ -6,8 +6,8 @@
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
 #include "files/exportfile.h"
-#include "files/sheetlayout.h"
-#include "files/sheetpdf.h"
+#include "sheet/sheetlayout.h"
+#include "sheet/sheetpdf.h"
 #include "files/sheettext.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "ui/characterdocument.h"
 #include "ui/formwidgets.h"
-#include "ui/uifonts.h"
+#include "ui/widgets/uifonts.h"
 
 #include <QEvent>
 #include <QFrame>

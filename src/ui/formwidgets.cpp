@@ -1,6 +1,6 @@
 #include "ui/formwidgets.h"
 
-#include "ui/uifonts.h"
+#include "ui/widgets/uifonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 #include "ui/sheetcommands.h"
 #include "ui/sheetpage.h"
 #include "ui/skillspage.h"
-#include "ui/uifonts.h"
+#include "ui/widgets/uifonts.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,8 +1,8 @@
 #include "ui/sheetcommands.h"
 
-#include "files/sheetpdf.h"
+#include "sheet/sheetpdf.h"
 #include "files/sheettext.h"
-#include "ui/sheetprintinterface.h"
+#include "plugins/print/sheetprintinterface.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "files/sheettext.h"
 #include "ui/formwidgets.h"
-#include "ui/uifonts.h"
+#include "ui/widgets/uifonts.h"
 
 #include <QApplication>
 #include <QClipboard>

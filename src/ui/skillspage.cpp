@@ -2,8 +2,8 @@
 
 #include "ui/characterdocument.h"
 #include "ui/formwidgets.h"
-#include "ui/skillnamelabel.h"
-#include "ui/uifonts.h"
+#include "ui/widgets/skillnamelabel.h"
+#include "ui/widgets/uifonts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

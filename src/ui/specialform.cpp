@@ -1,7 +1,7 @@
 #include "ui/specialform.h"
 
 #include "core/characterrules.h"
-#include "ui/uifonts.h"
+#include "ui/widgets/uifonts.h"
 
 #include <QLabel>
 #include <QPushButton>

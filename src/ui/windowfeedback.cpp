@@ -1,7 +1,7 @@
 #include "ui/windowfeedback.h"
 
 #include "ui/formwidgets.h"
-#include "ui/refusalnotice.h"
+#include "ui/widgets/refusalnotice.h"
 #include "ui/specialform.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // A refused click seen and read out, not only heard: the note beside the
 // control, what screen readers are told, and when it goes.
 
-#include "ui/refusalnotice.h"
+#include "ui/widgets/refusalnotice.h"
 
 #include <QAccessible>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "files/sheetpdf.h"
+#include "sheet/sheetpdf.h"
 
-#include "files/sheetlayout.h"
+#include "sheet/sheetlayout.h"
 
 #include <QBuffer>
 #include <QMarginsF>

@@ -1,7 +1,7 @@
-#include "ui/refusalnoticeaccessible.h"
+#include "ui/widgets/refusalnoticeaccessible.h"
 
-#include "ui/accessiblefactory.h"
-#include "ui/refusalnotice.h"
+#include "ui/widgets/accessiblefactory.h"
+#include "ui/widgets/refusalnotice.h"
 
 namespace vantorel {
 

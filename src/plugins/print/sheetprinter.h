@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sheetprintinterface.h"
+#include "plugins/print/sheetprintinterface.h"
 
 #include <QObject>
 

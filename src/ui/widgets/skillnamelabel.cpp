@@ -1,6 +1,6 @@
-#include "ui/skillnamelabel.h"
+#include "ui/widgets/skillnamelabel.h"
 
-#include "ui/skillnameaccessible.h"
+#include "ui/widgets/skillnameaccessible.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "files/sheetlayout.h"
+#include "sheet/sheetlayout.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "ui/sheetprinter.h"
+#include "plugins/print/sheetprinter.h"
 
-#include "files/sheetlayout.h"
+#include "sheet/sheetlayout.h"
 
 #include <QDate>
 #include <QPainter>

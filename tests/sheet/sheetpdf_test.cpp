@@ -2,8 +2,8 @@
 // master must find on it, the paper of the user's country, one page whatever
 // the character, and nothing painted off the page.
 
-#include "files/sheetlayout.h"
-#include "files/sheetpdf.h"
+#include "sheet/sheetlayout.h"
+#include "sheet/sheetpdf.h"
 
 #include "core/characterrules.h"
 #include "files/catalogueloader.h"

@@ -1,4 +1,4 @@
-#include "ui/uifonts.h"
+#include "ui/widgets/uifonts.h"
 
 #include <QApplication>
 #include <QStringList>

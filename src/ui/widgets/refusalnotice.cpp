@@ -1,7 +1,7 @@
-#include "ui/refusalnotice.h"
+#include "ui/widgets/refusalnotice.h"
 
-#include "ui/refusalnoticeaccessible.h"
-#include "ui/uifonts.h"
+#include "ui/widgets/refusalnoticeaccessible.h"
+#include "ui/widgets/uifonts.h"
 
 #include <QAccessible>
 #include <QApplication>

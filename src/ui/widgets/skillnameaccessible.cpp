@@ -1,7 +1,7 @@
-#include "ui/skillnameaccessible.h"
+#include "ui/widgets/skillnameaccessible.h"
 
-#include "ui/accessiblefactory.h"
-#include "ui/skillnamelabel.h"
+#include "ui/widgets/accessiblefactory.h"
+#include "ui/widgets/skillnamelabel.h"
 
 namespace vantorel {
 
