@@ -84,7 +84,7 @@ inline std::string FullCatalogueText()
 // A screen nobody looks at: counts refusals, and the specialization dialog
 // hands back whatever the benchmark has set as its answer.
 class QuietScreen final : public ScreenFeedback {
-public:
+  public:
     void Beep(const std::string&) override { ++refusals; }
     void ShowWarning(const std::string&, const std::string&) override { ++refusals; }
     int16_t RunSpecializationDialog(const std::string&, int16_t) override { return answer; }
@@ -134,7 +134,8 @@ inline bool SameCharacter(const CharacterRecord& a, const CharacterRecord& b)
     return a.AttributeValue == b.AttributeValue && a.SkillLevel == b.SkillLevel &&
            a.SpecializationCount == b.SpecializationCount && a.AttributePointsLeft == b.AttributePointsLeft &&
            a.SkillPointsLeft == b.SkillPointsLeft && a.CampaignSetting == b.CampaignSetting &&
-           a.CurrentCategory == b.CurrentCategory && a.NewPlayerLimits == b.NewPlayerLimits && a.Name == b.Name;
+           a.CurrentCategory == b.CurrentCategory && a.NewPlayerLimits == b.NewPlayerLimits &&
+           a.Name == b.Name;
 }
 
 // The full catalogue, but the skill of the work row may follow any of a

@@ -55,7 +55,8 @@ struct BusyHistory : StartedRules {
                 Step("Campaign Level Gritty", [this] { rules.SelectCampaignSetting(Campaign::Gritty); });
                 break;
             case 5:
-                Step("Campaign Level Cinematic", [this] { rules.SelectCampaignSetting(Campaign::Cinematic); });
+                Step("Campaign Level Cinematic",
+                     [this] { rules.SelectCampaignSetting(Campaign::Cinematic); });
                 break;
             case 6:
                 Step("Edit Name", [this] { rules.SetCharacterName(rules.Record().Name + "!"); });
@@ -66,7 +67,7 @@ struct BusyHistory : StartedRules {
             }
             recorded += history.UndoCount() > countBefore ? 1 : 0;
             if (history.UndoCount() == countBefore && screen.refusals > 0) {
-                std::abort();  // an action of the mix was refused: the fill would never end
+                std::abort(); // an action of the mix was refused: the fill would never end
             }
         }
     }

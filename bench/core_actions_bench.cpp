@@ -60,40 +60,46 @@ void RunPair(benchmark::State& state, const Step& timed, const Step& untimed, bo
 
 void AttributeRaise(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.RaiseAttribute(kAgility); },
-            [](BusyRules& b) { b.rules.LowerAttribute(kAgility); });
+    RunPair(
+        state, [](BusyRules& b) { b.rules.RaiseAttribute(kAgility); },
+        [](BusyRules& b) { b.rules.LowerAttribute(kAgility); });
 }
 
 void AttributeLower(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.LowerAttribute(kBuild); },
-            [](BusyRules& b) { b.rules.RaiseAttribute(kBuild); });
+    RunPair(
+        state, [](BusyRules& b) { b.rules.LowerAttribute(kBuild); },
+        [](BusyRules& b) { b.rules.RaiseAttribute(kBuild); });
 }
 
 void AttributeTyped(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.SetAttributeText(kBuild, "2"); },
-            [](BusyRules& b) { b.rules.SetAttributeText(kBuild, "1"); }, true);
+    RunPair(
+        state, [](BusyRules& b) { b.rules.SetAttributeText(kBuild, "2"); },
+        [](BusyRules& b) { b.rules.SetAttributeText(kBuild, "1"); }, true);
 }
 
 void SkillRaise(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.RaiseSkillLevel(kWorkRow); },
-            [](BusyRules& b) { b.rules.LowerSkillLevel(kWorkRow); });
+    RunPair(
+        state, [](BusyRules& b) { b.rules.RaiseSkillLevel(kWorkRow); },
+        [](BusyRules& b) { b.rules.LowerSkillLevel(kWorkRow); });
 }
 
 // From level 2 down, so the rule searches the whole catalogue for a skill
 // that depends on this one.
 void SkillLower(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.LowerSkillLevel(kWorkRow); },
-            [](BusyRules& b) { b.rules.RaiseSkillLevel(kWorkRow); });
+    RunPair(
+        state, [](BusyRules& b) { b.rules.LowerSkillLevel(kWorkRow); },
+        [](BusyRules& b) { b.rules.RaiseSkillLevel(kWorkRow); });
 }
 
 void SkillTyped(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.SetSkillLevelText(kWorkRow, "1"); },
-            [](BusyRules& b) { b.rules.SetSkillLevelText(kWorkRow, "2"); }, true);
+    RunPair(
+        state, [](BusyRules& b) { b.rules.SetSkillLevelText(kWorkRow, "1"); },
+        [](BusyRules& b) { b.rules.SetSkillLevelText(kWorkRow, "2"); }, true);
 }
 
 // A click on the skill's name; the dialog comes back with one more, then one
@@ -115,32 +121,37 @@ void NameClick(benchmark::State& state)
 
 void CategorySwitch(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.SetSkillCatsSelection(kKnowledgeCategory); },
-            [](BusyRules& b) { b.rules.SetSkillCatsSelection(kAgility); }, true);
+    RunPair(
+        state, [](BusyRules& b) { b.rules.SetSkillCatsSelection(kKnowledgeCategory); },
+        [](BusyRules& b) { b.rules.SetSkillCatsSelection(kAgility); }, true);
 }
 
 void CampaignSwitch(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.SelectCampaignSetting(Campaign::Gritty); },
-            [](BusyRules& b) { b.rules.SelectCampaignSetting(Campaign::Cinematic); }, true);
+    RunPair(
+        state, [](BusyRules& b) { b.rules.SelectCampaignSetting(Campaign::Gritty); },
+        [](BusyRules& b) { b.rules.SelectCampaignSetting(Campaign::Cinematic); }, true);
 }
 
 void NewPlayerLimitsToggle(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.ToggleNewPlayerLimits(); },
-            [](BusyRules& b) { b.rules.ToggleNewPlayerLimits(); }, true);
+    RunPair(
+        state, [](BusyRules& b) { b.rules.ToggleNewPlayerLimits(); },
+        [](BusyRules& b) { b.rules.ToggleNewPlayerLimits(); }, true);
 }
 
 void StatusLine(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.SetStatus(kWorkRow); },
-            [](BusyRules& b) { b.rules.SetStatus(4); }, true);
+    RunPair(
+        state, [](BusyRules& b) { b.rules.SetStatus(kWorkRow); }, [](BusyRules& b) { b.rules.SetStatus(4); },
+        true);
 }
 
 void NameTyped(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.SetCharacterName("Iskra Velmorn of the Ninth Ward!"); },
-            [](BusyRules& b) { b.rules.SetCharacterName("Iskra Velmorn of the Ninth Ward"); }, true);
+    RunPair(
+        state, [](BusyRules& b) { b.rules.SetCharacterName("Iskra Velmorn of the Ninth Ward!"); },
+        [](BusyRules& b) { b.rules.SetCharacterName("Iskra Velmorn of the Ninth Ward"); }, true);
 }
 
 // The reset is undone by loading the busy character back, untimed.
@@ -148,26 +159,29 @@ void Reset(benchmark::State& state)
 {
     BusyRules probe(*g_catalogue);
     const std::string saved = CharacterFile::ComposeCharacterFile(probe.rules).bytes;
-    RunPair(state, [](BusyRules& b) { b.rules.ResetCharacter(); },
-            [&saved](BusyRules& b) {
-                b.rules.ClearSuppressChange();
-                CharacterFile::ReadCharacterFile(saved, b.rules);
-            });
+    RunPair(
+        state, [](BusyRules& b) { b.rules.ResetCharacter(); },
+        [&saved](BusyRules& b) {
+            b.rules.ClearSuppressChange();
+            CharacterFile::ReadCharacterFile(saved, b.rules);
+        });
 }
 
 // The full skill recalculation that every attribute change ends with: clamps,
 // points from scratch, the grid of the category on show, the derived values.
 void FullRecalculation(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.RecalcSkillPoints(); },
-            [](BusyRules& b) { b.rules.RecalcSkillPoints(); }, true);
+    RunPair(
+        state, [](BusyRules& b) { b.rules.RecalcSkillPoints(); },
+        [](BusyRules& b) { b.rules.RecalcSkillPoints(); }, true);
 }
 
 // The grid filled with another category's skills and back.
 void GridRefresh(benchmark::State& state)
 {
-    RunPair(state, [](BusyRules& b) { b.rules.ShowSkillCategory(kKnowledgeCategory); },
-            [](BusyRules& b) { b.rules.ShowSkillCategory(kAgility); }, true);
+    RunPair(
+        state, [](BusyRules& b) { b.rules.ShowSkillCategory(kKnowledgeCategory); },
+        [](BusyRules& b) { b.rules.ShowSkillCategory(kAgility); }, true);
 }
 
 // What each "+" and "-" of both pages would do, worked out again as the window

@@ -66,7 +66,8 @@ std::string AttributeFlood(std::size_t size)
     std::string text;
     for (int round = 0; text.size() < size; ++round) {
         for (int i = 0; i < kAttributeCount; ++i) {
-            const std::string key = "ATT_" + ToUpper(std::string(AttributeCaption[static_cast<std::size_t>(i)]).substr(0, 3));
+            const std::string key =
+                "ATT_" + ToUpper(std::string(AttributeCaption[static_cast<std::size_t>(i)]).substr(0, 3));
             text += "<" + key + ">" + std::to_string(round % 2) + "</" + key + ">\r\n";
         }
     }
@@ -219,12 +220,15 @@ void ReportOnCatalogue(benchmark::State& state, const std::string& content)
 
 using namespace vantorel::bench;
 
-#define ZADUZIR_LOAD(id, content, label, unit) \
+#define ZADUZIR_LOAD(id, content, label, unit)                                                               \
     BENCHMARK_CAPTURE(Load, id, content)->Name(label)->UseManualTime()->Unit(benchmark::unit)
-#define ZADUZIR_SAVE(id, nameSize, label, unit) \
+#define ZADUZIR_SAVE(id, nameSize, label, unit)                                                              \
     BENCHMARK_CAPTURE(Save, id, nameSize)->Name(label)->UseManualTime()->Unit(benchmark::unit)
 
-BENCHMARK(CatalogueRead)->Name("file/catalogue read (9 x 27 skills)")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(CatalogueRead)
+    ->Name("file/catalogue read (9 x 27 skills)")
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 ZADUZIR_LOAD(normal, BusyFile(), "file/load normal", kMicrosecond);
 ZADUZIR_LOAD(elements1, ManyElements(kMegabyte), "file/load elements 1 MB", kMillisecond);
@@ -235,24 +239,38 @@ ZADUZIR_LOAD(open1, NeverClosed(kMegabyte), "file/load tag never closed 1 MB", k
 ZADUZIR_LOAD(open10, NeverClosed(10 * kMegabyte), "file/load tag never closed 10 MB", kMillisecond);
 
 // Seconds each: three runs are enough to show where they stand.
-ZADUZIR_LOAD(attributes1, AttributeFlood(kMegabyte), "file/load worst case attribute lines 1 MB", kMillisecond)
-    ->Iterations(1)->Repetitions(3);
-ZADUZIR_LOAD(attributes10, AttributeFlood(10 * kMegabyte), "file/load worst case attribute lines 10 MB", kMillisecond)
-    ->Iterations(1)->Repetitions(3);
+ZADUZIR_LOAD(attributes1, AttributeFlood(kMegabyte), "file/load worst case attribute lines 1 MB",
+             kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+ZADUZIR_LOAD(attributes10, AttributeFlood(10 * kMegabyte), "file/load worst case attribute lines 10 MB",
+             kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 ZADUZIR_LOAD(skills1, SkillFlood(kMegabyte), "file/load worst case skill lines 1 MB", kMillisecond)
-    ->Iterations(1)->Repetitions(3);
+    ->Iterations(1)
+    ->Repetitions(3);
 ZADUZIR_LOAD(skills10, SkillFlood(10 * kMegabyte), "file/load worst case skill lines 10 MB", kMillisecond)
-    ->Iterations(1)->Repetitions(3);
+    ->Iterations(1)
+    ->Repetitions(3);
 
 // No commas in the names: scripts/bench.sh reads them from CSV.
 BENCHMARK_CAPTURE(ReportOnCatalogue, lines, ManyCatalogueLines())
-    ->Name("report/100000 lines")->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Name("report/100000 lines")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReportOnCatalogue, longLine, MillionCharacterLine())
-    ->Name("report/one line of a million characters")->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Name("report/one line of a million characters")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReportOnCatalogue, bytes1, RandomBytes(kMegabyte))
-    ->Name("report/random bytes 1 MB")->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Name("report/random bytes 1 MB")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReportOnCatalogue, bytes10, RandomBytes(10 * kMegabyte))
-    ->Name("report/random bytes 10 MB")->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Name("report/random bytes 10 MB")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 ZADUZIR_SAVE(normal, 0, "file/save normal", kMicrosecond);
 ZADUZIR_SAVE(box1, kMegabyte, "file/save box text 1 MB", kMillisecond);

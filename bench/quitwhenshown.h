@@ -12,25 +12,26 @@ namespace vantorel::bench {
 // as soon as the user would see it. Gives up with exit code 1 after ten
 // seconds, so a window that never shows cannot hang a timing run.
 class QuitWhenShown final : public QObject {
-public:
+  public:
     explicit QuitWhenShown(QWidget& window) : m_window(window)
     {
         m_window.installEventFilter(this);
         QTimer::singleShot(10000, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &m_window && event->type() == QEvent::Paint && !m_quitting) {
             m_quitting = true;
             // Queued, so that the paint under way finishes first.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     QWidget& m_window;
     bool m_quitting = false;
 };

@@ -7,9 +7,9 @@
 #include "benchfixture.h"
 
 #include "core/charactersheet.h"
+#include "files/sheettext.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
-#include "files/sheettext.h"
 #include "ui/sheetpage.h"
 
 #include "samplecharacter.h"

@@ -2,8 +2,8 @@
 // without arguments (see src/app/main.cpp), ended as soon as the window has
 // painted. The program itself takes no such instruction.
 
-#include "quitwhenshown.h"
 #include "core/programversion.h"
+#include "quitwhenshown.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

@@ -27,8 +27,7 @@ namespace {
 
 MainWindow* g_window = nullptr;
 
-template <typename T>
-T* Find(const QString& name)
+template <typename T> T* Find(const QString& name)
 {
     T* child = g_window->findChild<T*>(name);
     if (child == nullptr) {
@@ -129,42 +128,51 @@ constexpr int kSkillsTab = 1;
 
 void AttributeStep(benchmark::State& state)
 {
-    RunPair(state, kAttributesTab, [] { Click("AttUp", 0); }, [] { Click("AttDown", 0); },
-            [] { return BoxText("Att", 0) + BoxText("AttPoints", -1); });
+    RunPair(
+        state, kAttributesTab, [] { Click("AttUp", 0); }, [] { Click("AttDown", 0); },
+        [] { return BoxText("Att", 0) + BoxText("AttPoints", -1); });
 }
 
 void AttributeTyped(benchmark::State& state)
 {
     QLineEdit* box = Find<QLineEdit>(Indexed("Att", 2));
-    RunPair(state, kAttributesTab, [box] { Type(box, QStringLiteral("2")); },
-            [box] { Type(box, QStringLiteral("1")); }, [] { return BoxText("AttPoints", -1); });
+    RunPair(
+        state, kAttributesTab, [box] { Type(box, QStringLiteral("2")); },
+        [box] { Type(box, QStringLiteral("1")); }, [] { return BoxText("AttPoints", -1); });
 }
 
 void SkillStep(benchmark::State& state)
 {
     ChooseCategory(0);
-    RunPair(state, kSkillsTab, [] { Click("MilitarySkillUp", kWorkRow); },
-            [] { Click("MilitarySkillDown", kWorkRow); }, [] { return BoxText("MilitarySkillBox", kWorkRow); });
+    RunPair(
+        state, kSkillsTab, [] { Click("MilitarySkillUp", kWorkRow); },
+        [] { Click("MilitarySkillDown", kWorkRow); }, [] { return BoxText("MilitarySkillBox", kWorkRow); });
 }
 
 void CategorySwitch(benchmark::State& state)
 {
-    RunPair(state, kSkillsTab, [] { ChooseCategory(6); }, [] { ChooseCategory(0); },
-            [] { return Find<QLabel>(Indexed("SkillLabel", 0))->text(); });
+    RunPair(
+        state, kSkillsTab, [] { ChooseCategory(6); }, [] { ChooseCategory(0); },
+        [] { return Find<QLabel>(Indexed("SkillLabel", 0))->text(); });
 }
 
 void CampaignSwitch(benchmark::State& state)
 {
-    RunPair(state, kSkillsTab, [] { Find<QAction>(QStringLiteral("Gritty"))->trigger(); },
-            [] { Find<QAction>(QStringLiteral("Cinematic"))->trigger(); },
-            [] { return BoxText("RemainingSkillPoints", -1); });
+    RunPair(
+        state, kSkillsTab, [] { Find<QAction>(QStringLiteral("Gritty"))->trigger(); },
+        [] { Find<QAction>(QStringLiteral("Cinematic"))->trigger(); },
+        [] { return BoxText("RemainingSkillPoints", -1); });
 }
 
 void NewPlayerLimitsToggle(benchmark::State& state)
 {
     QAction* toggle = Find<QAction>(QStringLiteral("EnforceMax"));
-    RunPair(state, kSkillsTab, [toggle] { toggle->trigger(); }, [toggle] { toggle->trigger(); },
-            [] { return QString::number(static_cast<int>(Find<QLabel>(QStringLiteral("SkillMaxLabel2"))->isHidden())); });
+    RunPair(
+        state, kSkillsTab, [toggle] { toggle->trigger(); }, [toggle] { toggle->trigger(); },
+        [] {
+            return QString::number(
+                static_cast<int>(Find<QLabel>(QStringLiteral("SkillMaxLabel2"))->isHidden()));
+        });
 }
 
 } // namespace

@@ -30,8 +30,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
                    "print a report; the exit status is 1 when it lists a problem."));
     const QCommandLineOption exportSheet(
         QStringLiteral("export"),
-        Translated("Write the sheet of the character file that follows <out> to <out>, as PDF or as text by its "
-                   "extension (.pdf, .txt, .md), without a window. May be given several times."),
+        Translated(
+            "Write the sheet of the character file that follows <out> to <out>, as PDF or as text by its "
+            "extension (.pdf, .txt, .md), without a window. May be given several times."),
         QStringLiteral("out"));
     const QCommandLineOption catalogue(QStringLiteral("catalogue"),
                                        Translated("With --export: the skill catalogue to use."),
@@ -64,8 +65,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(catalogue)) {
         request.action = CommandLineRequest::Action::Fail;
-        request.message =
-            QStringLiteral("%1: %2\n%3\n").arg(program, Translated("--catalogue goes with --export"), seeHelp);
+        request.message = QStringLiteral("%1: %2\n%3\n")
+                              .arg(program, Translated("--catalogue goes with --export"), seeHelp);
         return request;
     }
     const QStringList files = parser.positionalArguments();

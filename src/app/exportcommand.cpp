@@ -6,9 +6,9 @@
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
 #include "files/exportfile.h"
+#include "files/sheettext.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
-#include "files/sheettext.h"
 
 #include <QCoreApplication>
 #include <QFile>

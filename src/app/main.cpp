@@ -64,7 +64,8 @@ int Answer(const vantorel::CommandLineRequest& request)
     case vantorel::CommandLineRequest::Action::CheckCatalogue: {
         const std::optional<std::string> path =
             request.file.isEmpty() ? std::nullopt : std::optional<std::string>(request.file.toStdString());
-        return vantorel::CheckCatalogue(path, QCoreApplication::applicationDirPath().toStdString(), std::cout);
+        return vantorel::CheckCatalogue(path, QCoreApplication::applicationDirPath().toStdString(),
+                                        std::cout);
     }
     case vantorel::CommandLineRequest::Action::Export: // handled before any application object
     case vantorel::CommandLineRequest::Action::Fail:

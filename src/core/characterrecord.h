@@ -8,17 +8,16 @@
 
 namespace vantorel {
 
-inline constexpr int kCategoryCount = 10;      // nine skill categories and an unused tenth
-inline constexpr int kSkillCategoryCount = 9;  // categories that can hold skills
-inline constexpr int kRowCount = 27;           // rows per category in every slot table
-inline constexpr int kShownRowCount = 26;      // rows the grid shows and searches cover
+inline constexpr int kCategoryCount = 10;     // nine skill categories and an unused tenth
+inline constexpr int kSkillCategoryCount = 9; // categories that can hold skills
+inline constexpr int kRowCount = 27;          // rows per category in every slot table
+inline constexpr int kShownRowCount = 26;     // rows the grid shows and searches cover
 inline constexpr int kAttributeCount = 10;
-inline constexpr int kAttributeBoxCount = 19;  // ten attributes and nine derived values
+inline constexpr int kAttributeBoxCount = 19; // ten attributes and nine derived values
 // The longest name the name box holds, in UTF-16 code units as the box counts.
 inline constexpr std::size_t kNameLength = 32767;
 
-template <typename T>
-using SlotTable = std::array<std::array<T, kRowCount>, kCategoryCount>;
+template <typename T> using SlotTable = std::array<std::array<T, kRowCount>, kCategoryCount>;
 
 // (category, row) of a skill: category 0..9, row 0..26.
 struct SkillSlot final {
@@ -62,11 +61,11 @@ struct CharacterRecord final {
 
     Campaign CampaignSetting = Campaign::Adventure;
 
-    std::array<int16_t, 16> AttributeValue{};  // entries 10..15 are never used
+    std::array<int16_t, 16> AttributeValue{}; // entries 10..15 are never used
     SlotTable<int16_t> SkillLevel{};
     SlotTable<int16_t> SpecializationCount{};
 
-    std::string Name;  // the text of the name box, UTF-8, without line breaks, at most kNameLength long
+    std::string Name; // the text of the name box, UTF-8, without line breaks, at most kNameLength long
 
     int16_t AttributePointsLeft = 20;
     int16_t SkillPointsLeft = 40;

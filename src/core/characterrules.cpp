@@ -31,7 +31,9 @@ bool IsAttribute(int i)
 
 } // namespace
 
-CharacterRules::CharacterRules(ScreenFeedback& screen) : m_screen(screen) {}
+CharacterRules::CharacterRules(ScreenFeedback& screen) : m_screen(screen)
+{
+}
 
 CharacterRules::CharacterRules(ScreenFeedback& screen, const CharacterRules& other)
     : m_record(other.m_record), m_catalogue(other.m_catalogue), m_shown(other.m_shown), m_screen(screen)
@@ -108,8 +110,9 @@ void CharacterRules::RaiseAttribute(int i)
         return;
     }
     if (cost > m_record.AttributePointsLeft) {
-        m_screen.Beep("Cannot raise " + AttributeName(i) + " to " + Decimal(v + 1) + ": needs " + Decimal(cost) +
-                      " attribute points, " + Decimal(m_record.AttributePointsLeft) + " left");
+        m_screen.Beep("Cannot raise " + AttributeName(i) + " to " + Decimal(v + 1) + ": needs " +
+                      Decimal(cost) + " attribute points, " + Decimal(m_record.AttributePointsLeft) +
+                      " left");
         return;
     }
     SetAttributePointsLeft(static_cast<long long>(m_record.AttributePointsLeft) - cost);
@@ -171,8 +174,9 @@ void CharacterRules::AttributeTextChanged(int i)
     }
     const int typed = GetNum(m_shown.Att[i]);
     if (typed > m_record.AttributeMax || typed < m_record.AttributeMin) {
-        m_screen.Beep("Cannot set " + AttributeName(i) + " to " + Decimal(typed) + ": an attribute must be between " +
-                      Decimal(m_record.AttributeMin) + " and " + Decimal(m_record.AttributeMax));
+        m_screen.Beep("Cannot set " + AttributeName(i) + " to " + Decimal(typed) +
+                      ": an attribute must be between " + Decimal(m_record.AttributeMin) + " and " +
+                      Decimal(m_record.AttributeMax));
         m_record.SuppressChange = true;
         WriteAttributeBox(i, Decimal(m_record.AttributeValue[i]));
         m_record.SuppressChange = false;
@@ -194,7 +198,7 @@ int CharacterRules::DerivedInput(int attribute) const
     const std::string& text = m_shown.Att[attribute];
     if (const auto number = ParseNum(text)) {
         if (text.find('.') == std::string::npos) {
-            return *number;  // a whole number: nothing to round down
+            return *number; // a whole number: nothing to round down
         }
         if (const auto real = ParseReal(text)) {
             return static_cast<int>(std::floor(*real));

@@ -18,7 +18,7 @@ namespace vantorel {
 // box's change rule at once, nested inside the writer, and only when the text
 // really changes; SuppressChange in the record governs those nested runs.
 class CharacterRules final {
-public:
+  public:
     using CatalogueLoader = std::function<void(const std::string& programDirectory, SkillCatalogue&)>;
 
     // Everything an action can change: the record and what the screen shows.
@@ -169,7 +169,7 @@ public:
     void ShowSkillCategory(int category);
     void ShowSkillMax();
 
-private:
+  private:
     void AttributeTextChanged(int i);
     void EnterSkillLevel(int row, const std::string& text);
     void RefundSpecializations(int row, int16_t levelBefore);

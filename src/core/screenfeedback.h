@@ -8,7 +8,7 @@ namespace vantorel {
 // What the rules need from a screen beyond the values it shows. The window
 // implements it; tests record the calls.
 class ScreenFeedback {
-public:
+  public:
     virtual ~ScreenFeedback() = default;
 
     // The system beep for a refused change; `reason` (UTF-8) says in one

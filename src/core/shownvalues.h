@@ -9,11 +9,11 @@ namespace vantorel {
 
 // One line of the skill grid as the screen shows it.
 struct SkillRowView final {
-    std::string Caption = "Skill";  // SkillLabel text
-    bool Blue = false;              // blue when the skill has specializations
-    bool Bold = false;              // bold for a complex skill
-    bool Visible = true;            // hidden rows keep their old texts
-    std::string LevelText = "0";    // MilitarySkillBox text
+    std::string Caption = "Skill"; // SkillLabel text
+    bool Blue = false;             // blue when the skill has specializations
+    bool Bold = false;             // bold for a complex skill
+    bool Visible = true;           // hidden rows keep their old texts
+    std::string LevelText = "0";   // MilitarySkillBox text
 
     friend bool operator==(const SkillRowView&, const SkillRowView&) = default;
 };
@@ -22,9 +22,8 @@ struct SkillRowView final {
 // values into its widgets after every event; the rules never read widgets.
 struct ShownValues final {
     // Att(0)..Att(9): attribute boxes; Att(10)..Att(18): derived values.
-    std::array<std::string, kAttributeBoxCount> Att{"0", "0", "0",  "0",  "0", "0",  "0",
-                                                    "0", "0", "0",  "0",  "0", "25", "3",
-                                                    "3", "13", "25", "50", "5"};
+    std::array<std::string, kAttributeBoxCount> Att{"0", "0", "0",  "0", "0", "0",  "0",  "0",  "0", "0",
+                                                    "0", "0", "25", "3", "3", "13", "25", "50", "5"};
     std::string AttPoints = "20";
     bool AttPointsRed = false;
     std::string RemainingSkillPoints = "40";
@@ -32,9 +31,9 @@ struct ShownValues final {
 
     std::array<SkillRowView, kShownRowCount> Rows{};
 
-    int SkillCats = -1;  // selected category list entry; none before start-up
+    int SkillCats = -1; // selected category list entry; none before start-up
     std::string SkillMaxLabel2 = "2";
-    bool SkillMaxVisible = true;  // SkillMaxLabel1 and SkillMaxLabel2 together
+    bool SkillMaxVisible = true; // SkillMaxLabel1 and SkillMaxLabel2 together
     std::string StatusBar;
 
     friend bool operator==(const ShownValues&, const ShownValues&) = default;

@@ -11,9 +11,9 @@ namespace vantorel {
 // The skills a character can learn, filled once at start-up and only read after.
 // Names and prerequisite texts are UTF-8.
 struct SkillCatalogue final {
-    SlotTable<std::string> SkillName;            // "" means the slot holds no skill
+    SlotTable<std::string> SkillName; // "" means the slot holds no skill
     SlotTable<bool> SkillComplex{};
-    SlotTable<std::string> SkillPrerequisite;    // "" means none
+    SlotTable<std::string> SkillPrerequisite; // "" means none
     SlotTable<bool> SpecializationRequired{};
 
     // Slots of the skills named exactly "Melee" and "Hand-to-Hand"; empty when

@@ -136,8 +136,9 @@ void CharacterRules::WarnPrerequisiteFor(SkillSlot skill, SkillSlot dependent)
 {
     const std::string& name = m_catalogue->NameAt(dependent);
     m_screen.ShowWarning(std::string(kPrerequisiteForWarning) + name,
-                         name + " is at level " + Decimal(m_record.SkillLevel[dependent.category][dependent.row]) +
-                             " and names " + m_catalogue->NameAt(skill) + " in its prerequisites; lower " + name +
+                         name + " is at level " +
+                             Decimal(m_record.SkillLevel[dependent.category][dependent.row]) + " and names " +
+                             m_catalogue->NameAt(skill) + " in its prerequisites; lower " + name +
                              " to 0 first.");
 }
 
@@ -352,9 +353,10 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
     }
     if (entry > cap || entry > m_record.SkillLevelCap) {
         const std::string refused = "Cannot set " + m_catalogue->NameAt(s) + " to " + Decimal(entry) + ": ";
-        m_screen.Beep(refused + (entry > m_record.SkillLevelCap
-                                     ? "no skill goes past level " + Decimal(m_record.SkillLevelCap)
-                                     : CapReason(s.category) + (lowAttribute ? "" : ", which is " + Decimal(cap))));
+        m_screen.Beep(refused +
+                      (entry > m_record.SkillLevelCap
+                           ? "no skill goes past level " + Decimal(m_record.SkillLevelCap)
+                           : CapReason(s.category) + (lowAttribute ? "" : ", which is " + Decimal(cap))));
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
@@ -383,7 +385,8 @@ std::string CharacterRules::CapReason(int category) const
     if (LowAttributeRule(category)) {
         return "New Player Limits cap it at 1 while " + attribute + " is below -1";
     }
-    return (m_record.NewPlayerLimits ? "New Player Limits cap it at " : "it may not pass ") + attribute + " + 2";
+    return (m_record.NewPlayerLimits ? "New Player Limits cap it at " : "it may not pass ") + attribute +
+           " + 2";
 }
 
 void CharacterRules::SetSkillPointsLeft(long long value)

@@ -8,7 +8,7 @@ namespace vantorel {
 // The counting behind the specialization dialog: one skill's working count for
 // one visit. It knows no costs and never touches the character.
 class SpecializationCounter final {
-public:
+  public:
     // Starts a visit with the skill's name and current count.
     void SetValues(const std::string& name, int16_t count);
 
@@ -24,7 +24,7 @@ public:
     // "Specializations for <name>: <count>".
     std::string TitleLine() const;
 
-private:
+  private:
     std::string m_skillName;
     int16_t m_count = 0;
 };

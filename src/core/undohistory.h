@@ -24,7 +24,7 @@ bool SameCharacter(const CharacterRules::State& a, const CharacterRules::State& 
 // than inverse actions: undoing can never drift from what the screen showed.
 // Past the limit the oldest steps are dropped.
 class UndoHistory final {
-public:
+  public:
     using State = CharacterRules::State;
 
     // What a step that changes the document's file changes besides the
@@ -91,7 +91,7 @@ public:
     // Forgets every step.
     void Clear();
 
-private:
+  private:
     struct TypingRun final {
         std::string box;
         State before;

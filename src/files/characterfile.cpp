@@ -14,16 +14,15 @@
 
 namespace vantorel {
 
-using characterfileformat::SkillKeys;
 using characterfileformat::kAttributePrefix;
 using characterfileformat::kSkillPrefix;
+using characterfileformat::SkillKeys;
 
 namespace {
 
 // Added to the attribute points left while a loaded attribute value is charged,
 // and taken off again afterwards.
 constexpr int kAttributeLift = 100;
-
 
 enum class ElementKind { Name, Setting, Attribute, Skill, Ignored };
 
@@ -344,6 +343,5 @@ std::optional<int> CharacterFile::ReadCharacterFile(std::string_view bytes, Char
     MemorySource source(bytes);
     return ReadCharacterFile(source, rules).stoppedAtLine;
 }
-
 
 } // namespace vantorel

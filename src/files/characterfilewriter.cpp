@@ -1,7 +1,7 @@
 #include "files/characterfile.h"
 
-#include "files/atomicsave.h"
 #include "core/texthelpers.h"
+#include "files/atomicsave.h"
 #include "files/characterfileformat.h"
 #include "files/windows1252.h"
 
@@ -12,13 +12,12 @@
 
 namespace vantorel {
 
-using characterfileformat::SkillKeys;
 using characterfileformat::kAttributePrefix;
 using characterfileformat::kNameClosingTag;
 using characterfileformat::kSkillPrefix;
+using characterfileformat::SkillKeys;
 
 namespace {
-
 
 std::string ElementLine(std::string_view tag, std::string_view value)
 {

@@ -9,7 +9,7 @@ namespace vantorel {
 // Conversion between Windows-1252 bytes, the code page of the catalogue and
 // character files, and the UTF-8 text the program works with.
 class Windows1252 final {
-public:
+  public:
     // The result of encoding: the bytes, and what could not be encoded.
     struct Encoded final {
         std::string bytes; // "?" stands in for each character that could not be encoded

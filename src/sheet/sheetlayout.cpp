@@ -361,11 +361,11 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
     const qreal columnWidth = (page.Width() - (grid.columns - 1) * kColumnGap) / grid.columns;
     const qreal number = page.TextWidth(bold, QStringLiteral("Sp.")) + 4;
     const auto tableOf = [&](int column) {
-        return Table{column * (columnWidth + kColumnGap),
-                     columnWidth,
-                     {QStringLiteral("Skill"), QStringLiteral("Level"), QStringLiteral("Sp."),
-                      QStringLiteral("Cost")},
-                     number};
+        return Table{
+            column * (columnWidth + kColumnGap),
+            columnWidth,
+            {QStringLiteral("Skill"), QStringLiteral("Level"), QStringLiteral("Sp."), QStringLiteral("Cost")},
+            number};
     };
     const int usedColumns =
         grid.placement.placed == 0 ? 1 : grid.placement.places[grid.placement.placed - 1].first + 1;

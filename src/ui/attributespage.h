@@ -20,7 +20,7 @@ class CharacterDocument;
 class AttributesPage final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Builds every control, named as the rest of the program and the tests
     // know them, and follows `document` from now on.
     explicit AttributesPage(CharacterDocument& document, QWidget* parent = nullptr);
@@ -41,11 +41,11 @@ public:
     // only what differs, so a box being typed in keeps its cursor.
     void Refresh();
 
-protected:
+  protected:
     // Leaves the undo keys to the window while a box has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // A box the user types into: its edits go to the document as one typing
     // run until the focus leaves it.
     void watchTyping(QLineEdit* box);

@@ -21,7 +21,7 @@ namespace {
 // specialization dialog is never asked for while loading, and a request to
 // bring the Attributes tab forward is kept until the load is accepted.
 class TrialScreen final : public ScreenFeedback {
-public:
+  public:
     explicit TrialScreen(ScreenFeedback* target) : m_target(target) {}
 
     void Beep(const std::string& reason) override
@@ -44,7 +44,7 @@ public:
 
     bool broughtFront = false;
 
-private:
+  private:
     ScreenFeedback* m_target;
 };
 
@@ -234,7 +234,8 @@ void CharacterDocument::markSaved(const QString& path)
 
 QString CharacterDocument::DialogFolder() const
 {
-    return StartFolder(m_filePath, DesktopSettings::LastFolder(), ToQString(m_rules.Record().ProgramDirectory));
+    return StartFolder(m_filePath, DesktopSettings::LastFolder(),
+                       ToQString(m_rules.Record().ProgramDirectory));
 }
 
 QString CharacterDocument::askForCharacterFile(QFileDialog::AcceptMode mode)

@@ -22,7 +22,7 @@ namespace vantorel {
 class CharacterDocument final : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // `screen` answers what the rules ask of a screen and shows the
     // document's own warnings; file dialogs open over `dialogParent`. Nothing
     // is loaded until StartUp.
@@ -113,11 +113,11 @@ public:
     // whether the file was written.
     bool Save();
 
-signals:
+  signals:
     // After every action, whether or not it changed anything.
     void changed();
 
-private:
+  private:
     // Runs one action on the rules, records it as a step labelled `label`
     // when it changed the character, and tells the views.
     template <typename Action> void apply(const QString& label, Action&& action);

@@ -19,7 +19,7 @@ class SkillsPage;
 class ClickHints final : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // Follows `document` from now on and keeps the buttons of both pages told.
     ClickHints(const CharacterDocument& document, AttributesPage& attributes, SkillsPage& skills,
                QObject* parent = nullptr);
@@ -27,7 +27,7 @@ public:
     // Brings every hint up to date with the character as it stands now.
     void Refresh();
 
-private:
+  private:
     const CharacterDocument& m_document;
     AttributesPage& m_attributes;
     SkillsPage& m_skills;

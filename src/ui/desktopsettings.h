@@ -12,7 +12,7 @@ namespace vantorel {
 // unreadable, corrupt or unwritable costs only what it would have remembered:
 // reading gives nothing and writing is silently skipped.
 class DesktopSettings final {
-public:
+  public:
     // How many characters Open Recent offers.
     static constexpr int kRecentLimit = 10;
 

@@ -184,7 +184,8 @@ void MainWindow::buildFileMenu()
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, this, &QWidget::close);
     // Print, Print Preview and Export, between separators, before Quit.
-    auto* sheet = new SheetCommands(file, this, [this] { return MakeCharacterSheet(m_document.Rules()); }, quit);
+    auto* sheet = new SheetCommands(
+        file, this, [this] { return MakeCharacterSheet(m_document.Rules()); }, quit);
     // Exports start beside the character's file, as its file dialogs do.
     sheet->setStartFolder([this] { return m_document.DialogFolder(); });
     menuBar()->addMenu(file);

@@ -23,7 +23,7 @@ class SkillsPage;
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     // Builds the menus and both pages, runs the start-up sequence (which reads
     // "skills.txt" from the working directory, else from the program's
     // directory), and leaves the window at a fixed size, centred on the
@@ -34,7 +34,7 @@ public:
     // The character on screen and its commands.
     CharacterDocument& Document() { return m_document; }
 
-protected:
+  protected:
     // With unsaved changes, asks whether to save them first (Save, Discard,
     // Cancel); closes only on Discard, or on Save once the file is written.
     void closeEvent(QCloseEvent* event) override;
@@ -45,7 +45,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();

@@ -1,8 +1,8 @@
 #include "ui/sheetcommands.h"
 
-#include "sheet/sheetpdf.h"
 #include "files/sheettext.h"
 #include "plugins/print/sheetprintinterface.h"
+#include "sheet/sheetpdf.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -102,9 +102,8 @@ void SheetPage::buildLines()
         add({ToQString(fact)}, Shape::Table);
     }
 
-    add({tr("Attribute"), tr("Value"), tr("Cost"),
-         tr("Derived value"), tr("Value")},
-        Shape::TwoTables, Style::Bold);
+    add({tr("Attribute"), tr("Value"), tr("Cost"), tr("Derived value"), tr("Value")}, Shape::TwoTables,
+        Style::Bold);
     for (std::size_t i = 0; i < m_sheet.Attributes.size(); ++i) {
         const SheetAttribute& attribute = m_sheet.Attributes[i];
         QStringList cells{ToQString(attribute.Caption), QString::number(attribute.Value),
@@ -115,8 +114,8 @@ void SheetPage::buildLines()
         add(cells, Shape::TwoTables);
     }
     for (const SheetPoints* points : {&m_sheet.AttributePoints, &m_sheet.SkillPoints}) {
-        add({ToQString(points->Caption) + QLatin1Char(':'), ToQString(points->Summary())}, Shape::Run, Style::Plain,
-            points->Overspent(), true);
+        add({ToQString(points->Caption) + QLatin1Char(':'), ToQString(points->Summary())}, Shape::Run,
+            Style::Plain, points->Overspent(), true);
     }
 
     add({tr("Skills"), tr("(bold: complex; Sp.: specializations)")}, Shape::Run, Style::Heading);
@@ -124,8 +123,7 @@ void SheetPage::buildLines()
         add({tr("No skills.")}, Shape::Table, Style::Muted);
         return;
     }
-    add({tr("Skill"), tr("Level"), tr("Sp."), tr("Cost")},
-        Shape::Table, Style::Bold);
+    add({tr("Skill"), tr("Level"), tr("Sp."), tr("Cost")}, Shape::Table, Style::Bold);
     for (const SheetCategory& category : m_sheet.Categories) {
         add({ToQString(category.Name)}, Shape::Table, Style::Category);
         for (const SheetSkill& skill : category.Skills) {

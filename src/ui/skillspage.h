@@ -24,7 +24,7 @@ class SkillNameLabel;
 class SkillsPage final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Builds every control, named as the rest of the program and the tests
     // know them, placed for the page's spot inside `tabs`, and follows
     // `document` from now on.
@@ -45,13 +45,13 @@ public:
     // only what differs, so a box being typed in keeps its cursor.
     void Refresh();
 
-protected:
+  protected:
     // Turns mouse movement over skill rows into status line updates, describes
     // a level box as it takes the focus, and leaves the undo keys to the
     // window while a level box has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // One line of the skill grid.
     struct SkillRow final {
         SkillNameLabel* label = nullptr;

@@ -19,7 +19,7 @@ namespace vantorel {
 class SpecialForm final : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit SpecialForm(QWidget* parent = nullptr);
 
     // Starts a visit for `skillName` (UTF-8) at `count`, and puts the
@@ -29,7 +29,7 @@ public:
     // The count as the user left it; still valid after the dialog has closed.
     int16_t GetValues() const { return m_counter.GetValues(); }
 
-private:
+  private:
     void onAdd();
     void onRemove();
     void refreshTitleLine();

@@ -1,8 +1,8 @@
 #include "ui/windowfeedback.h"
 
 #include "ui/formwidgets.h"
-#include "ui/widgets/refusalnotice.h"
 #include "ui/specialform.h"
+#include "ui/widgets/refusalnotice.h"
 
 #include <QApplication>
 #include <QMessageBox>

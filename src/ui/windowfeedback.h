@@ -18,7 +18,7 @@ class SpecialForm;
 // the user is told about a refused or failed action passes through here, so a
 // new way of telling (a notice beside the button, say) is added in one place.
 class WindowFeedback final : public ScreenFeedback {
-public:
+  public:
     // Dialogs and boxes open over `window`; the specialization dialog is
     // created now, as its child.
     explicit WindowFeedback(QWidget& window);
@@ -34,7 +34,7 @@ public:
     int16_t RunSpecializationDialog(const std::string& skillName, int16_t count) override;
     void BringAttributesTabToFront() override;
 
-private:
+  private:
     QWidget& m_window;
     QTabWidget* m_tabs = nullptr;
     SpecialForm* m_specialForm = nullptr;

@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(CommandLineRequest::Action)
 class CommandLineTest final : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void arguments_data();
     void arguments();

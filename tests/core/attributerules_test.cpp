@@ -15,7 +15,7 @@ using Derived9 = std::array<std::string, 9>;
 const Derived9 kFreshDerived{"0", "0", "25", "3", "3", "13", "25", "50", "5"};
 
 class AttributeRulesTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override
     {
         Start(CatalogueBuilder{}.Add(0, "Acrobatics").Add(0, "Dodge").Complex().Add(8, "Meditation"));
@@ -34,12 +34,23 @@ TEST(AttributeCostTest, cumulativeCostAcrossTheWholeRange)
 TEST(RoundTest, towardZeroForHalvesAndThirds_floorPlusPointNineNineBelowZero)
 {
     const std::vector<std::pair<double, int>> cases{
-        {2.5, 2},  {1.5, 1},  {0.0, 0},         {-1.5, -1},       {-0.5, 0},
-        {-7.0, -7}, {-1.0, -1}, {-2.0 / 3.0, 0}, {-4.0 / 3.0, -1}, {-5.0 / 3.0, -1},
+        {2.5, 2},
+        {1.5, 1},
+        {0.0, 0},
+        {-1.5, -1},
+        {-0.5, 0},
+        {-7.0, -7},
+        {-1.0, -1},
+        {-2.0 / 3.0, 0},
+        {-4.0 / 3.0, -1},
+        {-5.0 / 3.0, -1},
         // 0.99 rather than 1: just below a whole number rounds away from zero.
-        {-1.995, -2}, {-0.005, 0}, {17.99, 17},
+        {-1.995, -2},
+        {-0.005, 0},
+        {17.99, 17},
         // the result is a 16-bit number and never wraps
-        {40000.0, 32767}, {-40000.0, -32768}};
+        {40000.0, 32767},
+        {-40000.0, -32768}};
     for (const auto& [x, expected] : cases) {
         EXPECT_EQ(CharacterRules::Round(x), expected) << "x = " << x;
     }
@@ -82,8 +93,8 @@ TEST_F(AttributeRulesTest, buttonsWalkTheWholeRange_chargingAndRefundingEachStep
 TEST_F(AttributeRulesTest, raiseWithTooFewPoints_beepsAndChangesNothing)
 {
     RaiseAttr(AGI, 3);
-    EXPECT_EQ(AttributePoints(), 5);  // 3 + 5 + 7 spent
-    RaiseAttr(AGI);                   // 9 needed
+    EXPECT_EQ(AttributePoints(), 5); // 3 + 5 + 7 spent
+    RaiseAttr(AGI);                  // 9 needed
     EXPECT_EQ(screen.Beeps(), 1);
     EXPECT_EQ(Rec().AttributeValue[AGI], 3);
     EXPECT_EQ(Shown().Att[AGI], "3");
@@ -93,9 +104,9 @@ TEST_F(AttributeRulesTest, raiseWithTooFewPoints_beepsAndChangesNothing)
 
 TEST_F(AttributeRulesTest, raiseWithExactlyTheStepCostLeft_succeedsAndLeavesZero)
 {
-    Paste(AGI, "3");   // 15 spent, 5 left
-    Paste(APP, "-2");  // 2 back
-    Paste(CRE, "-2");  // 2 back: 9 left, the cost of 3 -> 4
+    Paste(AGI, "3");  // 15 spent, 5 left
+    Paste(APP, "-2"); // 2 back
+    Paste(CRE, "-2"); // 2 back: 9 left, the cost of 3 -> 4
     ASSERT_EQ(AttributePoints(), 9);
     screen.Clear();
 
@@ -110,8 +121,8 @@ TEST_F(AttributeRulesTest, raiseWithExactlyTheStepCostLeft_succeedsAndLeavesZero
 TEST_F(AttributeRulesTest, raiseAtMaximum_beepsEvenWithPointsToSpare)
 {
     SelectCinematic();
-    Paste(AGI, "5");   // 35 spent: 5 left
-    Paste(APP, "-4");  // 10 back: 15 left, more than the 13 a sixth step would cost
+    Paste(AGI, "5");  // 35 spent: 5 left
+    Paste(APP, "-4"); // 10 back: 15 left, more than the 13 a sixth step would cost
     screen.Clear();
 
     RaiseAttr(AGI);
@@ -122,15 +133,15 @@ TEST_F(AttributeRulesTest, raiseAtMaximum_beepsEvenWithPointsToSpare)
 
 TEST_F(AttributeRulesTest, buttonsRecolourThePointsLeft)
 {
-    Paste(AGI, "5");  // 35 spent from 20
+    Paste(AGI, "5"); // 35 spent from 20
     EXPECT_EQ(AttributePoints(), -15);
     EXPECT_TRUE(Shown().AttPointsRed);
 
-    LowerAttr(AGI);  // 11 back
+    LowerAttr(AGI); // 11 back
     EXPECT_EQ(AttributePoints(), -4);
     EXPECT_TRUE(Shown().AttPointsRed);
 
-    LowerAttr(AGI);  // 9 back
+    LowerAttr(AGI); // 9 back
     EXPECT_EQ(AttributePoints(), 5);
     EXPECT_FALSE(Shown().AttPointsRed);
 }
@@ -139,8 +150,8 @@ TEST_F(AttributeRulesTest, buttonsRecolourThePointsLeft)
 
 struct TypedCase {
     std::string name;
-    std::string before;  // pasted first ("" leaves the fresh "0")
-    std::string typed;   // then one change of the text to this
+    std::string before; // pasted first ("" leaves the fresh "0")
+    std::string typed;  // then one change of the text to this
     int value;
     std::string box;
     int points;
@@ -169,30 +180,29 @@ TEST_P(TypedAttributeTest, oneChangeOfTheText)
     EXPECT_FALSE(Rec().SuppressChange);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TypedAttributeTest,
-    ::testing::Values(
-        // no check against the points left: the figure goes negative and turns red
-        TypedCase{"fiveOverZero_overspendsWithoutBeep", "", "5", 5, "5", -15, 0},
-        TypedCase{"six_beepsAndShowsStoredValue", "2", "6", 2, "2", 12, 1},
-        TypedCase{"minusFive_beepsAndShowsStoredValue", "2", "-5", 2, "2", 12, 1},
-        TypedCase{"largestNumber_beepsAndShowsStoredValue", "2", "32767", 2, "2", 12, 1},
-        TypedCase{"emptyBox_countsAsZero_boxStaysEmpty", "2", "", 0, "", 20, 0},
-        TypedCase{"letters_countAsZero_textStays", "2", "abc", 0, "abc", 20, 0},
-        TypedCase{"beyond16Bit_countsAsZero", "2", "40000", 0, "40000", 20, 0},
-        TypedCase{"minusFour_refundsToMinimum", "", "-4", -4, "-4", 30, 0},
-        TypedCase{"twoPointSeven_storesThree", "", "2.7", 3, "2.7", 5, 0},
-        TypedCase{"twoPointFive_storesTwo", "", "2.5", 2, "2.5", 12, 0},
-        TypedCase{"threePointFive_storesFour", "", "3.5", 4, "3.5", -4, 0},
-        TypedCase{"blanksAround_readAsNumber", "", " 3 ", 3, " 3 ", 5, 0},
-        TypedCase{"downFromFive_refundsDifference", "5", "1", 1, "1", 17, 0}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, TypedAttributeTest,
+                         ::testing::Values(
+                             // no check against the points left: the figure goes negative and turns red
+                             TypedCase{"fiveOverZero_overspendsWithoutBeep", "", "5", 5, "5", -15, 0},
+                             TypedCase{"six_beepsAndShowsStoredValue", "2", "6", 2, "2", 12, 1},
+                             TypedCase{"minusFive_beepsAndShowsStoredValue", "2", "-5", 2, "2", 12, 1},
+                             TypedCase{"largestNumber_beepsAndShowsStoredValue", "2", "32767", 2, "2", 12, 1},
+                             TypedCase{"emptyBox_countsAsZero_boxStaysEmpty", "2", "", 0, "", 20, 0},
+                             TypedCase{"letters_countAsZero_textStays", "2", "abc", 0, "abc", 20, 0},
+                             TypedCase{"beyond16Bit_countsAsZero", "2", "40000", 0, "40000", 20, 0},
+                             TypedCase{"minusFour_refundsToMinimum", "", "-4", -4, "-4", 30, 0},
+                             TypedCase{"twoPointSeven_storesThree", "", "2.7", 3, "2.7", 5, 0},
+                             TypedCase{"twoPointFive_storesTwo", "", "2.5", 2, "2.5", 12, 0},
+                             TypedCase{"threePointFive_storesFour", "", "3.5", 4, "3.5", -4, 0},
+                             TypedCase{"blanksAround_readAsNumber", "", " 3 ", 3, " 3 ", 5, 0},
+                             TypedCase{"downFromFive_refundsDifference", "5", "1", 1, "1", 17, 0}),
+                         CaseName{});
 
 struct KeysCase {
     std::string name;
     std::string before;
     std::string keys;             // typed one character at a time into the emptied box
-    std::vector<int> pointsAfter;  // after emptying, then after each key
+    std::vector<int> pointsAfter; // after emptying, then after each key
     int value;
     std::string box;
     int beeps;
@@ -223,30 +233,29 @@ TEST_P(KeyByKeyAttributeTest, eachKeystrokeChargesFromThePreviousRun)
     EXPECT_EQ(screen.Beeps(), c.beeps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeyByKeyAttributeTest,
-    ::testing::Values(
-        // emptying a box stored at 2 gives back 8; a 3 then costs 15
-        KeysCase{"clearThenThree", "2", "3", {20, 5}, 3, "3", 0},
-        // the lone minus sign is 0, then -3 gives back 5
-        KeysCase{"minusThree", "", "-3", {20, 20, 25}, -3, "-3", 0},
-        KeysCase{"minusThreeFromTwo", "2", "-3", {20, 20, 25}, -3, "-3", 0},
-        // -5 is refused after the minus sign stored 0: the box shows 0 again
-        KeysCase{"minusFive", "", "-5", {20, 20, 20}, 0, "0", 1},
-        KeysCase{"twelve_refusedAtSecondKey", "", "12", {20, 17, 17}, 1, "1", 1}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, KeyByKeyAttributeTest,
+                         ::testing::Values(
+                             // emptying a box stored at 2 gives back 8; a 3 then costs 15
+                             KeysCase{"clearThenThree", "2", "3", {20, 5}, 3, "3", 0},
+                             // the lone minus sign is 0, then -3 gives back 5
+                             KeysCase{"minusThree", "", "-3", {20, 20, 25}, -3, "-3", 0},
+                             KeysCase{"minusThreeFromTwo", "2", "-3", {20, 20, 25}, -3, "-3", 0},
+                             // -5 is refused after the minus sign stored 0: the box shows 0 again
+                             KeysCase{"minusFive", "", "-5", {20, 20, 20}, 0, "0", 1},
+                             KeysCase{"twelve_refusedAtSecondKey", "", "12", {20, 17, 17}, 1, "1", 1}),
+                         CaseName{});
 
 TEST_F(AttributeRulesTest, writingTheTextAlreadyShown_runsNothing_anotherFormOfTheSameValueRunsTheRule)
 {
     Paste(AGI, "5");
-    Type("Acrobatics", "7");  // 49 from 40; skill changes leave the colour alone
+    Type("Acrobatics", "7"); // 49 from 40; skill changes leave the colour alone
     ASSERT_EQ(SkillPoints(), -9);
     ASSERT_FALSE(Shown().RemainingSkillPointsRed);
 
-    Paste(APP, "0");  // the box already shows "0"
+    Paste(APP, "0"); // the box already shows "0"
     EXPECT_FALSE(Shown().RemainingSkillPointsRed);
 
-    Paste(APP, "00");  // a change of text: the rule runs and recalculates
+    Paste(APP, "00"); // a change of text: the rule runs and recalculates
     EXPECT_TRUE(Shown().RemainingSkillPointsRed);
     EXPECT_EQ(SkillPoints(), -9);
     EXPECT_EQ(AttributePoints(), -15);
@@ -262,7 +271,7 @@ TEST_F(AttributeRulesTest, refusedTypedValue_stillRecalculatesSkillPoints)
     EXPECT_EQ(screen.Beeps(), 1);
     EXPECT_EQ(Shown().Att[AGI], "5");
     EXPECT_EQ(Rec().AttributeValue[AGI], 5);
-    EXPECT_TRUE(Shown().RemainingSkillPointsRed);  // the restoring write recalculated
+    EXPECT_TRUE(Shown().RemainingSkillPointsRed); // the restoring write recalculated
     EXPECT_EQ(Row("Acrobatics").LevelText, "7");
 }
 
@@ -273,8 +282,8 @@ TEST_F(AttributeRulesTest, refusedButton_runsNoRecalculation)
     Type("Acrobatics", "7");
     screen.Clear();
 
-    RaiseAttr(AGI);  // at the maximum
-    LowerAttr(APP);  // at the minimum
+    RaiseAttr(AGI); // at the maximum
+    LowerAttr(APP); // at the minimum
     EXPECT_EQ(screen.Beeps(), 2);
     EXPECT_FALSE(Shown().RemainingSkillPointsRed);
     EXPECT_EQ(SkillPoints(), -9);
@@ -282,22 +291,22 @@ TEST_F(AttributeRulesTest, refusedButton_runsNoRecalculation)
 
 TEST_F(AttributeRulesTest, buttons_recalculateTheSkillsOfTheirCategory)
 {
-    Raise("Acrobatics", 2);  // 1 + 3
+    Raise("Acrobatics", 2); // 1 + 3
     ASSERT_EQ(SkillPoints(), 36);
 
-    LowerAttr(AGI);  // AGI -1: the level is held at 1
+    LowerAttr(AGI); // AGI -1: the level is held at 1
     EXPECT_EQ(Level("Acrobatics"), 1);
     EXPECT_EQ(Row("Acrobatics").LevelText, "1");
     EXPECT_EQ(SkillPoints(), 39);
     EXPECT_EQ(Shown().RemainingSkillPoints, "39");
     EXPECT_EQ(Shown().SkillMaxLabel2, "1");
 
-    LowerAttr(AGI);  // AGI -2 under New Player Limits: the level costs double
+    LowerAttr(AGI); // AGI -2 under New Player Limits: the level costs double
     EXPECT_EQ(SkillPoints(), 38);
 
     RaiseAttr(AGI);
     EXPECT_EQ(SkillPoints(), 39);
-    RaiseAttr(AGI);  // back at 0: the level stays 1
+    RaiseAttr(AGI); // back at 0: the level stays 1
     EXPECT_EQ(Level("Acrobatics"), 1);
     EXPECT_EQ(SkillPoints(), 39);
     EXPECT_EQ(Shown().SkillMaxLabel2, "2");
@@ -307,10 +316,10 @@ TEST_F(AttributeRulesTest, buttons_recalculateTheSkillsOfTheirCategory)
 
 struct DerivedCase {
     std::string name;
-    std::string bld, fit, psy, wil;  // texts typed into the boxes; "" leaves "0"
+    std::string bld, fit, psy, wil; // texts typed into the boxes; "" leaves "0"
     int melee;
     int handToHand;
-    Derived9 expected;  // STR, HEA, STA, UD, AD, Flesh, Deep, Instant Death, Shock
+    Derived9 expected; // STR, HEA, STA, UD, AD, Flesh, Deep, Instant Death, Shock
 };
 
 class DerivedValuesTest : public RulesParamTest<DerivedCase> {};
@@ -322,7 +331,8 @@ TEST_P(DerivedValuesTest, followTheAttributesAndTheTwoFightingSkills)
     // levels are allowed by the attributes of these cases.
     Start(CatalogueBuilder{}.Add(0, "Hand-to-Hand").Add(2, "Climbing").Add(2, "Melee"));
     SelectCinematic();
-    const std::vector<std::pair<int, std::string>> typed{{BLD, c.bld}, {FIT, c.fit}, {PSY, c.psy}, {WIL, c.wil}};
+    const std::vector<std::pair<int, std::string>> typed{
+        {BLD, c.bld}, {FIT, c.fit}, {PSY, c.psy}, {WIL, c.wil}};
     for (const auto& [attribute, text] : typed) {
         if (!text.empty()) {
             Paste(attribute, text);
@@ -344,34 +354,106 @@ TEST_P(DerivedValuesTest, followTheAttributesAndTheTwoFightingSkills)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DerivedValuesTest,
     ::testing::Values(
-        DerivedCase{"allMinusFour", "-4", "-4", "-4", "-4", 0, 0,
+        DerivedCase{"allMinusFour",
+                    "-4",
+                    "-4",
+                    "-4",
+                    "-4",
+                    0,
+                    0,
                     {"-4", "-4", "-15", "1", "1", "-7", "-15", "-30", "1"}},
-        DerivedCase{"allFive", "5", "5", "5", "5", 0, 0,
-                    {"5", "5", "75", "13", "13", "38", "75", "150", "10"}},
-        DerivedCase{"buildOne_strengthZero", "1", "", "", "", 0, 0,
+        DerivedCase{
+            "allFive", "5", "5", "5", "5", 0, 0, {"5", "5", "75", "13", "13", "38", "75", "150", "10"}},
+        DerivedCase{"buildOne_strengthZero",
+                    "1",
+                    "",
+                    "",
+                    "",
+                    0,
+                    0,
                     {"0", "0", "30", "4", "4", "15", "30", "60", "5"}},
-        DerivedCase{"buildMinusOne_strengthZero", "-1", "", "", "", 0, 0,
+        DerivedCase{"buildMinusOne_strengthZero",
+                    "-1",
+                    "",
+                    "",
+                    "",
+                    0,
+                    0,
                     {"0", "0", "20", "2", "2", "10", "20", "40", "5"}},
-        DerivedCase{"buildMinusThree_strengthMinusOne", "-3", "", "", "", 0, 0,
+        DerivedCase{"buildMinusThree_strengthMinusOne",
+                    "-3",
+                    "",
+                    "",
+                    "",
+                    0,
+                    0,
                     {"-1", "0", "10", "1", "1", "5", "10", "20", "5"}},
-        DerivedCase{"healthOfFiveThirds", "", "2", "2", "1", 0, 0,
-                    {"1", "1", "30", "4", "4", "15", "30", "60", "6"}},
-        DerivedCase{"healthOfMinusFiveThirds", "", "-2", "-2", "-1", 0, 0,
+        DerivedCase{
+            "healthOfFiveThirds", "", "2", "2", "1", 0, 0, {"1", "1", "30", "4", "4", "15", "30", "60", "6"}},
+        DerivedCase{"healthOfMinusFiveThirds",
+                    "",
+                    "-2",
+                    "-2",
+                    "-1",
+                    0,
+                    0,
                     {"-1", "-1", "20", "2", "2", "10", "20", "40", "4"}},
-        DerivedCase{"staminaMinusTen_fleshWoundMinusFour", "-4", "-4", "-4", "-1", 0, 0,
+        DerivedCase{"staminaMinusTen_fleshWoundMinusFour",
+                    "-4",
+                    "-4",
+                    "-4",
+                    "-1",
+                    0,
+                    0,
                     {"-4", "-3", "-10", "1", "1", "-4", "-10", "-20", "2"}},
-        DerivedCase{"staminaThirtyFive_fleshWoundEighteen", "2", "", "", "", 0, 0,
+        DerivedCase{"staminaThirtyFive_fleshWoundEighteen",
+                    "2",
+                    "",
+                    "",
+                    "",
+                    0,
+                    0,
                     {"1", "0", "35", "6", "6", "18", "35", "70", "5"}},
-        DerivedCase{"meleeFeedsUnarmedDamage", "2", "2", "", "", 3, 0,
+        DerivedCase{"meleeFeedsUnarmedDamage",
+                    "2",
+                    "2",
+                    "",
+                    "",
+                    3,
+                    0,
                     {"2", "0", "35", "10", "7", "18", "35", "70", "5"}},
-        DerivedCase{"handToHandFeedsArmedDamage", "", "", "", "", 0, 2,
+        DerivedCase{"handToHandFeedsArmedDamage",
+                    "",
+                    "",
+                    "",
+                    "",
+                    0,
+                    2,
                     {"0", "0", "25", "3", "5", "13", "25", "50", "5"}},
         // while a box shows a fraction the value is taken rounded down
-        DerivedCase{"buildShowsTwoPointSeven_takenAsTwo", "2.7", "", "", "", 0, 0,
+        DerivedCase{"buildShowsTwoPointSeven_takenAsTwo",
+                    "2.7",
+                    "",
+                    "",
+                    "",
+                    0,
+                    0,
                     {"1", "0", "35", "6", "6", "18", "35", "70", "5"}},
-        DerivedCase{"healthInputsShowTwoPointSeven_takenAsTwo", "", "2.7", "2.7", "2.7", 0, 0,
+        DerivedCase{"healthInputsShowTwoPointSeven_takenAsTwo",
+                    "",
+                    "2.7",
+                    "2.7",
+                    "2.7",
+                    0,
+                    0,
                     {"1", "2", "35", "4", "4", "18", "35", "70", "7"}},
-        DerivedCase{"buildShowsMinusTwoPointFive_takenAsMinusThree", "-2.5", "", "", "", 0, 0,
+        DerivedCase{"buildShowsMinusTwoPointFive_takenAsMinusThree",
+                    "-2.5",
+                    "",
+                    "",
+                    "",
+                    0,
+                    0,
                     {"-1", "0", "10", "1", "1", "5", "10", "20", "5"}}),
     CaseName{});
 

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CampaignPoolTest,
                          CaseName{});
 
 class CampaignTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override
     {
         Start(CatalogueBuilder{}
@@ -139,9 +139,9 @@ TEST_F(CampaignTest, reset_givesAFreshCharacterUnderTheSameLevelAndSwitch)
     Specialize("Acrobatics", 2);
     Raise("Dodge");
     Specialize("Dodge", 1);
-    Type("Dodge", "0");  // specializations stay on a level-0 skill
+    Type("Dodge", "0"); // specializations stay on a level-0 skill
     ShowCategory(2);
-    Raise("Melee", 2);  // a damage skill outside the first category
+    Raise("Melee", 2); // a damage skill outside the first category
     ShowCategory(6);
     Raise("History", 2);
     Specialize("History", 1);
@@ -193,12 +193,12 @@ TEST_F(CampaignTest, reset_givesAFreshCharacterUnderTheSameLevelAndSwitch)
 TEST_F(CampaignTest, reset_leavesTheSkillPointColourAsTheLastCheckLeftIt)
 {
     Raise("Acrobatics");
-    Specialize("Acrobatics", 9);  // 1 + 45 spent: -6
-    LowerAttr(WIL);               // the recalculation shows it in red
+    Specialize("Acrobatics", 9); // 1 + 45 spent: -6
+    LowerAttr(WIL);              // the recalculation shows it in red
     ASSERT_EQ(SkillPoints(), -6);
     ASSERT_TRUE(Shown().RemainingSkillPointsRed);
 
-    rules.ResetCharacter();  // its own recalculation still sees the specializations
+    rules.ResetCharacter(); // its own recalculation still sees the specializations
     EXPECT_EQ(SkillPoints(), 40);
     EXPECT_EQ(Shown().RemainingSkillPoints, "40");
     EXPECT_TRUE(Shown().RemainingSkillPointsRed);
@@ -209,7 +209,7 @@ TEST_F(CampaignTest, reset_leavesTheSkillPointColourAsTheLastCheckLeftIt)
 TEST_F(CampaignTest, reset_ofAnUntouchedCharacterRunsNoRecalculation)
 {
     Type("Acrobatics", "2");
-    Specialize("Acrobatics", 10);  // -14, not recoloured
+    Specialize("Acrobatics", 10); // -14, not recoloured
     ASSERT_FALSE(Shown().RemainingSkillPointsRed);
 
     rules.ResetCharacter();

@@ -348,8 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"aMillionCharacterCategory", [] { return "x\t" + std::string(1000000, 'c') + "\n"; }},
         HostileCase{"aMillionCharacterPrerequisite",
                     [] { return "x\tAgility\t" + std::string(1000000, 'p') + "\n"; }},
-        HostileCase{"aHundredThousandLines", ManyLines},
-        HostileCase{"aCircleOf26", LongCircle}),
+        HostileCase{"aHundredThousandLines", ManyLines}, HostileCase{"aCircleOf26", LongCircle}),
     HostileCaseName);
 
 // Names longer than the report keeps still compare in full.

@@ -35,9 +35,9 @@ TEST(StartUpTest, freshCharacterAndFirstCategoryOnScreen)
     EXPECT_EQ(rec.ProgramDirectory, kProgramDirectory);
 
     const ShownValues& shown = rules.Shown();
-    EXPECT_EQ(shown.Att, (std::array<std::string, kAttributeBoxCount>{"0", "0", "0", "0", "0", "0", "0", "0", "0",
-                                                                      "0", "0", "0", "25", "3", "3", "13", "25",
-                                                                      "50", "5"}));
+    EXPECT_EQ(shown.Att,
+              (std::array<std::string, kAttributeBoxCount>{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                           "0", "0", "25", "3", "3", "13", "25", "50", "5"}));
     EXPECT_EQ(shown.AttPoints, "20");
     EXPECT_EQ(shown.RemainingSkillPoints, "40");
     EXPECT_EQ(shown.SkillCats, 0);
@@ -80,7 +80,7 @@ TEST(StartUpTest, catalogueIsReadAfterTheEmptyFirstCategoryWasSelected)
 // --- loading -----------------------------------------------------------------------
 
 class LoadingTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override { Start(SmallCatalogue()); }
 
     // The reader's steps for an attribute line.
@@ -100,12 +100,12 @@ TEST_F(LoadingTest, loadedCharacter_isRecalculatedShownAndColouredAtTheEnd)
     rules.SelectCampaignSetting(Campaign::Gritty);
     LoadAttribute(AGI, "5");
     EXPECT_EQ(AttributePoints(), -25);
-    EXPECT_FALSE(Shown().AttPointsRed);  // checked while 100 higher
+    EXPECT_FALSE(Shown().AttPointsRed); // checked while 100 higher
 
     rules.StoreLoadedSkill(Slot("Acrobatics"), 1, std::optional<int16_t>(2));
     rules.StoreLoadedSkill(Slot("Melee"), 2, std::nullopt);
-    rules.StoreLoadedSkill(Slot("Lore"), 5, std::nullopt);  // above the cap of 2
-    EXPECT_EQ(SkillPoints(), 30);  // nothing charged yet
+    rules.StoreLoadedSkill(Slot("Lore"), 5, std::nullopt); // above the cap of 2
+    EXPECT_EQ(SkillPoints(), 30);                          // nothing charged yet
     EXPECT_EQ(Shown().Rows[0].LevelText, "0");
 
     rules.FinishLoading();
@@ -120,7 +120,7 @@ TEST_F(LoadingTest, loadedCharacter_isRecalculatedShownAndColouredAtTheEnd)
     EXPECT_FALSE(Shown().RemainingSkillPointsRed);
     EXPECT_TRUE(Shown().AttPointsRed);
     EXPECT_EQ(Shown().SkillMaxLabel2, "7");
-    EXPECT_EQ(Shown().Att[13], "5");  // 0 + 0 + Melee 2 + 3
+    EXPECT_EQ(Shown().Att[13], "5"); // 0 + 0 + Melee 2 + 3
     EXPECT_FALSE(Rec().SuppressChange);
 }
 
@@ -219,7 +219,7 @@ TEST_F(LoadingTest, copy_actsOnItsOwnCharacterAndTellsOnlyItsOwnScreen)
 
     copy.RaiseAttribute(AGI);
     for (int k = 0; k < 5; ++k) {
-        copy.LowerAttribute(APP);  // the fifth is refused at the minimum
+        copy.LowerAttribute(APP); // the fifth is refused at the minimum
     }
     copy.ResetCharacter();
 

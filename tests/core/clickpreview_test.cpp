@@ -120,12 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
     Attributes, ClickPreviewTest,
     ::testing::Values(PreviewCase{"raise", Nothing, Button::RaiseAttribute, AGI, "",
                                   "Raise Agility to 1: costs 3 attribute points (17 left)"},
-                      PreviewCase{
-                          "raiseThatMovesTheDerivedValues", Nothing, Button::RaiseAttribute, BLD, "",
-                          "Raise Build to 1: costs 3 attribute points (17 left)\n"
-                          "Derived values: Stamina 25 to 30, Unarmed Damage 3 to 4,\n"
-                    "Armed Damage 3 to 4, Flesh Wound 13 to 15,\n"
-                    "Deep Wound 25 to 30, Instant Death 50 to 60"},
+                      PreviewCase{"raiseThatMovesTheDerivedValues", Nothing, Button::RaiseAttribute, BLD, "",
+                                  "Raise Build to 1: costs 3 attribute points (17 left)\n"
+                                  "Derived values: Stamina 25 to 30, Unarmed Damage 3 to 4,\n"
+                                  "Armed Damage 3 to 4, Flesh Wound 13 to 15,\n"
+                                  "Deep Wound 25 to 30, Instant Death 50 to 60"},
                       PreviewCase{"lowerThatClampsASkill",
                                   [](RulesHarness& h) {
                                       h.Paste(AGI, "2");

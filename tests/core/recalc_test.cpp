@@ -12,7 +12,7 @@ namespace {
 using vantorel::testing::PrintTo;
 
 class RecalcTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override
     {
         Start(CatalogueBuilder{}
@@ -37,7 +37,7 @@ TEST_F(RecalcTest, loweringTheAttribute_clampsLevelsToTheNewCap)
     EXPECT_EQ(SkillPoints(), 31);
     LowerAttr(AGI);
     EXPECT_EQ(Level("Acrobatics"), 2);
-    EXPECT_EQ(SkillPoints(), 36);  // 16 - 4 back in all
+    EXPECT_EQ(SkillPoints(), 36); // 16 - 4 back in all
     EXPECT_EQ(Row("Acrobatics").LevelText, "2");
     EXPECT_EQ(Shown().RemainingSkillPoints, "36");
 }
@@ -45,14 +45,14 @@ TEST_F(RecalcTest, loweringTheAttribute_clampsLevelsToTheNewCap)
 TEST_F(RecalcTest, newPlayerLimits_attributeFromMinusOneToMinusTwo_doublesTheCostOfLevelOne)
 {
     Paste(AGI, "-1");
-    Raise("Dodge");  // cap 1, no doubling yet
+    Raise("Dodge"); // cap 1, no doubling yet
     ASSERT_EQ(SkillPoints(), 38);
 
     LowerAttr(AGI);
     EXPECT_EQ(Level("Dodge"), 1);
     EXPECT_EQ(SkillPoints(), 36);
 
-    RaiseAttr(AGI);  // the doubling stops again
+    RaiseAttr(AGI); // the doubling stops again
     EXPECT_EQ(Level("Dodge"), 1);
     EXPECT_EQ(SkillPoints(), 38);
 }
@@ -60,20 +60,20 @@ TEST_F(RecalcTest, newPlayerLimits_attributeFromMinusOneToMinusTwo_doublesTheCos
 TEST_F(RecalcTest, newPlayerLimits_typedAttributeFromOneToMinusTwo_lowersToOneAtFourTimesTheCost)
 {
     Paste(AGI, "1");
-    Raise("Dodge", 3);  // 2 + 6 + 10
+    Raise("Dodge", 3); // 2 + 6 + 10
     ASSERT_EQ(SkillPoints(), 22);
 
     Paste(AGI, "-2");
     EXPECT_EQ(Level("Dodge"), 1);
     EXPECT_EQ(Row("Dodge").LevelText, "1");
-    EXPECT_EQ(SkillPoints(), 36);  // 18 replaced by 1 x 2 x 2
+    EXPECT_EQ(SkillPoints(), 36); // 18 replaced by 1 x 2 x 2
 }
 
 TEST_F(RecalcTest, switchingNewPlayerLimits_withAttributeMinusThree)
 {
     rules.ToggleNewPlayerLimits();
     Paste(AGI, "-3");
-    Raise("Acrobatics", 3);  // no cap and no doubling without the switch
+    Raise("Acrobatics", 3); // no cap and no doubling without the switch
     ASSERT_EQ(Level("Acrobatics"), 3);
     ASSERT_EQ(SkillPoints(), 31);
 
@@ -97,7 +97,7 @@ TEST_F(RecalcTest, withoutNewPlayerLimits_levelsAboveTheCapFallBackAtTheNextReca
     Raise("Acrobatics", 4);
     ASSERT_EQ(SkillPoints(), 24);
 
-    RaiseAttr(AGI);  // cap 3
+    RaiseAttr(AGI); // cap 3
     EXPECT_EQ(Level("Acrobatics"), 3);
     EXPECT_EQ(SkillPoints(), 31);
     EXPECT_EQ(AttributePoints(), 17);
@@ -130,7 +130,7 @@ TEST_F(RecalcTest, specializationsOfALevelZeroSkill_stillCost)
     EXPECT_EQ(Row("Acrobatics").Caption, "[2] Acrobatics");
     EXPECT_TRUE(Row("Acrobatics").Blue);
 
-    rules.RecalcSkillPoints();  // a second run changes nothing
+    rules.RecalcSkillPoints(); // a second run changes nothing
     EXPECT_EQ(SkillPoints(), 30);
 }
 
@@ -149,7 +149,7 @@ TEST_F(RecalcTest, onlyRecalculationRecoloursTheSkillPoints)
     EXPECT_EQ(SkillPoints(), 40);
     EXPECT_TRUE(Shown().RemainingSkillPointsRed);
 
-    LowerAttr(WIL);  // "+" would be refused: the attribute points are overspent
+    LowerAttr(WIL); // "+" would be refused: the attribute points are overspent
     EXPECT_FALSE(Shown().RemainingSkillPointsRed);
 }
 
@@ -188,17 +188,15 @@ TEST_P(SkillMaxTest, followsTheAttributeOfTheCategoryOnScreen)
     EXPECT_EQ(Shown().SkillMaxVisible, c.newPlayerLimits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SkillMaxTest,
-                         ::testing::Values(SkillMaxCase{"minusFour", "-4", true, "1"},
-                                           SkillMaxCase{"minusTwo", "-2", true, "1"},
-                                           SkillMaxCase{"minusOne", "-1", true, "1"},
-                                           SkillMaxCase{"zero", "00", true, "2"},
-                                           SkillMaxCase{"one", "1", true, "3"},
-                                           SkillMaxCase{"three", "3", true, "5"},
-                                           SkillMaxCase{"five", "5", true, "7"},
-                                           SkillMaxCase{"switchOff_stillComputed", "3", false, "5"},
-                                           SkillMaxCase{"switchOff_minusThree", "-3", false, "1"}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkillMaxTest,
+    ::testing::Values(SkillMaxCase{"minusFour", "-4", true, "1"}, SkillMaxCase{"minusTwo", "-2", true, "1"},
+                      SkillMaxCase{"minusOne", "-1", true, "1"}, SkillMaxCase{"zero", "00", true, "2"},
+                      SkillMaxCase{"one", "1", true, "3"}, SkillMaxCase{"three", "3", true, "5"},
+                      SkillMaxCase{"five", "5", true, "7"},
+                      SkillMaxCase{"switchOff_stillComputed", "3", false, "5"},
+                      SkillMaxCase{"switchOff_minusThree", "-3", false, "1"}),
+    CaseName{});
 
 // --- the damage values follow levels lowered by a recalculation ------------------
 
@@ -207,7 +205,7 @@ TEST_F(RecalcTest, typedAttributeClampsMeleeInAnotherCategory_damageShowsTheClam
     Paste(BLD, "2");
     ShowCategory(2);
     Type("Melee", "4");
-    ASSERT_EQ(Shown().Att[13], "10");  // 2 + STR 1 + 4 + 3
+    ASSERT_EQ(Shown().Att[13], "10"); // 2 + STR 1 + 4 + 3
     ShowCategory(0);
 
     Paste(BLD, "0");
@@ -221,7 +219,7 @@ TEST_F(RecalcTest, switchClampsMeleeInAnotherCategory_damageShowsTheClampedLevel
     Paste(BLD, "-2");
     ShowCategory(2);
     Raise("Melee", 3);
-    ASSERT_EQ(Shown().Att[13], "3");  // -2 + STR -1 + 3 + 3
+    ASSERT_EQ(Shown().Att[13], "3"); // -2 + STR -1 + 3 + 3
     ShowCategory(0);
 
     rules.ToggleNewPlayerLimits();
@@ -235,7 +233,7 @@ TEST_F(RulesTest, hugeLoadedLevelsAndCounts_totalSaturatesAtTheLowestValue)
 {
     Start(CatalogueBuilder{}.Add(0, "Dodge").Complex().Add(0, "Parry").Complex());
     rules.ToggleNewPlayerLimits();
-    Paste(AGI, "-4");  // no clamp without the switch below -1
+    Paste(AGI, "-4"); // no clamp without the switch below -1
     LoadSkills({{"Dodge", 32767, 32767}, {"Parry", 32767, 32767}});
 
     EXPECT_EQ(Level("Dodge"), 32767);

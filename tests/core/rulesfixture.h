@@ -31,7 +31,7 @@ enum Attribute : int { AGI = 0, APP, BLD, CRE, FIT, INF, KNO, PER, PSY, WIL };
 // details given with warnings are kept apart, in order. The dialog answers from a script; with
 // the script used up it hands back the count it was given (closed untouched).
 class RecordingScreen final : public ScreenFeedback {
-public:
+  public:
     void Beep(const std::string& reason) override
     {
         m_events.emplace_back("beep");
@@ -94,9 +94,9 @@ public:
     }
 
     std::deque<int16_t> dialogAnswers;
-    std::function<void()> whileModal;  // runs while a warning or the dialog is open
+    std::function<void()> whileModal; // runs while a warning or the dialog is open
 
-private:
+  private:
     std::vector<std::string> m_events;
     std::vector<std::string> m_reasons;
     std::vector<std::string> m_details;
@@ -106,7 +106,7 @@ private:
 // skill goes to the next free row of its category. The slots of "Melee" and
 // "Hand-to-Hand" are set only when a skill has exactly that name.
 class CatalogueBuilder final {
-public:
+  public:
     CatalogueBuilder& Add(int category, const std::string& name)
     {
         const int row = m_nextRow.at(static_cast<size_t>(category))++;
@@ -118,7 +118,7 @@ public:
         if (name == "Hand-to-Hand" && !m_catalogue.HandToHandSlot) {
             m_catalogue.HandToHandSlot = m_last;
         }
-        m_slots.emplace(name, m_last);  // keeps the first of equal names
+        m_slots.emplace(name, m_last); // keeps the first of equal names
         return *this;
     }
 
@@ -154,7 +154,7 @@ public:
         return [catalogue = m_catalogue](const std::string&, SkillCatalogue& out) { out = catalogue; };
     }
 
-private:
+  private:
     SkillCatalogue m_catalogue{};
     std::array<int, kCategoryCount> m_nextRow{};
     SkillSlot m_last{};
@@ -288,7 +288,10 @@ struct RulesHarness {
             rules.LowerSkillLevel(row);
         }
     }
-    void Type(const std::string& name, const std::string& text) { rules.SetSkillLevelText(RowOnScreen(name), text); }
+    void Type(const std::string& name, const std::string& text)
+    {
+        rules.SetSkillLevelText(RowOnScreen(name), text);
+    }
 
     // A click on the skill's name, with the count the user leaves in the dialog.
     void Specialize(const std::string& name, int16_t answer)
@@ -300,7 +303,7 @@ struct RulesHarness {
     struct LoadedSkill {
         std::string name;
         int16_t level = 0;
-        int16_t count = 0;  // 0: the file line carries no count
+        int16_t count = 0; // 0: the file line carries no count
     };
 
     // What the character file reader does for skill lines, then the end of loading.
@@ -320,12 +323,16 @@ struct RulesHarness {
 class RulesTest : public ::testing::Test, protected RulesHarness {};
 
 template <typename Param>
-class RulesParamTest : public ::testing::TestWithParam<Param>, protected RulesHarness {};
+class RulesParamTest : public ::testing::TestWithParam<Param>, protected RulesHarness {
+};
 
 // Parameterised cases print as their name. Test files bring this into the
 // namespace of their case types with a using-declaration.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
+requires requires(const Case& c)
+{
+    c.name;
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
@@ -333,11 +340,7 @@ void PrintTo(const Case& c, std::ostream* os)
 
 // Test names for parameterised cases that carry a `name` field.
 struct CaseName {
-    template <typename Info>
-    std::string operator()(const Info& info) const
-    {
-        return info.param.name;
-    }
+    template <typename Info> std::string operator()(const Info& info) const { return info.param.name; }
 };
 
 // Every skill name a catalogue offers, category by category, in row order.

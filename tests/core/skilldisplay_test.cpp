@@ -30,11 +30,16 @@ std::vector<bool> FirstVisible(int n)
 }
 
 class SkillDisplayTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override
     {
         CatalogueBuilder skills;
-        skills.Add(0, "Acrobatics").Complex().Add(0, "Balance").Add(0, "Climbing").Add(0, "Dodge").Add(0, "Escape");
+        skills.Add(0, "Acrobatics")
+            .Complex()
+            .Add(0, "Balance")
+            .Add(0, "Climbing")
+            .Add(0, "Dodge")
+            .Add(0, "Escape");
         skills.Add(1, "Charm").Add(1, "Disguise");
         for (int r = 0; r < 27; ++r) {
             skills.Add(6, "Lore " + std::to_string(r));
@@ -148,9 +153,10 @@ TEST_F(SkillDisplayTest, statusText_isTheStatusLineOfAnyRowWithoutShowingIt)
     const std::string shownBefore = Shown().StatusBar;
     rules.StoreLoadedSkill(Slot("Dodge"), 1, std::optional<int16_t>(2));
 
-    EXPECT_EQ(rules.StatusText(3), "Dodge (2 specializations): Click to specialize\r\n    No special requirements");
+    EXPECT_EQ(rules.StatusText(3),
+              "Dodge (2 specializations): Click to specialize\r\n    No special requirements");
     EXPECT_EQ(Shown().StatusBar, shownBefore);
-    EXPECT_EQ(rules.StatusText(5), "");  // hidden row: no skill there
+    EXPECT_EQ(rules.StatusText(5), ""); // hidden row: no skill there
     EXPECT_EQ(rules.StatusText(-1), "");
     EXPECT_EQ(rules.StatusText(kShownRowCount), "");
 
@@ -236,7 +242,8 @@ TEST_F(RulesTest, statusLine_cutsAPrerequisitePastAThousandBytes)
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatusLineTest,
     ::testing::Values(
-        StatusCase{"noRequirements", "", false, 0, "Melee: Click to specialize\r\n    No special requirements"},
+        StatusCase{"noRequirements", "", false, 0,
+                   "Melee: Click to specialize\r\n    No special requirements"},
         StatusCase{"oneSpecialization_singular", "", false, 1,
                    "Melee (1 specialization): Click to specialize\r\n    No special requirements"},
         StatusCase{"threeSpecializations_plural", "", false, 3,

@@ -17,8 +17,8 @@ using vantorel::testing::PrintTo;
 struct StepCase {
     std::string name;
     bool complex;
-    std::vector<int> pointsUp;    // after each "+" from 0 to 4
-    std::vector<int> pointsDown;  // after each "-" from 4 to 0
+    std::vector<int> pointsUp;   // after each "+" from 0 to 4
+    std::vector<int> pointsDown; // after each "-" from 4 to 0
 };
 
 class SkillStepCostTest : public RulesParamTest<StepCase> {};
@@ -32,7 +32,7 @@ TEST_P(SkillStepCostTest, plusAndMinusChargeAndRefundEachStep)
         skills.Complex();
     }
     Start(skills);
-    Paste(AGI, "2");  // allows level 4
+    Paste(AGI, "2"); // allows level 4
     screen.Clear();
 
     for (size_t k = 0; k < c.pointsUp.size(); ++k) {
@@ -50,7 +50,7 @@ TEST_P(SkillStepCostTest, plusAndMinusChargeAndRefundEachStep)
     }
     EXPECT_TRUE(screen.Events().empty());
 
-    Lower("Acrobatics");  // already 0
+    Lower("Acrobatics"); // already 0
     EXPECT_EQ(screen.Events(), std::vector<std::string>{"beep"});
     EXPECT_EQ(Level("Acrobatics"), 0);
     EXPECT_EQ(SkillPoints(), 40);
@@ -102,17 +102,18 @@ TEST_P(LowAttributeRuleTest, capOfOneAndDoubleCostUnderNewPlayerLimits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LowAttributeRuleTest,
-                         ::testing::Values(LowAttributeCase{"plain", false, 2}, LowAttributeCase{"complex", true, 4}),
+                         ::testing::Values(LowAttributeCase{"plain", false, 2},
+                                           LowAttributeCase{"complex", true, 4}),
                          CaseName{});
 
 class SkillLimitTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override { Start(CatalogueBuilder{}.Add(0, "Acrobatics").Add(0, "Dodge")); }
 };
 
 TEST_F(SkillLimitTest, newPlayerLimits_plusStopsAtAttributeCap_typedEntryAboveItBeeps)
 {
-    Paste(AGI, "1");  // cap 3
+    Paste(AGI, "1"); // cap 3
     Raise("Acrobatics", 3);
     ASSERT_EQ(SkillPoints(), 31);
     screen.Clear();
@@ -131,10 +132,10 @@ TEST_F(SkillLimitTest, newPlayerLimits_plusStopsAtAttributeCap_typedEntryAboveIt
 TEST_F(SkillLimitTest, withoutNewPlayerLimits_plusPassesTheCap_typedEntryStillBeeps)
 {
     rules.ToggleNewPlayerLimits();
-    Paste(AGI, "1");  // cap 3
+    Paste(AGI, "1"); // cap 3
     screen.Clear();
 
-    Raise("Acrobatics", 5);  // 1 + 3 + 5 + 7 + 9
+    Raise("Acrobatics", 5); // 1 + 3 + 5 + 7 + 9
     EXPECT_EQ(Level("Acrobatics"), 5);
     EXPECT_EQ(SkillPoints(), 15);
     EXPECT_EQ(screen.Beeps(), 0);
@@ -149,10 +150,10 @@ TEST_F(SkillLimitTest, withoutNewPlayerLimits_plusPassesTheCap_typedEntryStillBe
 TEST_F(SkillLimitTest, withoutNewPlayerLimits_negativeCapRefusesEveryTypedEntry_buttonsStillWork)
 {
     rules.ToggleNewPlayerLimits();
-    Paste(AGI, "-3");  // cap -1
+    Paste(AGI, "-3"); // cap -1
     screen.Clear();
 
-    Raise("Acrobatics");  // not doubled without the switch
+    Raise("Acrobatics"); // not doubled without the switch
     EXPECT_EQ(Level("Acrobatics"), 1);
     EXPECT_EQ(SkillPoints(), 39);
 
@@ -173,7 +174,7 @@ TEST_F(SkillLimitTest, withoutNewPlayerLimits_negativeCapRefusesEveryTypedEntry_
 
 TEST_F(SkillLimitTest, levelCapOfSeven_plusBeeps_typedEightBeepsWithOrWithoutSwitch)
 {
-    Paste(AGI, "5");  // cap 7
+    Paste(AGI, "5"); // cap 7
     Type("Acrobatics", "7");
     ASSERT_EQ(SkillPoints(), -9);
     screen.Clear();
@@ -196,8 +197,8 @@ TEST_F(SkillLimitTest, levelCapOfSeven_plusBeeps_typedEightBeepsWithOrWithoutSwi
 TEST_F(SkillLimitTest, plusWithExactlyTheStepCostLeft_succeeds_thenBeeps)
 {
     Paste(AGI, "5");
-    Type("Acrobatics", "6");  // 36 of 40
-    Raise("Dodge");           // 1: 3 left, the cost of 1 -> 2
+    Type("Acrobatics", "6"); // 36 of 40
+    Raise("Dodge");          // 1: 3 left, the cost of 1 -> 2
     ASSERT_EQ(SkillPoints(), 3);
     screen.Clear();
 
@@ -227,11 +228,11 @@ TEST_F(SkillLimitTest, typedLevelBeyondThePointsLeft_isAcceptedWithoutRecolour)
 // --- skills that need a specialization past level 2 ----------------------------------
 
 class SpecializationRequiredTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override
     {
         Start(CatalogueBuilder{}.Add(0, "Tracking").NeedsSpecialization());
-        Paste(AGI, "2");  // cap 4, so only the specialization rule stops at 2
+        Paste(AGI, "2"); // cap 4, so only the specialization rule stops at 2
         screen.Clear();
     }
 };
@@ -325,28 +326,28 @@ TEST_P(TypedLevelTest, fromLevelTwoWithCapFour)
     EXPECT_FALSE(Rec().SuppressChange);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TypedLevelTest,
-    ::testing::Values(
-        // accepted entries stay on screen as typed
-        TypedLevelCase{"leadingZero", "03", 3, "03", 31, 0},
-        TypedLevelCase{"fractionRoundsUp", "2.6", 3, "2.6", 31, 0},
-        TypedLevelCase{"halfRoundsToEven", "2.5", 2, "2.5", 36, 0},
-        TypedLevelCase{"halfRoundsUpToEven", "3.5", 4, "3.5", 24, 0},
-        TypedLevelCase{"leadingBlank", " 3", 3, " 3", 31, 0},
-        TypedLevelCase{"one_refundsThree", "1", 1, "1", 39, 0},
-        TypedLevelCase{"four_chargesTwelve", "4", 4, "4", 24, 0},
-        TypedLevelCase{"negative_countsAsZeroAndStays", "-4", 0, "-4", 40, 0},
-        TypedLevelCase{"mostNegative_countsAsZeroAndStays", "-32768", 0, "-32768", 40, 0},
-        // a text that is no number is zero and the box shows "0"
-        TypedLevelCase{"emptied_showsZero", "", 0, "0", 40, 0},
-        TypedLevelCase{"letters_showZero", "abc", 0, "0", 40, 0},
-        TypedLevelCase{"loneMinus_showsZero", "-", 0, "0", 40, 0},
-        TypedLevelCase{"beyond16Bit_showsZero", "40000", 0, "0", 40, 0},
-        // refused: above the attribute cap, the box shows the stored level
-        TypedLevelCase{"aboveCap_beeps", "5", 2, "2", 36, 1},
-        TypedLevelCase{"largestNumber_beepsWithoutOverflow", "32767", 2, "2", 36, 1}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, TypedLevelTest,
+                         ::testing::Values(
+                             // accepted entries stay on screen as typed
+                             TypedLevelCase{"leadingZero", "03", 3, "03", 31, 0},
+                             TypedLevelCase{"fractionRoundsUp", "2.6", 3, "2.6", 31, 0},
+                             TypedLevelCase{"halfRoundsToEven", "2.5", 2, "2.5", 36, 0},
+                             TypedLevelCase{"halfRoundsUpToEven", "3.5", 4, "3.5", 24, 0},
+                             TypedLevelCase{"leadingBlank", " 3", 3, " 3", 31, 0},
+                             TypedLevelCase{"one_refundsThree", "1", 1, "1", 39, 0},
+                             TypedLevelCase{"four_chargesTwelve", "4", 4, "4", 24, 0},
+                             TypedLevelCase{"negative_countsAsZeroAndStays", "-4", 0, "-4", 40, 0},
+                             TypedLevelCase{"mostNegative_countsAsZeroAndStays", "-32768", 0, "-32768", 40,
+                                            0},
+                             // a text that is no number is zero and the box shows "0"
+                             TypedLevelCase{"emptied_showsZero", "", 0, "0", 40, 0},
+                             TypedLevelCase{"letters_showZero", "abc", 0, "0", 40, 0},
+                             TypedLevelCase{"loneMinus_showsZero", "-", 0, "0", 40, 0},
+                             TypedLevelCase{"beyond16Bit_showsZero", "40000", 0, "0", 40, 0},
+                             // refused: above the attribute cap, the box shows the stored level
+                             TypedLevelCase{"aboveCap_beeps", "5", 2, "2", 36, 1},
+                             TypedLevelCase{"largestNumber_beepsWithoutOverflow", "32767", 2, "2", 36, 1}),
+                         CaseName{});
 
 // --- prerequisites -----------------------------------------------------------------
 
@@ -362,7 +363,12 @@ class PrerequisitesMetTest : public RulesParamTest<PrerequisiteCase> {};
 TEST_P(PrerequisitesMetTest, readsTheFourForms)
 {
     const PrerequisiteCase& c = GetParam();
-    Start(CatalogueBuilder{}.Add(0, "Alpha").Add(0, "Beta").Add(0, "Gamma").Add(0, "Target").Needs(c.prerequisite));
+    Start(CatalogueBuilder{}
+              .Add(0, "Alpha")
+              .Add(0, "Beta")
+              .Add(0, "Gamma")
+              .Add(0, "Target")
+              .Needs(c.prerequisite));
     rules.StoreLoadedSkill(Slot("Alpha"), static_cast<int16_t>(c.alpha), std::nullopt);
     rules.StoreLoadedSkill(Slot("Beta"), static_cast<int16_t>(c.beta), std::nullopt);
     rules.StoreLoadedSkill(Slot("Gamma"), static_cast<int16_t>(c.gamma), std::nullopt);
@@ -372,29 +378,29 @@ TEST_P(PrerequisitesMetTest, readsTheFourForms)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrerequisitesMetTest,
-    ::testing::Values(
-        PrerequisiteCase{"none", "", 0, 0, 0, true},
-        PrerequisiteCase{"single_atTwo", "Alpha", 2, 0, 0, true},
-        PrerequisiteCase{"single_atOne", "Alpha", 1, 0, 0, false},
-        PrerequisiteCase{"either_firstAtTwo", "Alpha|Beta", 2, 0, 0, true},
-        PrerequisiteCase{"either_secondAtThree", "Alpha|Beta", 0, 3, 0, true},
-        PrerequisiteCase{"either_bothAtOne", "Alpha|Beta", 1, 1, 0, false},
-        PrerequisiteCase{"both_oneMissing", "Alpha&Beta", 2, 0, 0, false},
-        PrerequisiteCase{"both_atTwo", "Alpha&Beta", 2, 2, 0, true},
-        PrerequisiteCase{"blanksAroundDelimiter_namesNotFound", "Alpha | Beta", 2, 2, 0, false},
-        PrerequisiteCase{"caseDiffers_notFound", "alpha", 2, 0, 0, false},
-        PrerequisiteCase{"unknownName_notMet", "Nowhere", 0, 0, 0, false},
-        PrerequisiteCase{"either_unknownOther", "Alpha|Nowhere", 2, 0, 0, true},
-        PrerequisiteCase{"both_unknownOther", "Alpha&Nowhere", 2, 0, 0, false},
-        PrerequisiteCase{"complexMarker_notFound", "*Alpha", 2, 0, 0, false},
-        PrerequisiteCase{"doubledDelimiter_countsAsOne", "Alpha||Beta", 0, 2, 0, true},
-        PrerequisiteCase{"doubledAmpersand_countsAsOne", "Alpha&&Beta", 2, 2, 0, true},
-        // the rest after the first delimiter is looked up as one name
-        PrerequisiteCase{"threeAlternatives_onlyThirdAtTwo", "Alpha|Beta|Gamma", 0, 0, 2, false},
-        PrerequisiteCase{"threeAlternatives_firstAtTwo", "Alpha|Beta|Gamma", 2, 0, 0, true},
-        PrerequisiteCase{"threeRequired_allAtTwo", "Alpha&Beta&Gamma", 2, 2, 2, false},
-        // "|" is recognised before "&"
-        PrerequisiteCase{"bothDelimiters_splitAtBar", "Alpha&Beta|Gamma", 0, 0, 2, true}),
+    ::testing::Values(PrerequisiteCase{"none", "", 0, 0, 0, true},
+                      PrerequisiteCase{"single_atTwo", "Alpha", 2, 0, 0, true},
+                      PrerequisiteCase{"single_atOne", "Alpha", 1, 0, 0, false},
+                      PrerequisiteCase{"either_firstAtTwo", "Alpha|Beta", 2, 0, 0, true},
+                      PrerequisiteCase{"either_secondAtThree", "Alpha|Beta", 0, 3, 0, true},
+                      PrerequisiteCase{"either_bothAtOne", "Alpha|Beta", 1, 1, 0, false},
+                      PrerequisiteCase{"both_oneMissing", "Alpha&Beta", 2, 0, 0, false},
+                      PrerequisiteCase{"both_atTwo", "Alpha&Beta", 2, 2, 0, true},
+                      PrerequisiteCase{"blanksAroundDelimiter_namesNotFound", "Alpha | Beta", 2, 2, 0, false},
+                      PrerequisiteCase{"caseDiffers_notFound", "alpha", 2, 0, 0, false},
+                      PrerequisiteCase{"unknownName_notMet", "Nowhere", 0, 0, 0, false},
+                      PrerequisiteCase{"either_unknownOther", "Alpha|Nowhere", 2, 0, 0, true},
+                      PrerequisiteCase{"both_unknownOther", "Alpha&Nowhere", 2, 0, 0, false},
+                      PrerequisiteCase{"complexMarker_notFound", "*Alpha", 2, 0, 0, false},
+                      PrerequisiteCase{"doubledDelimiter_countsAsOne", "Alpha||Beta", 0, 2, 0, true},
+                      PrerequisiteCase{"doubledAmpersand_countsAsOne", "Alpha&&Beta", 2, 2, 0, true},
+                      // the rest after the first delimiter is looked up as one name
+                      PrerequisiteCase{"threeAlternatives_onlyThirdAtTwo", "Alpha|Beta|Gamma", 0, 0, 2,
+                                       false},
+                      PrerequisiteCase{"threeAlternatives_firstAtTwo", "Alpha|Beta|Gamma", 2, 0, 0, true},
+                      PrerequisiteCase{"threeRequired_allAtTwo", "Alpha&Beta&Gamma", 2, 2, 2, false},
+                      // "|" is recognised before "&"
+                      PrerequisiteCase{"bothDelimiters_splitAtBar", "Alpha&Beta|Gamma", 0, 0, 2, true}),
     CaseName{});
 
 TEST_F(RulesTest, prerequisiteLookup_takesTheFirstSkillOfThatName)
@@ -421,7 +427,7 @@ TEST_F(RulesTest, prerequisiteLookup_neverFindsRow26)
 }
 
 class PrerequisiteRefusalTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override
     {
         Start(CatalogueBuilder{}
@@ -524,7 +530,7 @@ TEST_F(PrerequisiteRefusalTest, warningIsShownBeforeTheBoxIsReset)
 // --- skills named in other skills' prerequisites -------------------------------------
 
 class DependentSkillTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override
     {
         Start(CatalogueBuilder{}
@@ -654,7 +660,7 @@ TEST_F(RulesTest, dependentWarning_namesTheFirstDependentInCategoryOrder)
     Start(CatalogueBuilder{}
               .Add(0, "Lockpicking")
               .Add(0, "Safecracking")
-              .Needs("Lockpicking")  // not learned: does not count
+              .Needs("Lockpicking") // not learned: does not count
               .Add(1, "Charm")
               .Add(1, "Etiquette")
               .Add(1, "Gossip")
@@ -675,10 +681,10 @@ TEST_F(RulesTest, dependentWarning_namesTheFirstDependentInCategoryOrder)
 struct RefundCase {
     std::string name;
     std::string skill;
-    std::string agility;  // "" keeps 0
+    std::string agility; // "" keeps 0
     int level;
     int16_t count;
-    std::string action;  // "-" or a typed text
+    std::string action; // "-" or a typed text
     int levelAfter;
     int countAfter;
     int refund;
@@ -716,18 +722,17 @@ TEST_P(SpecializationRefundTest, onlyMinusFromOneToZeroGivesSpecializationsBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpecializationRefundTest,
-    ::testing::Values(
-        RefundCase{"minusFromOne_refundsSpecializationsThenLevel", "Acrobatics", "", 1, 2, "-", 0, 0, 11,
-                   "Acrobatics", false},
-        RefundCase{"minusFromTwo_keepsSpecializations", "Acrobatics", "", 2, 2, "-", 1, 2, 3, "[2] Acrobatics",
-                   true},
-        RefundCase{"typedZeroFromOne_keepsSpecializations", "Acrobatics", "", 1, 2, "0", 0, 2, 1,
-                   "[2] Acrobatics", true},
-        RefundCase{"complexMinusFromOne", "Dodge", "", 1, 1, "-", 0, 0, 7, "Dodge", false},
-        RefundCase{"lowAttributeMinusFromOne_levelRefundDoubled", "Acrobatics", "-2", 1, 2, "-", 0, 0, 12,
-                   "Acrobatics", false},
-        RefundCase{"minusFromOneWithoutSpecializations", "Acrobatics", "", 1, 0, "-", 0, 0, 1, "Acrobatics",
-                   false}),
+    ::testing::Values(RefundCase{"minusFromOne_refundsSpecializationsThenLevel", "Acrobatics", "", 1, 2, "-",
+                                 0, 0, 11, "Acrobatics", false},
+                      RefundCase{"minusFromTwo_keepsSpecializations", "Acrobatics", "", 2, 2, "-", 1, 2, 3,
+                                 "[2] Acrobatics", true},
+                      RefundCase{"typedZeroFromOne_keepsSpecializations", "Acrobatics", "", 1, 2, "0", 0, 2,
+                                 1, "[2] Acrobatics", true},
+                      RefundCase{"complexMinusFromOne", "Dodge", "", 1, 1, "-", 0, 0, 7, "Dodge", false},
+                      RefundCase{"lowAttributeMinusFromOne_levelRefundDoubled", "Acrobatics", "-2", 1, 2, "-",
+                                 0, 0, 12, "Acrobatics", false},
+                      RefundCase{"minusFromOneWithoutSpecializations", "Acrobatics", "", 1, 0, "-", 0, 0, 1,
+                                 "Acrobatics", false}),
     CaseName{});
 
 // --- the two fighting skills feed the damage values at once --------------------------
@@ -779,7 +784,7 @@ TEST_F(RulesTest, withoutSkillsNamedExactlyMeleeOrHandToHand_damageTakesLevelZer
     Type("melee", "1");
     EXPECT_EQ(Shown().Att[13], "3");
     EXPECT_EQ(Shown().Att[14], "3");
-    LowerAttr(BLD);  // runs the derived values afresh
+    LowerAttr(BLD); // runs the derived values afresh
     EXPECT_EQ(Shown().Att[13], "2");
     EXPECT_EQ(Shown().Att[14], "2");
 }

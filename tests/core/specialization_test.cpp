@@ -12,7 +12,7 @@ namespace {
 using vantorel::testing::PrintTo;
 
 class SpecializationTest : public RulesTest {
-protected:
+  protected:
     void SetUp() override
     {
         Start(CatalogueBuilder{}
@@ -22,7 +22,7 @@ protected:
                   .Add(0, "Stalking")
                   .Complex()
                   .NeedsSpecialization());
-        Paste(AGI, "2");  // cap 4
+        Paste(AGI, "2"); // cap 4
         screen.Clear();
     }
 };
@@ -53,8 +53,8 @@ TEST_F(SpecializationTest, specializationsLeftOnALevelZeroSkill_cannotBeEdited)
 
 struct VisitCase {
     std::string name;
-    int16_t before;  // count from an earlier visit
-    int16_t after;   // count the user leaves in the dialog
+    int16_t before; // count from an earlier visit
+    int16_t after;  // count the user leaves in the dialog
     int pointsAfter;
     std::string caption;
     bool blue;
@@ -66,7 +66,7 @@ TEST_P(SpecializationVisitTest, chargesFivePerSpecializationAndShowsTheCount)
 {
     const VisitCase& c = GetParam();
     Start(CatalogueBuilder{}.Add(0, "Acrobatics"));
-    Raise("Acrobatics");  // 39 left
+    Raise("Acrobatics"); // 39 left
     if (c.before > 0) {
         Specialize("Acrobatics", c.before);
     }
@@ -84,15 +84,16 @@ TEST_P(SpecializationVisitTest, chargesFivePerSpecializationAndShowsTheCount)
     EXPECT_FALSE(Shown().RemainingSkillPointsRed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpecializationVisitTest,
-                         ::testing::Values(VisitCase{"addThree", 0, 3, 24, "[3] Acrobatics", true},
-                                           VisitCase{"closedUntouched", 2, 2, 29, "[2] Acrobatics", true},
-                                           VisitCase{"closedUntouchedWithNone", 0, 0, 39, "Acrobatics", false},
-                                           VisitCase{"removeBoth", 2, 0, 39, "Acrobatics", false},
-                                           VisitCase{"removeOneOfThree", 3, 2, 29, "[2] Acrobatics", true},
-                                           // no check against the points left
-                                           VisitCase{"addTen_overspends", 0, 10, -11, "[10] Acrobatics", true}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecializationVisitTest,
+    ::testing::Values(VisitCase{"addThree", 0, 3, 24, "[3] Acrobatics", true},
+                      VisitCase{"closedUntouched", 2, 2, 29, "[2] Acrobatics", true},
+                      VisitCase{"closedUntouchedWithNone", 0, 0, 39, "Acrobatics", false},
+                      VisitCase{"removeBoth", 2, 0, 39, "Acrobatics", false},
+                      VisitCase{"removeOneOfThree", 3, 2, 29, "[2] Acrobatics", true},
+                      // no check against the points left
+                      VisitCase{"addTen_overspends", 0, 10, -11, "[10] Acrobatics", true}),
+    CaseName{});
 
 TEST_F(SpecializationTest, recordIsUntouchedWhileTheDialogIsOpen)
 {
@@ -116,7 +117,7 @@ TEST_F(SpecializationTest, removingTheLastOfARequiredSkillAtFour_dropsItToTwo)
 {
     Raise("Tracking", 2);
     Specialize("Tracking", 1);
-    Raise("Tracking", 2);  // 1 + 3 + 5 + 7 and 5
+    Raise("Tracking", 2); // 1 + 3 + 5 + 7 and 5
     ASSERT_EQ(Level("Tracking"), 4);
     ASSERT_EQ(SkillPoints(), 19);
     screen.Clear();
@@ -128,19 +129,19 @@ TEST_F(SpecializationTest, removingTheLastOfARequiredSkillAtFour_dropsItToTwo)
     EXPECT_EQ(Row("Tracking").LevelText, "2");
     EXPECT_EQ(Row("Tracking").Caption, "Tracking");
     EXPECT_FALSE(Row("Tracking").Blue);
-    EXPECT_EQ(SkillPoints(), 36);  // 5, then 16 - 4
+    EXPECT_EQ(SkillPoints(), 36); // 5, then 16 - 4
 }
 
 TEST_F(SpecializationTest, removingTheLastOfAComplexRequiredSkill_refundsTheDoubledLevels)
 {
     Raise("Stalking", 2);
     Specialize("Stalking", 1);
-    Raise("Stalking");  // 2 + 6 + 5 + 10
+    Raise("Stalking"); // 2 + 6 + 5 + 10
     ASSERT_EQ(SkillPoints(), 17);
 
     Specialize("Stalking", 0);
     EXPECT_EQ(Level("Stalking"), 2);
-    EXPECT_EQ(SkillPoints(), 32);  // 5, then 2 x (9 - 4)
+    EXPECT_EQ(SkillPoints(), 32); // 5, then 2 x (9 - 4)
 }
 
 TEST_F(SpecializationTest, removingTheLastOfARequiredSkillAtTwo_keepsTheLevel)
@@ -175,7 +176,11 @@ TEST_F(SpecializationTest, addingToARequiredSkillAboveTwo_keepsTheLevel)
 
 TEST_F(RulesTest, dropToTwoRefusedForMissingPrerequisites_keepsLevelAndShowsIt)
 {
-    Start(CatalogueBuilder{}.Add(1, "Rope Work").Add(2, "Mountaineering").Needs("Rope Work").NeedsSpecialization());
+    Start(CatalogueBuilder{}
+              .Add(1, "Rope Work")
+              .Add(2, "Mountaineering")
+              .Needs("Rope Work")
+              .NeedsSpecialization());
     Paste(BLD, "2");
     ShowCategory(1);
     Raise("Rope Work", 2);
@@ -183,7 +188,7 @@ TEST_F(RulesTest, dropToTwoRefusedForMissingPrerequisites_keepsLevelAndShowsIt)
     Raise("Mountaineering", 2);
     Specialize("Mountaineering", 1);
     Raise("Mountaineering", 2);
-    Paste(APP, "-1");  // Rope Work is held at 1
+    Paste(APP, "-1"); // Rope Work is held at 1
     ASSERT_EQ(Level("Rope Work"), 1);
     ASSERT_EQ(Level("Mountaineering"), 4);
     ASSERT_EQ(SkillPoints(), 18);
@@ -203,7 +208,7 @@ TEST_F(RulesTest, dropToTwoRefusedByTheAttributeCap_beepsAndKeepsLevel)
 {
     Start(CatalogueBuilder{}.Add(0, "Tracking").NeedsSpecialization());
     rules.ToggleNewPlayerLimits();
-    Paste(AGI, "-2");  // cap 0 without the switch; no clamp below -1
+    Paste(AGI, "-2"); // cap 0 without the switch; no clamp below -1
     LoadSkills({{"Tracking", 4}});
     ASSERT_EQ(SkillPoints(), 24);
     screen.Clear();
@@ -235,7 +240,8 @@ TEST_F(SpecializationTest, statusLineIsNotRefreshedByAVisit_onlyByTheNextMouseMo
     EXPECT_EQ(Shown().StatusBar, before);
 
     rules.SetStatus(RowOnScreen("Acrobatics"));
-    EXPECT_EQ(Shown().StatusBar, "Acrobatics (2 specializations): Click to specialize\r\n    No special requirements");
+    EXPECT_EQ(Shown().StatusBar,
+              "Acrobatics (2 specializations): Click to specialize\r\n    No special requirements");
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 struct CounterCase {
     std::string name;
     int16_t start;
-    std::string clicks;  // 'a' for "Add Specialization", 'r' for "Remove Specialization"
+    std::string clicks; // 'a' for "Add Specialization", 'r' for "Remove Specialization"
     int16_t count;
 };
 

@@ -39,7 +39,7 @@ std::string FileOf(const CharacterRules& rules)
 
 // One user's session: the rules, the history and the document's file name.
 class Session final : public RulesHarness {
-public:
+  public:
     explicit Session(unsigned seed) : m_random(seed) { Start(TestCatalogue()); }
 
     // One random action of a user, undo and redo included.
@@ -128,7 +128,7 @@ public:
 
     UndoHistory history;
 
-private:
+  private:
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
 
     std::string typedText()
@@ -164,8 +164,9 @@ private:
         rules.ClearSuppressChange();
         CharacterFile::ReadCharacterFile(m_files[chosen], rules);
         const CharacterRules::State after = rules.Snapshot();
-        history.Record(
-            UndoHistory::Step{"Load", before, after, std::make_unique<const UndoHistory::FileChange>(UndoHistory::FileChange{m_file, file, before, after})});
+        history.Record(UndoHistory::Step{"Load", before, after,
+                                         std::make_unique<const UndoHistory::FileChange>(
+                                             UndoHistory::FileChange{m_file, file, before, after})});
         m_file = file;
     }
 

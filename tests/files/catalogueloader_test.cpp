@@ -91,7 +91,12 @@ TEST(ReadSkillCatalogue, line_storesNameFlagsAndRequirement)
          false,
          "Dodge–Run",
          false},
-        {"UTF-8 byte order mark before the first skill", "\xEF\xBB\xBFMelee\tAgility", {0, 0}, "Melee", false, "",
+        {"UTF-8 byte order mark before the first skill",
+         "\xEF\xBB\xBFMelee\tAgility",
+         {0, 0},
+         "Melee",
+         false,
+         "",
          false},
         {"NUL bytes kept",
          std::string("A\0B\tBuild\t\0", 11),
@@ -228,8 +233,8 @@ TEST(ReadSkillCatalogue, contentArrivingInPieces_storesTheSameAsAtOnce)
     const std::vector<std::pair<const char*, std::string>> contents = {
         {"the shipped catalogue", shipped},
         {"odd line ends and fields",
-         "\xEF\xBB\xBF*Melee\t\tAgility\t\t*\r\nA\tBuild\tB|C\r\r\nHeading\r\n\r\n" + std::string(70'000, 'n') +
-             "\tPsyche\t" + std::string(70'000, 'r') + "\r\nLast\tBuild\r"},
+         "\xEF\xBB\xBF*Melee\t\tAgility\t\t*\r\nA\tBuild\tB|C\r\r\nHeading\r\n\r\n" +
+             std::string(70'000, 'n') + "\tPsyche\t" + std::string(70'000, 'r') + "\r\nLast\tBuild\r"},
         {"a 28th skill", Lines("Skill", "Fitness", 28) + "Dodge\tAgility\r\n"},
     };
     for (const auto& [label, bytes] : contents) {
@@ -237,7 +242,8 @@ TEST(ReadSkillCatalogue, contentArrivingInPieces_storesTheSameAsAtOnce)
         SkillCatalogue atOnce;
         const bool complete = ReadSkillCatalogue(bytes, atOnce);
         for (const std::vector<std::size_t>& pieces :
-             {std::vector<std::size_t>{1}, std::vector<std::size_t>{2, 3}, std::vector<std::size_t>{7, 1, 4096}}) {
+             {std::vector<std::size_t>{1}, std::vector<std::size_t>{2, 3},
+              std::vector<std::size_t>{7, 1, 4096}}) {
             testing::PieceSource source(bytes, pieces);
             SkillCatalogue inPieces;
             EXPECT_EQ(ReadSkillCatalogue(source, inPieces), complete);

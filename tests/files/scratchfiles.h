@@ -23,7 +23,7 @@ namespace vantorel::testing {
 // everything in it, whatever permissions a test took away. Anyone may enter
 // it, so that a test can hand it to another user.
 class ScratchDirectory final {
-public:
+  public:
     ScratchDirectory()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "zaduzir_test_XXXXXX").string();
@@ -39,8 +39,8 @@ public:
         namespace fs = std::filesystem;
         std::error_code ignored;
         fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        for (auto entry = fs::recursive_directory_iterator(m_path, ignored); entry != fs::recursive_directory_iterator();
-             entry.increment(ignored)) {
+        for (auto entry = fs::recursive_directory_iterator(m_path, ignored);
+             entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
             fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         }
         fs::remove_all(m_path, ignored);
@@ -51,7 +51,7 @@ public:
     // Empty when the directory could not be made.
     const std::filesystem::path& Path() const { return m_path; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 
@@ -85,7 +85,7 @@ inline std::vector<std::string> EntriesOf(const std::filesystem::path& directory
 // turns from `pieces`, as a slow disk or a pipe may hand out a file: every
 // line end, tag and field then falls across a piece boundary somewhere.
 class PieceSource final : public ByteSource {
-public:
+  public:
     PieceSource(std::string_view bytes, std::vector<std::size_t> pieces)
         : m_memory(bytes), m_pieces(std::move(pieces))
     {
@@ -104,7 +104,7 @@ public:
 
     std::string Problem() const override { return {}; }
 
-private:
+  private:
     MemorySource m_memory;
     std::vector<std::size_t> m_pieces;
     std::size_t m_next = 0;

@@ -3,9 +3,9 @@
 // whether the keyboard alone can do what a click does.
 
 #include "modalscript.h"
-#include "windowlookup.h"
 #include "ui/mainwindow.h"
 #include "ui/specialform.h"
+#include "windowlookup.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -97,7 +97,7 @@ QStringList NamelessUnder(QWidget* top, std::set<const QObject*>& seen)
 class AccessibilityTest final : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -112,12 +112,8 @@ private slots:
     void keyboardAlone_editsSpecializations();
     void keyboardAlone_reachesTheMenus();
 
-private:
-    template <typename T>
-    T* child(const QString& name) const
-    {
-        return FindNamed<T>(m_window.get(), name);
-    }
+  private:
+    template <typename T> T* child(const QString& name) const { return FindNamed<T>(m_window.get(), name); }
     QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
     QLabel* label(const QString& name) const { return child<QLabel>(name); }
 
@@ -193,8 +189,6 @@ QStringList AccessibilityTest::focusRound(Qt::KeyboardModifiers modifiers) const
     return visited;
 }
 
-
-
 // ----------------------------------------------------------- what tools hear
 
 void AccessibilityTest::everyControl_hasAnAccessibleName()
@@ -232,14 +226,17 @@ void AccessibilityTest::skillName_isAButtonDescribedByItsStatusLine()
     QVERIFY(item);
     QCOMPARE(item->role(), QAccessible::Button);
     QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Specializations of Stealth"));
-    const QString status = QStringLiteral("Stealth: Click to specialize\n    Prerequisites: Melee at level 2");
+    const QString status =
+        QStringLiteral("Stealth: Click to specialize\n    Prerequisites: Melee at level 2");
     QCOMPARE(item->text(QAccessible::Description), status);
     // The level box is described once it is reached.
     box(Indexed("MilitarySkillBox", 2))->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QAccessible::queryAccessibleInterface(box(Indexed("MilitarySkillBox", 2)))->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(box(Indexed("MilitarySkillBox", 2)))
+                 ->text(QAccessible::Description),
              status);
-    QCOMPARE(QAccessible::queryAccessibleInterface(box(Indexed("MilitarySkillBox", 2)))->text(QAccessible::Name),
-             QStringLiteral("Stealth level"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(box(Indexed("MilitarySkillBox", 2)))->text(QAccessible::Name),
+        QStringLiteral("Stealth level"));
     // Describing a row leaves the status line to the mouse.
     QCOMPARE(label(QStringLiteral("StatusBar"))->text(), QString());
 
@@ -258,8 +255,9 @@ void AccessibilityTest::skillName_isAButtonDescribedByItsStatusLine()
     melee->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(m_modals.done());
     QCOMPARE(titleLine, QStringLiteral("Specializations for Melee: 0"));
-    QTRY_COMPARE(melee->text(QAccessible::Description),
-                 QStringLiteral("Melee (1 specialization): Click to specialize\n    No special requirements"));
+    QTRY_COMPARE(
+        melee->text(QAccessible::Description),
+        QStringLiteral("Melee (1 specialization): Click to specialize\n    No special requirements"));
 }
 
 // ------------------------------------------------------------------ keyboard
@@ -280,8 +278,8 @@ void AccessibilityTest::focusChain_followsReadingOrder_data()
 
     QStringList skills{QStringLiteral("SkillCats"), QStringLiteral("RemainingSkillPoints")};
     for (int row = 0; row < kAgilitySkills; ++row) {
-        skills << Indexed("SkillLabel", row) << Indexed("MilitarySkillDown", row) << Indexed("MilitarySkillBox", row)
-               << Indexed("MilitarySkillUp", row);
+        skills << Indexed("SkillLabel", row) << Indexed("MilitarySkillDown", row)
+               << Indexed("MilitarySkillBox", row) << Indexed("MilitarySkillUp", row);
     }
     QTest::newRow("Skills, hidden rows left out") << 1 << skills;
 }
@@ -366,8 +364,8 @@ void AccessibilityTest::keyboardAlone_editsSpecializations()
     });
     press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QVERIFY(m_modals.done());
-    QCOMPARE(focusInDialog,
-             QStringList({QStringLiteral("CloseButton"), QStringLiteral("RemoveButton"), QStringLiteral("AddButton")}));
+    QCOMPARE(focusInDialog, QStringList({QStringLiteral("CloseButton"), QStringLiteral("RemoveButton"),
+                                         QStringLiteral("AddButton")}));
     QCOMPARE(label(Indexed("SkillLabel", 0))->text(), QStringLiteral("[2] Melee"));
 
     // The window keeps the name as its focus, ready for the next visit.

@@ -37,7 +37,7 @@ const QByteArray kHero = "<NAME>Hero</NAME>\r\n<SETTING>2</SETTING>\r\n<ATT_AGIL
 class DesktopFilesTest final : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -61,7 +61,7 @@ private slots:
     void damagedSettings_costOnlyWhatTheyRemember_data();
     void damagedSettings_costOnlyWhatTheyRemember();
 
-private:
+  private:
     template <typename T> T* child(const QString& name) const { return FindNamed<T>(m_window.get(), name); }
     QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
     QAction* action(const QString& name) const { return child<QAction>(name); }
@@ -454,7 +454,8 @@ void DesktopFilesTest::damagedSettings_costOnlyWhatTheyRemember()
         QFile file(settings);
         QVERIFY(file.open(QIODevice::WriteOnly));
         // Half an INI file, a value that is no value and NUL bytes.
-        static const char kDamaged[] = "[files]\nrecent=@Invalid(\x01\x02\xff\nlastFolder=\"unclosed\n\0\0[[[";
+        static const char kDamaged[] =
+            "[files]\nrecent=@Invalid(\x01\x02\xff\nlastFolder=\"unclosed\n\0\0[[[";
         file.write(kDamaged, sizeof(kDamaged) - 1);
     } else {
         QVERIFY(QDir().mkpath(settings));

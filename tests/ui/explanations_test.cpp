@@ -4,12 +4,12 @@
 
 #include "modalscript.h"
 #include "scratchsettings.h"
-#include "windowdriver.h"
-#include "windowlookup.h"
-#include "windowsession.h"
 #include "ui/cataloguereportdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/quickguidedialog.h"
+#include "windowdriver.h"
+#include "windowlookup.h"
+#include "windowsession.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,7 +34,7 @@ const char* const kCatalogue = "Melee\tAgility\r\n"
 class ExplanationsTest final : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -45,12 +45,8 @@ private slots:
     void refusal_isSaidBesideTheRefusedControl();
     void help_explainsPointsAndCatalogue();
 
-private:
-    template <typename T>
-    T* child(const QString& name) const
-    {
-        return FindNamed<T>(m_window.get(), name);
-    }
+  private:
+    template <typename T> T* child(const QString& name) const { return FindNamed<T>(m_window.get(), name); }
     QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
     QString points(const char* box) const { return child<QLineEdit>(QLatin1String(box))->text(); }
 
@@ -79,21 +75,24 @@ void ExplanationsTest::cleanup()
 
 void ExplanationsTest::buttons_sayWhatTheClickThenDoes_data()
 {
-    QTest::addColumn<QStringList>("before");  // buttons clicked first
+    QTest::addColumn<QStringList>("before"); // buttons clicked first
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("tooltip");     // its first line
+    QTest::addColumn<QString>("tooltip"); // its first line
     QTest::addColumn<QString>("pointsBox");
     QTest::addColumn<QString>("pointsAfter"); // after the button is clicked
 
     QTest::newRow("attribute raise") << QStringList{} << "AttUp(0)"
                                      << "Raise Agility to 1: costs 3 attribute points (17 left)"
-                                     << "AttPoints" << "17";
-    QTest::newRow("attribute lower refunds")
-        << QStringList{"AttUp(0)", "AttUp(0)"} << "AttDown(0)"
-        << "Lower Agility to 1: refunds 5 attribute points (17 left)" << "AttPoints" << "17";
+                                     << "AttPoints"
+                                     << "17";
+    QTest::newRow("attribute lower refunds") << QStringList{"AttUp(0)", "AttUp(0)"} << "AttDown(0)"
+                                             << "Lower Agility to 1: refunds 5 attribute points (17 left)"
+                                             << "AttPoints"
+                                             << "17";
     QTest::newRow("skill raise") << QStringList{} << "MilitarySkillUp(0)"
                                  << "Raise Melee to 1: costs 1 skill point (39 left)"
-                                 << "RemainingSkillPoints" << "39";
+                                 << "RemainingSkillPoints"
+                                 << "39";
 }
 
 void ExplanationsTest::buttons_sayWhatTheClickThenDoes()
@@ -118,7 +117,8 @@ void ExplanationsTest::buttons_sayWhatTheClickThenDoes()
 void ExplanationsTest::hints_followTheCharacter()
 {
     QPushButton* fencing = button(QStringLiteral("MilitarySkillUp(1)"));
-    QVERIFY2(fencing->toolTip().startsWith(QLatin1String("Cannot raise Fencing")), qPrintable(fencing->toolTip()));
+    QVERIFY2(fencing->toolTip().startsWith(QLatin1String("Cannot raise Fencing")),
+             qPrintable(fencing->toolTip()));
     QVERIFY(fencing->toolTip().contains(QLatin1String("Melee at level 2 (now 0)")));
 
     QTest::mouseClick(button(QStringLiteral("MilitarySkillUp(0)")), Qt::LeftButton);
@@ -158,7 +158,8 @@ void ExplanationsTest::help_explainsPointsAndCatalogue()
         modal->close();
     });
     child<QAction>(QStringLiteral("QuickGuide"))->trigger();
-    QVERIFY2(guide.contains(QLatin1String("Specialization")) || guide.contains(QLatin1String("specialization")),
+    QVERIFY2(guide.contains(QLatin1String("Specialization")) ||
+                 guide.contains(QLatin1String("specialization")),
              qPrintable(guide.left(200)));
 
     QString report;

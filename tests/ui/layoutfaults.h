@@ -104,7 +104,9 @@ inline void CheckTextFits(const QWidget* widget, QStringList& faults)
                                              .arg(room.width());
         }
         if (label && metrics.height() > room.height()) {
-            faults << Describe(widget) + QStringLiteral(": text %1 px high, label %2").arg(metrics.height()).arg(room.height());
+            faults
+                << Describe(widget) +
+                       QStringLiteral(": text %1 px high, label %2").arg(metrics.height()).arg(room.height());
         }
     }
 }
@@ -133,7 +135,8 @@ inline QStringList LayoutFaults(const QWidget* container)
             }
         }
         CheckTextFits(widget, faults);
-        const bool holdsControls = qobject_cast<const QFrame*>(widget) && !qobject_cast<const QLabel*>(widget);
+        const bool holdsControls =
+            qobject_cast<const QFrame*>(widget) && !qobject_cast<const QLabel*>(widget);
         if (holdsControls) {
             faults << LayoutFaults(widget);
         }

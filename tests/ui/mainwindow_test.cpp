@@ -1,18 +1,18 @@
 #include "layoutfaults.h"
 #include "modalscript.h"
 #include "scratchsettings.h"
+#include "ui/mainwindow.h"
+#include "ui/specialform.h"
 #include "windowdriver.h"
 #include "windowlookup.h"
 #include "windowsession.h"
-#include "ui/mainwindow.h"
-#include "ui/specialform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,7 +55,7 @@ struct DialogSeen final {
 class MainWindowTest final : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -94,12 +94,8 @@ private slots:
     void saveFailure_warnsAndKeepsOldFile();
     void loadMissingFile_warnsAndKeepsCharacter();
 
-private:
-    template <typename T>
-    T* child(const QString& name) const
-    {
-        return FindNamed<T>(m_window.get(), name);
-    }
+  private:
+    template <typename T> T* child(const QString& name) const { return FindNamed<T>(m_window.get(), name); }
     QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
     QLabel* label(const QString& name) const { return child<QLabel>(name); }
     QAction* action(const QString& name) const { return child<QAction>(name); }
@@ -213,7 +209,6 @@ void MainWindowTest::pressShortcut(Qt::Key key)
     QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
 }
 
-
 // ----------------------------------------------------------- window and menus
 
 void MainWindowTest::startUp_showsFreshCharacter()
@@ -241,7 +236,10 @@ void MainWindowTest::startUp_showsFreshCharacter()
     // The frame's size is unknown before the first showing, so the client
     // area may sit off centre by up to the frame's borders.
     const QPoint offCentre = m_window->geometry().center() - m_window->screen()->availableGeometry().center();
-    QVERIFY2(qAbs(offCentre.x()) <= 4 && qAbs(offCentre.y()) <= 4, qPrintable(QStringLiteral("%1 centred on %2").arg(QDebug::toString(m_window->geometry()), QDebug::toString(m_window->screen()->availableGeometry()))));
+    QVERIFY2(qAbs(offCentre.x()) <= 4 && qAbs(offCentre.y()) <= 4,
+             qPrintable(QStringLiteral("%1 centred on %2")
+                            .arg(QDebug::toString(m_window->geometry()),
+                                 QDebug::toString(m_window->screen()->availableGeometry()))));
 
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QString());
     QCOMPARE(box(QStringLiteral("AttPoints"))->text(), QStringLiteral("20"));
@@ -272,7 +270,8 @@ void MainWindowTest::startUp_showsFreshCharacter()
     const QStringList names = {"Melee", "Acrobatics", "Stealth", "Lockpicking"};
     for (int row = 0; row < 26; ++row) {
         const bool filled = row < kAgilitySkills;
-        for (const char* control : {"SkillLabel", "MilitarySkillDown", "MilitarySkillBox", "MilitarySkillUp"}) {
+        for (const char* control :
+             {"SkillLabel", "MilitarySkillDown", "MilitarySkillBox", "MilitarySkillUp"}) {
             QVERIFY2(m_window->findChild<QWidget*>(Indexed(control, row))->isHidden() != filled,
                      qPrintable(Indexed(control, row)));
         }
@@ -282,7 +281,8 @@ void MainWindowTest::startUp_showsFreshCharacter()
             QCOMPARE(box(Indexed("MilitarySkillBox", row))->text(), QStringLiteral("0"));
         }
     }
-    QCOMPARE(child<QPushButton>(Indexed("MilitarySkillUp", 0))->accessibleName(), QStringLiteral("Raise Melee level"));
+    QCOMPARE(child<QPushButton>(Indexed("MilitarySkillUp", 0))->accessibleName(),
+             QStringLiteral("Raise Melee level"));
     QCOMPARE(child<QPushButton>(Indexed("AttDown", 2))->accessibleName(), QStringLiteral("Lower Build"));
 }
 
@@ -330,12 +330,15 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
     auto* campaignLevel = child<QMenu>(QStringLiteral("CampaignLevel"));
     QCOMPARE(campaignLevel->title(), QStringLiteral("Campaign Level..."));
     QVERIFY(child<QMenu>(QStringLiteral("Options"))->actions().contains(campaignLevel->menuAction()));
-    QVERIFY(child<QMenu>(QStringLiteral("File"))->actions().contains(child<QMenu>(QStringLiteral("Export"))->menuAction()));
+    QVERIFY(child<QMenu>(QStringLiteral("File"))
+                ->actions()
+                .contains(child<QMenu>(QStringLiteral("Export"))->menuAction()));
     auto* recent = child<QMenu>(QStringLiteral("RecentFiles"));
     QCOMPARE(recent->title(), QStringLiteral("Open Recent"));
     QVERIFY(child<QMenu>(QStringLiteral("File"))->actions().contains(recent->menuAction()));
     QCOMPARE(action(QStringLiteral("Redo"))->shortcuts(),
-             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+             QList<QKeySequence>(
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 }
 
 void MainWindowTest::layout_noTextCutAndNoOverlap()
@@ -366,13 +369,23 @@ void MainWindowTest::attributeButtons_data()
     QTest::addColumn<QString>("points");
 
     const QStringList raiseAgi(4, QStringLiteral("AttUp(0)"));
-    QTest::newRow("three raises cost 3, 5 and 7") << raiseAgi.mid(0, 3) << "Att(0)" << "3" << "5";
-    QTest::newRow("a raise beyond the points is refused") << raiseAgi << "Att(0)" << "3" << "5";
+    QTest::newRow("three raises cost 3, 5 and 7") << raiseAgi.mid(0, 3) << "Att(0)"
+                                                  << "3"
+                                                  << "5";
+    QTest::newRow("a raise beyond the points is refused") << raiseAgi << "Att(0)"
+                                                          << "3"
+                                                          << "5";
     QTest::newRow("lower and raise refund and recharge")
-        << QStringList({"AttDown(9)", "AttDown(9)", "AttUp(9)"}) << "Att(9)" << "-1" << "21";
+        << QStringList({"AttDown(9)", "AttDown(9)", "AttUp(9)"}) << "Att(9)"
+        << "-1"
+        << "21";
     const QStringList lowerWil(5, QStringLiteral("AttDown(9)"));
-    QTest::newRow("four lowers refund 10 down to -4") << lowerWil.mid(0, 4) << "Att(9)" << "-4" << "30";
-    QTest::newRow("a lower below -4 is refused") << lowerWil << "Att(9)" << "-4" << "30";
+    QTest::newRow("four lowers refund 10 down to -4") << lowerWil.mid(0, 4) << "Att(9)"
+                                                      << "-4"
+                                                      << "30";
+    QTest::newRow("a lower below -4 is refused") << lowerWil << "Att(9)"
+                                                 << "-4"
+                                                 << "30";
 }
 
 void MainWindowTest::attributeButtons()
@@ -395,12 +408,30 @@ void MainWindowTest::attributeTyping_data()
     QTest::addColumn<QString>("points");
     QTest::addColumn<bool>("red");
 
-    QTest::newRow("a value in range is charged") << "Att(0)" << "3" << "3" << "5" << false;
-    QTest::newRow("overspending is allowed and red") << "Att(0)" << "5" << "5" << "-15" << true;
-    QTest::newRow("above the maximum shows the stored value") << "Att(0)" << "6" << "0" << "20" << false;
-    QTest::newRow("below the minimum shows the stored value") << "Att(3)" << "-5" << "0" << "20" << false;
-    QTest::newRow("a negative value refunds") << "Att(1)" << "-3" << "-3" << "25" << false;
-    QTest::newRow("a text that is no number stays and counts as 0") << "Att(0)" << "x" << "x" << "20" << false;
+    QTest::newRow("a value in range is charged") << "Att(0)"
+                                                 << "3"
+                                                 << "3"
+                                                 << "5" << false;
+    QTest::newRow("overspending is allowed and red") << "Att(0)"
+                                                     << "5"
+                                                     << "5"
+                                                     << "-15" << true;
+    QTest::newRow("above the maximum shows the stored value") << "Att(0)"
+                                                              << "6"
+                                                              << "0"
+                                                              << "20" << false;
+    QTest::newRow("below the minimum shows the stored value") << "Att(3)"
+                                                              << "-5"
+                                                              << "0"
+                                                              << "20" << false;
+    QTest::newRow("a negative value refunds") << "Att(1)"
+                                              << "-3"
+                                              << "-3"
+                                              << "25" << false;
+    QTest::newRow("a text that is no number stays and counts as 0") << "Att(0)"
+                                                                    << "x"
+                                                                    << "x"
+                                                                    << "20" << false;
 }
 
 void MainWindowTest::attributeTyping()
@@ -439,7 +470,7 @@ void MainWindowTest::attributePoints_turnRedBelowZeroAndBack()
 
 void MainWindowTest::derivedValues_followAttributes()
 {
-    clickAll({"AttUp(2)", "AttUp(2)", "AttUp(4)", "AttUp(4)"});  // BLD 2, FIT 2
+    clickAll({"AttUp(2)", "AttUp(2)", "AttUp(4)", "AttUp(4)"}); // BLD 2, FIT 2
     const QStringList expected = {"2", "0", "35", "7", "7", "18", "35", "70", "5"};
     for (int i = 10; i < 19; ++i) {
         QCOMPARE(box(Indexed("Att", i))->text(), expected[i - 10]);
@@ -479,15 +510,21 @@ void MainWindowTest::skillButtons_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("points");
 
-    QTest::newRow("two raises cost 1 and 3") << QStringList({"MilitarySkillUp(0)", "MilitarySkillUp(0)"}) << 0 << "2"
-                                             << "36";
+    QTest::newRow("two raises cost 1 and 3")
+        << QStringList({"MilitarySkillUp(0)", "MilitarySkillUp(0)"}) << 0 << "2"
+        << "36";
     QTest::newRow("the attribute caps a raise")
-        << QStringList({"MilitarySkillUp(0)", "MilitarySkillUp(0)", "MilitarySkillUp(0)"}) << 0 << "2" << "36";
-    QTest::newRow("a complex skill costs double") << QStringList({"MilitarySkillUp(1)", "MilitarySkillUp(1)"}) << 1
-                                                  << "2" << "32";
-    QTest::newRow("a lower refunds") << QStringList({"MilitarySkillUp(0)", "MilitarySkillUp(0)", "MilitarySkillDown(0)"})
-                                     << 0 << "1" << "39";
-    QTest::newRow("a lower at 0 is refused") << QStringList({"MilitarySkillDown(3)"}) << 3 << "0" << "40";
+        << QStringList({"MilitarySkillUp(0)", "MilitarySkillUp(0)", "MilitarySkillUp(0)"}) << 0 << "2"
+        << "36";
+    QTest::newRow("a complex skill costs double")
+        << QStringList({"MilitarySkillUp(1)", "MilitarySkillUp(1)"}) << 1 << "2"
+        << "32";
+    QTest::newRow("a lower refunds") << QStringList({"MilitarySkillUp(0)", "MilitarySkillUp(0)",
+                                                     "MilitarySkillDown(0)"})
+                                     << 0 << "1"
+                                     << "39";
+    QTest::newRow("a lower at 0 is refused") << QStringList({"MilitarySkillDown(3)"}) << 3 << "0"
+                                             << "40";
 }
 
 void MainWindowTest::skillButtons()
@@ -510,11 +547,21 @@ void MainWindowTest::skillTyping_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("points");
 
-    QTest::newRow("a level within the cap is charged") << 0 << "2" << "2" << "36";
-    QTest::newRow("above the cap shows the stored level") << 0 << "3" << "0" << "40";
-    QTest::newRow("a complex skill costs double") << 1 << "2" << "2" << "32";
-    QTest::newRow("without a specialization a level stops at 2") << 3 << "3" << "2" << "36";
-    QTest::newRow("a text that is no number shows 0") << 0 << "x" << "0" << "40";
+    QTest::newRow("a level within the cap is charged") << 0 << "2"
+                                                       << "2"
+                                                       << "36";
+    QTest::newRow("above the cap shows the stored level") << 0 << "3"
+                                                          << "0"
+                                                          << "40";
+    QTest::newRow("a complex skill costs double") << 1 << "2"
+                                                  << "2"
+                                                  << "32";
+    QTest::newRow("without a specialization a level stops at 2") << 3 << "3"
+                                                                 << "2"
+                                                                 << "36";
+    QTest::newRow("a text that is no number shows 0") << 0 << "x"
+                                                      << "0"
+                                                      << "40";
 }
 
 void MainWindowTest::skillTyping()
@@ -535,7 +582,7 @@ void MainWindowTest::skillWarnings_areShownAndAnswered()
     showTab(1);
     BoxSeen prerequisite;
     expectMessageBox(&prerequisite);
-    click(QStringLiteral("MilitarySkillUp(2)"));  // Stealth needs Melee at 2
+    click(QStringLiteral("MilitarySkillUp(2)")); // Stealth needs Melee at 2
     QVERIFY(prerequisite.seen);
     QCOMPARE(prerequisite.title, kAppTitle);
     QCOMPARE(prerequisite.text, QStringLiteral("You have not met the prerequisites for this skill"));
@@ -553,7 +600,8 @@ void MainWindowTest::skillWarnings_areShownAndAnswered()
     click(QStringLiteral("MilitarySkillDown(0)"));
     QCOMPARE(dependent.text, QStringLiteral("This skill is a prerequisite for Stealth"));
     QCOMPARE(dependent.informativeText,
-             QStringLiteral("Stealth is at level 1 and names Melee in its prerequisites; lower Stealth to 0 first."));
+             QStringLiteral(
+                 "Stealth is at level 1 and names Melee in its prerequisites; lower Stealth to 0 first."));
     QCOMPARE(box(QStringLiteral("MilitarySkillBox(0)"))->text(), QStringLiteral("2"));
 }
 
@@ -598,7 +646,7 @@ void MainWindowTest::skillName_clickWithoutLevel_warnsInsteadOfDialog()
 
 void MainWindowTest::category_choiceShowsItsSkills()
 {
-    clickAll({"AttUp(1)", "AttUp(1)"});  // Appearance 2: its skills may reach 4
+    clickAll({"AttUp(1)", "AttUp(1)"}); // Appearance 2: its skills may reach 4
     showTab(1);
     auto* categories = child<QComboBox>(QStringLiteral("SkillCats"));
     QVERIFY(!categories->isEditable());
@@ -636,10 +684,12 @@ void MainWindowTest::statusLine_followsMouse_data()
 
     QTest::newRow("name of a plain skill") << "SkillLabel(0)"
                                            << "Melee: Click to specialize\r\n    No special requirements";
-    QTest::newRow("minus of a complex skill") << "MilitarySkillDown(1)"
-                                              << "Acrobatics: Click to specialize\r\n    No special requirements";
+    QTest::newRow("minus of a complex skill")
+        << "MilitarySkillDown(1)"
+        << "Acrobatics: Click to specialize\r\n    No special requirements";
     QTest::newRow("level box of a skill with a prerequisite")
-        << "MilitarySkillBox(2)" << "Stealth: Click to specialize\r\n    Prerequisites: Melee at level 2";
+        << "MilitarySkillBox(2)"
+        << "Stealth: Click to specialize\r\n    Prerequisites: Melee at level 2";
     QTest::newRow("plus of a skill that needs a specialization")
         << "MilitarySkillUp(3)"
         << "Lockpicking: Click to specialize\r\n    Specialization required to excel past level 2";
@@ -667,9 +717,15 @@ void MainWindowTest::campaignItems_data()
     QTest::addColumn<QString>("attributePoints");
     QTest::addColumn<QString>("skillPoints");
 
-    QTest::newRow("Gritty") << "Gritty" << "10" << "30";
-    QTest::newRow("Adventure again changes nothing") << "Adventure" << "20" << "40";
-    QTest::newRow("Cinematic") << "Cinematic" << "40" << "60";
+    QTest::newRow("Gritty") << "Gritty"
+                            << "10"
+                            << "30";
+    QTest::newRow("Adventure again changes nothing") << "Adventure"
+                                                     << "20"
+                                                     << "40";
+    QTest::newRow("Cinematic") << "Cinematic"
+                               << "40"
+                               << "60";
 }
 
 void MainWindowTest::campaignItems()
@@ -735,7 +791,6 @@ void MainWindowTest::resetShortcut_fromSkillsTab_freshCharacterOnAttributesTab()
     QCOMPARE(box(QStringLiteral("AttPoints"))->text(), QStringLiteral("20"));
     QCOMPARE(box(QStringLiteral("MilitarySkillBox(0)"))->text(), QStringLiteral("0"));
     QCOMPARE(box(QStringLiteral("RemainingSkillPoints"))->text(), QStringLiteral("40"));
-
 }
 
 void MainWindowTest::about_showsThreeLines()
@@ -771,7 +826,8 @@ void MainWindowTest::saveAndLoad_throughFileDialogs_roundTrip()
     QVERIFY(saveDialog.confirmsOverwrite);
     QCOMPARE(saveDialog.defaultSuffix, QString());
     QCOMPARE(saveDialog.proposedName, QStringLiteral("Ann.chr"));
-    QVERIFY(ReadAll(path).startsWith("<NAME>Ann</NAME>\r\n<SETTING>2</SETTING>\r\n<ATT_AGILITY>2</ATT_AGILITY>\r\n"));
+    QVERIFY(ReadAll(path).startsWith(
+        "<NAME>Ann</NAME>\r\n<SETTING>2</SETTING>\r\n<ATT_AGILITY>2</ATT_AGILITY>\r\n"));
     QVERIFY(ReadAll(path).endsWith("<SKILL_MELEE>2</SKILL_MELEE>\r\n"));
 
     action(QStringLiteral("Reset"))->trigger();
@@ -806,7 +862,7 @@ void MainWindowTest::saveFailure_warnsAndKeepsOldFile()
     BoxSeen overwrite;
     BoxSeen warning;
     expectFileDialog(path, &dialog);
-    expectMessageBox(&overwrite);  // answered Yes
+    expectMessageBox(&overwrite); // answered Yes
     expectMessageBox(&warning);
     action(QStringLiteral("Save"))->trigger();
     QVERIFY(overwrite.seen);

@@ -18,7 +18,7 @@
 // and hands it to the next answer. Any other modal window is closed and
 // recorded, so no test can hang on it.
 class ModalScript final {
-public:
+  public:
     using Answer = std::function<void(QWidget*)>;
 
     ModalScript()
@@ -46,7 +46,7 @@ public:
     // "title: text" of each modal window that opened while none was expected.
     const QStringList& unexpected() const { return m_unexpected; }
 
-private:
+  private:
     void answerActiveModal()
     {
         QWidget* modal = QApplication::activeModalWidget();
@@ -67,7 +67,8 @@ private:
         }
         if (m_script.empty()) {
             const auto* box = qobject_cast<QMessageBox*>(modal);
-            m_unexpected << modal->windowTitle() + QStringLiteral(": ") + (box ? box->text() : modal->objectName());
+            m_unexpected << modal->windowTitle() + QStringLiteral(": ") +
+                                (box ? box->text() : modal->objectName());
             modal->close();
             return;
         }

@@ -9,7 +9,7 @@
 // at a scratch folder, so a test neither reads a user's settings nor leaves
 // any behind. Construct it once the application object exists.
 class ScratchSettings final {
-public:
+  public:
     ScratchSettings()
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Vantorel"));
@@ -24,6 +24,6 @@ public:
     // The program's settings file.
     static QString fileName() { return QSettings().fileName(); }
 
-private:
+  private:
     QTemporaryDir m_folder;
 };

@@ -12,7 +12,7 @@
 class SpecialFormTest final : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void window_isSmallFixedModalTool();
     void opening_focusesCloseAndHasNoDefaultButton();
     void layout_noTextCutAndNoOverlap();
@@ -23,7 +23,7 @@ private slots:
     void closing_keepsTheCount();
     void secondVisit_startsFromItsOwnValues();
 
-private:
+  private:
     static QPushButton* button(const vantorel::SpecialForm& form, const char* name)
     {
         return form.findChild<QPushButton*>(QLatin1String(name));
@@ -62,7 +62,8 @@ void SpecialFormTest::opening_focusesCloseAndHasNoDefaultButton()
     // Centred over its owner.
     const QPoint offCentre = form.geometry().center() - owner.geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 2,
-             qPrintable(QDebug::toString(form.geometry()) + QStringLiteral(" over ") + QDebug::toString(owner.geometry())));
+             qPrintable(QDebug::toString(form.geometry()) + QStringLiteral(" over ") +
+                        QDebug::toString(owner.geometry())));
 
     QCOMPARE(form.focusWidget(), button(form, "CloseButton"));
     QWidget* next = button(form, "CloseButton")->nextInFocusChain();
@@ -115,7 +116,7 @@ void SpecialFormTest::costLine_saysThePriceUnderTheCaption()
 void SpecialFormTest::buttons_countAndRetitle_data()
 {
     QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("clicks");  // A for Add, R for Remove
+    QTest::addColumn<QString>("clicks"); // A for Add, R for Remove
     QTest::addColumn<int>("count");
 
     QTest::newRow("three adds from 0") << 0 << "AAA" << 3;
@@ -167,7 +168,8 @@ void SpecialFormTest::closing_keepsTheCount()
     QTimer::singleShot(0, &form, [&] {
         answered = QApplication::activeModalWidget() == &form;
         for (QChar c : clicks) {
-            QTest::mouseClick(button(form, c == QLatin1Char('A') ? "AddButton" : "RemoveButton"), Qt::LeftButton);
+            QTest::mouseClick(button(form, c == QLatin1Char('A') ? "AddButton" : "RemoveButton"),
+                              Qt::LeftButton);
         }
         if (byCloseControl) {
             form.close();

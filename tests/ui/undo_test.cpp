@@ -73,7 +73,7 @@ QStringList ShownScreen(const QMainWindow* window)
 class UndoTest final : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -87,7 +87,7 @@ private slots:
     void undoAcrossLoadAndReset_bringsBackFileAndCharacter();
     void modifiedMarker_followsSaveChangeAndUndo();
 
-private:
+  private:
     using Action = std::function<void(UndoTest&)>;
 
     template <typename T> T* child(const QString& name) const { return FindNamed<T>(m_window.get(), name); }

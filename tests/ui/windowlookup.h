@@ -14,8 +14,7 @@ inline QString Indexed(const char* control, int index)
 
 // The descendant of `parent` of type T named `name`. A missing control is a
 // fault of the window under test, so the run ends with its name.
-template <typename T>
-T* FindNamed(const QObject* parent, const QString& name)
+template <typename T> T* FindNamed(const QObject* parent, const QString& name)
 {
     T* found = parent->findChild<T*>(name);
     if (!found) {

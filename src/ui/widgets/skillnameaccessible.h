@@ -11,7 +11,7 @@ class SkillNameLabel;
 // whose press action asks for the skill's specializations, exactly as a
 // click does.
 class SkillNameAccessible final : public QAccessibleWidget {
-public:
+  public:
     explicit SkillNameAccessible(SkillNameLabel* label);
 
     // Makes Qt build this interface for every SkillNameLabel. Safe to call
@@ -23,7 +23,7 @@ public:
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
-private:
+  private:
     SkillNameLabel* label() const;
 };
 

@@ -23,8 +23,7 @@ bool IsActivationKey(const QKeyEvent* event)
 
 } // namespace
 
-SkillNameLabel::SkillNameLabel(QWidget* parent)
-    : QLabel(parent)
+SkillNameLabel::SkillNameLabel(QWidget* parent) : QLabel(parent)
 {
     SkillNameAccessible::Register();
     // Tab reaches it; a mouse click does not steal the focus from the box
@@ -84,7 +83,8 @@ void SkillNameLabel::paintEvent(QPaintEvent* event)
     const QSize textSize(fontMetrics().horizontalAdvance(text()) + 2 * kPadding, height());
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    option.rect = QStyle::alignedRect(layoutDirection(), alignment(), textSize, contentsRect()).intersected(rect());
+    option.rect =
+        QStyle::alignedRect(layoutDirection(), alignment(), textSize, contentsRect()).intersected(rect());
     option.backgroundColor = palette().color(backgroundRole());
     QStylePainter painter(this);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);

@@ -13,7 +13,7 @@ namespace vantorel {
 class SkillNameLabel final : public QLabel {
     Q_OBJECT
 
-public:
+  public:
     explicit SkillNameLabel(QWidget* parent = nullptr);
 
     // Does what a click does: emits activated().
@@ -25,18 +25,18 @@ public:
     void SetDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }
     QString Description() const { return m_describe ? m_describe() : accessibleDescription(); }
 
-signals:
+  signals:
     // A left click on the name, Space or Enter while it has the focus, or the
     // press action of its accessible interface.
     void activated();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::function<QString()> m_describe;
 };
 
