@@ -1,9 +1,10 @@
 # Two entry points for a fresh Debian machine: `make run` and `make test`.
-BUILD_DIR ?= build
-BUILD_TYPE ?= RelWithDebInfo
+# Both go through the CMake preset "dev" (CMakePresets.json), which builds into
+# build/; an IDE or a plain `cmake --preset dev` gives the same tree.
+BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean package install bench
+.PHONY: all deps configure build run test clean package install bench format format-check
 
 all: build
 
@@ -11,16 +12,16 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake --preset dev >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cmake --build --preset dev -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/src/app/zaduzir
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
 
 # A Debian package of the program: $(BUILD_DIR)/zaduzir_<version>_<arch>.deb.
 package: build
@@ -50,6 +51,14 @@ sanitize: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
+
+# Sources as .clang-format lays them out; format-check changes nothing and
+# fails on the first file that differs (CI runs it).
+SOURCES = git ls-files -- '*.cpp' '*.h'
+format:
+	@$(SOURCES) | xargs clang-format -i
+format-check:
+	@$(SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -3,7 +3,7 @@
 # tests need and is not yet on this machine. Quick when everything is there.
 set -eu
 
-PACKAGES="cmake ninja-build g++ make pkg-config
+PACKAGES="cmake ninja-build g++ make pkg-config clang-format ccache
 qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
 libgtest-dev libgmock-dev
 clang libclang-rt-14-dev lld

@@ -168,7 +168,7 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
         const QStringList lines =
             page.Wrap(body, Text(sheet.Problems[i]), page.Width() - indent, kProblemLines);
         const bool lastOne = i == count - 1;
-        if (y + line * lines.size() + (lastOne ? 0 : line) > bottom) {
+        if (y + line * static_cast<qreal>(lines.size()) + (lastOne ? 0 : line) > bottom) {
             page.DrawText(QRectF(0, y, page.Width(), line), body,
                           QStringLiteral("%1 and %2 more: the Sheet tab and the text sheet list them all.")
                               .arg(kEllipsis)
@@ -237,7 +237,7 @@ qreal PaintAttributes(Page& page, const CharacterSheet& sheet, qreal y)
         PaintRow(page, derived, rowTop, row, body, {Text(value.Caption), Text(value.Value)});
         rowTop += row;
     }
-    y += row * (1 + std::max(sheet.Attributes.size(), sheet.Derived.size())) + kGap / 2;
+    y += row * static_cast<qreal>(1 + std::max(sheet.Attributes.size(), sheet.Derived.size())) + kGap / 2;
 
     // Both pools on one line, an overspent one in the warning colour.
     const QFont pointsFont = SheetFont(kBodySize, true);

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CounterCase{"addThenRemoveAtTheLargestCount", 32766, "aar", 32766},
                       // a count below 0 handed in comes back as 0 on the first remove, without wrapping
                       CounterCase{"removeFromTheLowestCount", -32768, "r", 0}),
-    [](const ::testing::TestParamInfo<CounterCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CounterCase>& param) { return param.param.name; });
 
 TEST(SpecializationCounterVisitTest, everyVisitStartsFromItsOwnValues)
 {

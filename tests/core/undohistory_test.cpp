@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"attributePointsColour", [](State& s) { s.shown.AttPointsRed = true; }, false},
         ContentCase{"skillPointsText", [](State& s) { s.shown.RemainingSkillPoints = "39"; }, false},
         ContentCase{"skillPointsColour", [](State& s) { s.shown.RemainingSkillPointsRed = true; }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 // ---------------------------------------------------------------- steps
 
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Edit A"},
                 false},
         RunCase{"anEditThatChangesNothingIsNoStep", {{Typed::Edit, "A", "start"}}, {}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(UndoHistoryTest, typingRun_spansFromBeforeItsFirstEditToAfterItsLast)
 {

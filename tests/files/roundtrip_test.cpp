@@ -56,8 +56,8 @@ class CharacterFileRoundTrip : public RulesHarness {
   public:
     CharacterFileRoundTrip()
     {
-        rules.StartUp(m_scratch.Path().string(), [](const std::string&, SkillCatalogue& catalogue) {
-            ASSERT_TRUE(ReadSkillCatalogue(kAwkwardCatalogue, catalogue));
+        rules.StartUp(m_scratch.Path().string(), [](const std::string&, SkillCatalogue& loaded) {
+            ASSERT_TRUE(ReadSkillCatalogue(kAwkwardCatalogue, loaded));
         });
         screen.Clear();
     }
@@ -117,57 +117,59 @@ TEST_P(RoundTripTest, loadsBackWhatTheScreenShowed)
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, RoundTripTest,
-    ::testing::Values(
-        RoundTripCase{"levelZeroWithSpecializations",
-                      [](CharacterFileRoundTrip& t) {
-                          t.RaiseRow(kAgility, kDodgeRow);
-                          t.SpecializeRow(kAgility, kDodgeRow, 2);
-                          t.rules.SetSkillLevelText(kDodgeRow, "0");
-                          EXPECT_EQ(t.Shown().Rows[kDodgeRow].Caption, "[2] Dodge");
-                          EXPECT_EQ(t.Shown().Rows[kDodgeRow].LevelText, "0");
-                          EXPECT_EQ(t.Shown().RemainingSkillPoints, "30");
-                      }},
-        RoundTripCase{"oneNameInTwoCategories",
-                      [](CharacterFileRoundTrip& t) {
-                          t.RaiseRow(kAgility, kDodgeRow, 2);
-                          t.RaiseRow(kBuild, kBuildDodgeRow);
-                          t.SpecializeRow(kBuild, kBuildDodgeRow, 1);
-                      }},
-        RoundTripCase{"namesDifferingInLetterCase",
-                      [](CharacterFileRoundTrip& t) {
-                          t.RaiseRow(kBuild, kBuildUpperDodgeRow, 2);
-                          t.RaiseRow(kAgility, kCafeLoreRow);
-                          t.RaiseRow(kPsyche, kUpperCafeLoreRow, 2);
-                          t.SpecializeRow(kPsyche, kUpperCafeLoreRow, 3);
-                      }},
-        RoundTripCase{"onlyTheLastOfASharedNameInUse",
-                      [](CharacterFileRoundTrip& t) { t.RaiseRow(kBuild, kBuildUpperDodgeRow); }},
-        RoundTripCase{"nameWithAnOpeningBracket",
-                      [](CharacterFileRoundTrip& t) { t.RaiseRow(kAgility, kAngleRow); }},
-        RoundTripCase{"fractionInBuild_countsRoundedDownInTheDerivedValues",
-                      [](CharacterFileRoundTrip& t) {
-                          t.Paste(BLD, "3.5");
-                          EXPECT_EQ(t.Rec().AttributeValue[kBuild], 4);
-                          EXPECT_EQ(t.Shown().Att[10], "1") << "Strength from Build 3";
-                      }},
-        RoundTripCase{"boxWithTextThatIsNoNumber", [](CharacterFileRoundTrip& t) { t.Paste(AGI, "abc"); }},
-        RoundTripCase{
-            "nameTypedWithLineBreaks",
-            [](CharacterFileRoundTrip& t) { t.rules.SetCharacterName("Ann\r\nBell\nof the\rWard"); }},
-        RoundTripCase{"busyCinematicCharacter",
-                      [](CharacterFileRoundTrip& t) {
-                          t.SelectCinematic();
-                          t.rules.SetCharacterName("Zo\xC3\xAB");
-                          t.RaiseAttr(AGI, 3);
-                          t.LowerAttr(PSY, 2);
-                          t.RaiseRow(kAgility, 3, 2);
-                          t.SpecializeRow(kAgility, 3, 1);
-                          t.RaiseRow(kBuild, 2, 2);
-                          t.SpecializeRow(kBuild, 2, 1);
-                          t.rules.SetSkillCatsSelection(kBuild);
-                          t.rules.SetSkillLevelText(2, "3");
-                          t.rules.SetSkillCatsSelection(5);
-                      }}),
+    ::testing::Values(RoundTripCase{"levelZeroWithSpecializations",
+                                    [](CharacterFileRoundTrip& trip) {
+                                        trip.RaiseRow(kAgility, kDodgeRow);
+                                        trip.SpecializeRow(kAgility, kDodgeRow, 2);
+                                        trip.rules.SetSkillLevelText(kDodgeRow, "0");
+                                        EXPECT_EQ(trip.Shown().Rows[kDodgeRow].Caption, "[2] Dodge");
+                                        EXPECT_EQ(trip.Shown().Rows[kDodgeRow].LevelText, "0");
+                                        EXPECT_EQ(trip.Shown().RemainingSkillPoints, "30");
+                                    }},
+                      RoundTripCase{"oneNameInTwoCategories",
+                                    [](CharacterFileRoundTrip& trip) {
+                                        trip.RaiseRow(kAgility, kDodgeRow, 2);
+                                        trip.RaiseRow(kBuild, kBuildDodgeRow);
+                                        trip.SpecializeRow(kBuild, kBuildDodgeRow, 1);
+                                    }},
+                      RoundTripCase{"namesDifferingInLetterCase",
+                                    [](CharacterFileRoundTrip& trip) {
+                                        trip.RaiseRow(kBuild, kBuildUpperDodgeRow, 2);
+                                        trip.RaiseRow(kAgility, kCafeLoreRow);
+                                        trip.RaiseRow(kPsyche, kUpperCafeLoreRow, 2);
+                                        trip.SpecializeRow(kPsyche, kUpperCafeLoreRow, 3);
+                                    }},
+                      RoundTripCase{
+                          "onlyTheLastOfASharedNameInUse",
+                          [](CharacterFileRoundTrip& trip) { trip.RaiseRow(kBuild, kBuildUpperDodgeRow); }},
+                      RoundTripCase{"nameWithAnOpeningBracket",
+                                    [](CharacterFileRoundTrip& trip) { trip.RaiseRow(kAgility, kAngleRow); }},
+                      RoundTripCase{"fractionInBuild_countsRoundedDownInTheDerivedValues",
+                                    [](CharacterFileRoundTrip& trip) {
+                                        trip.Paste(BLD, "3.5");
+                                        EXPECT_EQ(trip.Rec().AttributeValue[kBuild], 4);
+                                        EXPECT_EQ(trip.Shown().Att[10], "1") << "Strength from Build 3";
+                                    }},
+                      RoundTripCase{"boxWithTextThatIsNoNumber",
+                                    [](CharacterFileRoundTrip& trip) { trip.Paste(AGI, "abc"); }},
+                      RoundTripCase{"nameTypedWithLineBreaks",
+                                    [](CharacterFileRoundTrip& trip) {
+                                        trip.rules.SetCharacterName("Ann\r\nBell\nof the\rWard");
+                                    }},
+                      RoundTripCase{"busyCinematicCharacter",
+                                    [](CharacterFileRoundTrip& trip) {
+                                        trip.SelectCinematic();
+                                        trip.rules.SetCharacterName("Zo\xC3\xAB");
+                                        trip.RaiseAttr(AGI, 3);
+                                        trip.LowerAttr(PSY, 2);
+                                        trip.RaiseRow(kAgility, 3, 2);
+                                        trip.SpecializeRow(kAgility, 3, 1);
+                                        trip.RaiseRow(kBuild, 2, 2);
+                                        trip.SpecializeRow(kBuild, 2, 1);
+                                        trip.rules.SetSkillCatsSelection(kBuild);
+                                        trip.rules.SetSkillLevelText(2, "3");
+                                        trip.rules.SetSkillCatsSelection(5);
+                                    }}),
     CaseName{});
 
 // ---------------------------------------------------------------- reading lines of a shared name
@@ -218,23 +220,23 @@ TEST_F(SharedNameTest, textTheFileCannotHold_saveRefusedSayingWhat_oldFileKept)
 {
     const std::vector<UnwritableCase> cases = {
         {"skill name with a closing bracket",
-         [](CharacterFileRoundTrip& t) { t.RaiseRow(kPsyche, kClosingBracketRow); },
+         [](CharacterFileRoundTrip& trip) { trip.RaiseRow(kPsyche, kClosingBracketRow); },
          "a character file cannot hold the skill names \"A>B\": a name with \">\" or a line break would stop "
          "the "
          "loading at its line."},
         {"skill name with a line break",
-         [](CharacterFileRoundTrip& t) { t.RaiseRow(kPsyche, kCarriageReturnRow); },
+         [](CharacterFileRoundTrip& trip) { trip.RaiseRow(kPsyche, kCarriageReturnRow); },
          "a character file cannot hold the skill names \"Odd\rName\": a name with \">\" or a line break "
          "would stop "
          "the loading at its line."},
-        {"attribute box with a line break", [](CharacterFileRoundTrip& t) { t.Paste(AGI, "1\n2"); },
+        {"attribute box with a line break", [](CharacterFileRoundTrip& trip) { trip.Paste(AGI, "1\n2"); },
          "the boxes of \"Agility\" hold a line break or their own closing tag, which a character file cannot "
          "hold; correct them first."},
         {"attribute box with its closing tag",
-         [](CharacterFileRoundTrip& t) {
-             t.Paste(AGI, "1\n2");
-             t.Paste(AGI, "0");
-             t.Paste(PSY, "x</ATT_PSYCHE>");
+         [](CharacterFileRoundTrip& trip) {
+             trip.Paste(AGI, "1\n2");
+             trip.Paste(AGI, "0");
+             trip.Paste(PSY, "x</ATT_PSYCHE>");
          },
          "the boxes of \"Psyche\" hold a line break or their own closing tag, which a character file cannot "
          "hold; correct them first."},
