@@ -22,9 +22,9 @@ enum class CatalogueField { Name, Category, Requirement };
 
 // A line of the catalogue, once it has ended.
 struct CatalogueLine final {
-    long long number = 0;         // counted from 1
-    std::optional<int> category;  // the category it names exactly; none: the line stores nothing
-    bool tabAfterName = false;    // a tab ends the name; without one the whole line is the name
+    long long number = 0;          // counted from 1
+    std::optional<int> category;   // the category it names exactly; none: the line stores nothing
+    bool tabAfterName = false;     // a tab ends the name; without one the whole line is the name
     std::optional<SkillSlot> slot; // the row it fills; none when it names no category, or
                                    // when its category is full (a 28th skill: reading ends there)
 };

@@ -372,7 +372,9 @@ std::string Describe(const CatalogueAttempt& attempt)
     return text + "read to the end, " + Counted(attempt.check.lineCount, "line", "lines") + ".\n";
 }
 
-std::string Details(const CatalogueFileCheck& check)
+// `fileFailed`: a file the report covers could not be read, so that even
+// when each of this file's lines is fine, the report has found a problem.
+std::string Details(const CatalogueFileCheck& check, bool fileFailed)
 {
     std::string text = "Skills per category (" + std::to_string(check.SkillCount()) + " in all):\n";
     for (std::size_t c = 0; c < CategoryName.size(); ++c) {
@@ -384,7 +386,7 @@ std::string Details(const CatalogueFileCheck& check)
         text += Counted(check.blankLines, "blank line stores", "blank lines store") + " nothing.\n";
     }
     if (!check.HasProblems()) {
-        return text + "No problems found.\n";
+        return text + (fileFailed ? "No line needs a look.\n" : "No problems found.\n");
     }
     const long long total = static_cast<long long>(check.problems.size()) + check.problemsLeftOut;
     text += Counted(total, "line needs", "lines need") + " a look:\n";
@@ -403,6 +405,12 @@ std::string NoCatalogue(const CatalogueReport& report)
                           : "The file could not be read.";
 }
 
+long long FailedFiles(const CatalogueReport& report)
+{
+    return std::count_if(report.attempts.begin(), report.attempts.end(),
+                         [](const CatalogueAttempt& attempt) { return attempt.Failed(); });
+}
+
 } // namespace
 
 std::string CatalogueReportText(const CatalogueReport& report)
@@ -418,7 +426,7 @@ std::string CatalogueReportText(const CatalogueReport& report)
         }
         if (attempt.outcome == CatalogueOutcome::Stopped || attempt.outcome == CatalogueOutcome::Complete ||
             &attempt == inUse) {
-            text += Details(attempt.check);
+            text += Details(attempt.check, FailedFiles(report) > 0);
         }
     }
     return text;
@@ -430,10 +438,13 @@ std::string CatalogueReportSummary(const CatalogueReport& report)
     for (const CatalogueAttempt& attempt : report.attempts) {
         lines += static_cast<long long>(attempt.check.problems.size()) + attempt.check.problemsLeftOut;
     }
-    const std::string verdict = lines == 0 ? "" : Counted(lines, "line needs", "lines need") + " a look";
+    std::string verdict = lines == 0 ? "" : Counted(lines, "line needs", "lines need") + " a look";
     const CatalogueAttempt* inUse = report.InUse();
     if (!inUse) {
         return NoCatalogue(report) + (verdict.empty() ? "" : " " + verdict + ".");
+    }
+    if (const long long files = FailedFiles(report); files > 0) {
+        verdict += (verdict.empty() ? "" : "; ") + Counted(files, "file", "files") + " could not be read";
     }
     return Counted(inUse->check.SkillCount(), "skill", "skills") + " from " + inUse->path + ". " +
            (verdict.empty() ? "No problems found." : verdict + ".");

@@ -27,9 +27,9 @@ CatalogueFileOutcome ReadCatalogueFile(const std::string& path,
     return result;
 }
 
-std::optional<std::size_t>
-SearchStartUpCatalogue(const std::string& name, const std::string& programDirectory,
-                       const std::function<CatalogueOutcome(const std::string& path, bool besideProgram)>& look)
+std::optional<std::size_t> SearchStartUpCatalogue(
+    const std::string& name, const std::string& programDirectory,
+    const std::function<CatalogueOutcome(const std::string& path, bool besideProgram)>& look)
 {
     std::vector<CatalogueOutcome> outcomes{look(name, false)};
     if (outcomes.front() != CatalogueOutcome::Complete) {

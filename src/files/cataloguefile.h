@@ -32,8 +32,8 @@ CatalogueFileOutcome ReadCatalogueFile(const std::string& path,
 // set). `look` reads the file and tells how that went. Gives which call's
 // file start-up keeps the skills of (0 or 1; see ServingFile); none when no
 // file opened, and the catalogue then stays empty.
-std::optional<std::size_t>
-SearchStartUpCatalogue(const std::string& name, const std::string& programDirectory,
-                       const std::function<CatalogueOutcome(const std::string& path, bool besideProgram)>& look);
+std::optional<std::size_t> SearchStartUpCatalogue(
+    const std::string& name, const std::string& programDirectory,
+    const std::function<CatalogueOutcome(const std::string& path, bool besideProgram)>& look);
 
 } // namespace vantorel

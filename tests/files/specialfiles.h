@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // `prepare` could not, or when the child did not answer (it threw, or it was
 // killed). The child's changes die with it.
 inline std::optional<std::string> RunInChild(const std::function<bool()>& prepare,
-                                      const std::function<std::string()>& work)
+                                             const std::function<std::string()>& work)
 {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0) {
@@ -137,7 +137,8 @@ inline bool MakeSpecialFile(const fs::path& path, SpecialFile kind)
     return false;
 }
 
-inline constexpr std::array kSpecialFiles = {SpecialFile::NamedPipe, SpecialFile::Device, SpecialFile::Socket};
+inline constexpr std::array kSpecialFiles = {SpecialFile::NamedPipe, SpecialFile::Device,
+                                             SpecialFile::Socket};
 
 // Makes `path` a sparse file of `bytes` NUL bytes: it takes no room on disk.
 inline bool MakeSparseFile(const fs::path& path, off_t bytes)
