@@ -11,7 +11,6 @@
 #include "sheet/sheetpdf.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSemaphore>
@@ -46,22 +45,17 @@ Format FormatOf(const std::string& output)
     return Format::Unknown;
 }
 
-// The catalogue --catalogue names, read as given; a problem when it cannot be.
+// The catalogue --catalogue names, read as given through the catalogue
+// reader, a regular file only; a problem when it cannot be read whole.
 std::string ReadNamedCatalogue(const std::string& path, SkillCatalogue& catalogue)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "Could not read the catalogue \"" + path + "\": " + file.errorString().toStdString();
+    const CatalogueFileOutcome read = LoadCatalogueFile(path, catalogue);
+    if (read.outcome == CatalogueOutcome::Complete) {
+        return {};
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return "Could not read the catalogue \"" + path + "\": " + file.errorString().toStdString();
-    }
-    if (!ReadSkillCatalogue(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                            catalogue)) {
-        return "Could not read the catalogue \"" + path + "\": a category holds more than 27 skills.";
-    }
-    return {};
+    return "Could not read the catalogue \"" + path + "\": " +
+           (read.outcome == CatalogueOutcome::Stopped ? "a category holds more than 27 skills."
+                                                      : read.problem);
 }
 
 // Files whose writing may wait for the disk at the same time, and sheets made

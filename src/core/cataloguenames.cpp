@@ -30,25 +30,22 @@ Prerequisite SplitPrerequisite(const std::string& text)
 NameCheck::NameCheck(const std::vector<StoredSkill>& skills, std::optional<long long> stopLine, Report report)
     : m_skills(skills), m_stopLine(stopLine), m_report(std::move(report))
 {
-}
-
-// The skill that the rules find for a name: the first in category order
-// among the rows that are shown.
-const StoredSkill* NameCheck::Find(std::string_view name) const
-{
-    // No skill can be found without a name: the rules' search for an
-    // empty name ends on an empty row, whose level never rises.
-    const StoredSkill* found = nullptr;
-    if (name.empty()) {
-        return found;
-    }
+    // A name longer than the report keeps leaves its row empty: no search can
+    // be sure to find it.
     for (const StoredSkill& skill : m_skills) {
-        if (skill.row < kFirstUnshownRow && !skill.name.Cut() && skill.name.kept == name &&
-            (!found || std::pair(skill.category, skill.row) < std::pair(found->category, found->row))) {
-            found = &skill;
+        if (!skill.name.Cut()) {
+            m_searched.SkillName[skill.category][skill.row] = skill.name.kept;
+            m_skillAt[skill.category][skill.row] = &skill;
         }
     }
-    return found;
+}
+
+const StoredSkill* NameCheck::Find(std::string_view name) const
+{
+    // The rules' own search. For an empty name it ends on an empty row, whose
+    // level never rises: no skill can be found without a name.
+    const std::optional<SkillSlot> slot = name.empty() ? std::nullopt : m_searched.FindSkill(name);
+    return slot ? m_skillAt[slot->category][slot->row] : nullptr;
 }
 
 const StoredSkill* NameCheck::FindUnshown(std::string_view name) const
@@ -97,7 +94,7 @@ void NameCheck::CheckNamesUsedTwice()
             if (SameText(other, skill.name)) {
                 first = &m_skills[t];
             } else if (!capitals && !other.Cut() && !skill.name.Cut() &&
-                       ToUpper(other.kept) == ToUpper(skill.name.kept)) {
+                       EqualIgnoringCase(other.kept, skill.name.kept)) {
                 capitals = &m_skills[t];
             }
         }

@@ -5,9 +5,13 @@
 // Only cataloguereport.cpp, which reads the lines, uses it.
 
 #include "core/cataloguereport.h"
+#include "core/skillcatalogue.h"
+#include "core/texthelpers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,67 +22,83 @@ namespace vantorel::catalogue {
 
 inline constexpr int kFirstUnshownRow = kShownRowCount; // row 26: stored, never shown or found
 
-// A field of a line: its first kKeptBytes, its whole length, and a hash of
-// all of it, so that two long names still compare in full.
+// A field of a line as the report keeps it: its first kKeptBytes, never
+// ending inside a character, and its whole length; for a name, a hash of all
+// of it, so that two long names still compare in full.
 struct Field final {
-    static constexpr std::uint64_t kHashStart = 14695981039346656037ULL;
-
     std::string kept;
     std::size_t length = 0;     // in bytes
     std::size_t characters = 0; // in characters
-    std::uint64_t hash = kHashStart;
-    std::uint64_t hashAfterFirst = kHashStart; // of every byte but the first
+    std::uint64_t hash = 0;     // set for a stored name
 
-    void AddRun(std::string_view run)
+    // Takes the next piece; one byte more than kKeptBytes is kept until End,
+    // which then knows whether the last kept character is whole.
+    void Add(std::string_view piece)
     {
-        kept.append(run.substr(0, CatalogueChecker::kKeptBytes -
-                                      std::min(kept.size(), CatalogueChecker::kKeptBytes)));
-        for (const char byte : run) {
-            if (length > 0) {
-                hashAfterFirst = Mix(hashAfterFirst, byte);
-            }
-            ++length;
-            characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
-            hash = Mix(hash, byte);
-        }
+        constexpr std::size_t kRoom = CatalogueChecker::kKeptBytes + 1;
+        kept.append(piece.substr(0, kRoom - std::min(kept.size(), kRoom)));
+        length += piece.size();
+        characters += CharacterCount(piece);
     }
 
-    static std::uint64_t Mix(std::uint64_t hash, char byte)
+    // The line has ended: a longer field is cut at a character's start.
+    void End()
     {
-        return (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+        if (length > CatalogueChecker::kKeptBytes) {
+            kept.resize(CharacterStart(kept, CatalogueChecker::kKeptBytes));
+        }
     }
 
     bool Cut() const { return length > kept.size(); }
+};
 
-    void Clear()
+// A hash of a text that comes in pieces, the same wherever it is cut; eight
+// bytes a step, so that a name of a gigabyte takes no longer than reading it.
+class TextHash final {
+  public:
+    void Add(std::string_view bytes)
     {
-        kept.clear();
-        length = 0;
-        characters = 0;
-        hash = kHashStart;
-        hashAfterFirst = kHashStart;
+        for (; !bytes.empty() && m_filled > 0; bytes.remove_prefix(1)) {
+            AddByte(bytes.front());
+        }
+        for (; bytes.size() >= 8; bytes.remove_prefix(8)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data(), sizeof word);
+            // The first byte lowest, as AddByte puts it.
+            Mix(std::endian::native == std::endian::little ? word : __builtin_bswap64(word));
+        }
+        for (const char byte : bytes) {
+            AddByte(byte);
+        }
     }
 
-    // A cut field may end inside a character: drop that part character.
-    void EndAtCharacter()
+    std::uint64_t Value() const
     {
-        if (!Cut()) {
-            return;
-        }
-        std::size_t start = kept.size();
-        while (start > 0 && (static_cast<unsigned char>(kept[start - 1]) & 0xC0) == 0x80) {
-            --start;
-        }
-        if (start == 0) {
-            kept.clear();
-            return;
-        }
-        const auto lead = static_cast<unsigned char>(kept[start - 1]);
-        const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        if (kept.size() - (start - 1) < need) {
-            kept.resize(start - 1);
+        TextHash last = *this;
+        last.Mix(m_word ^ (std::uint64_t{m_filled} << 56));
+        return last.m_hash;
+    }
+
+  private:
+    void AddByte(char byte)
+    {
+        m_word |= std::uint64_t{static_cast<unsigned char>(byte)} << (8 * m_filled);
+        if (++m_filled == 8) {
+            Mix(m_word);
+            m_word = 0;
+            m_filled = 0;
         }
     }
+
+    void Mix(std::uint64_t word)
+    {
+        m_hash = (m_hash ^ word) * 0x9E3779B97F4A7C15ULL;
+        m_hash ^= m_hash >> 29;
+    }
+
+    std::uint64_t m_hash = 14695981039346656037ULL;
+    std::uint64_t m_word = 0;
+    unsigned m_filled = 0;
 };
 
 // Fields cut at different places (a star dropped, a character kept whole)
@@ -135,6 +155,8 @@ class NameCheck final {
     const std::vector<StoredSkill>& m_skills;
     std::optional<long long> m_stopLine;
     Report m_report;
+    SkillCatalogue m_searched;                 // the names kept in full, where the rules look
+    SlotTable<const StoredSkill*> m_skillAt{}; // the skill of each of those rows
 };
 
 } // namespace vantorel::catalogue

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cataloguelines.h"
 #include "core/characterrecord.h"
 
 #include <array>
@@ -70,18 +71,16 @@ CatalogueFileCheck CheckCatalogueText(std::string_view text);
 
 // One file the program looked for, and what came of it.
 struct CatalogueAttempt final {
-    enum class Outcome {
-        Missing,    // no file of that name
-        Unreadable, // there, but it cannot be opened or read to the end
-        Stopped,    // read up to a 28th skill of one category
-        Complete,   // read to the end
-    };
+    using Outcome = CatalogueOutcome;
 
     std::string path;  // UTF-8, as the program names it
     std::string where; // "in the working directory", "beside the program" or empty
     Outcome outcome = Outcome::Missing;
-    std::string whyUnreadable; // for Unreadable: what went wrong, as a phrase
-    CatalogueFileCheck check;  // for Stopped and Complete
+    std::string whyUnreadable; // for Unreadable and FailedPartway: what went wrong, as a phrase
+    CatalogueFileCheck check;  // of what was read, for a file that opened
+
+    // Whether it is a file there that could not be read to its end.
+    bool Failed() const { return outcome == Outcome::Unreadable || outcome == Outcome::FailedPartway; }
 };
 
 // The files start-up tries, in order (one when a file was named outright), and
@@ -90,13 +89,12 @@ struct CatalogueReport final {
     std::vector<CatalogueAttempt> attempts;
     bool startUp = false; // the files start-up looks for, rather than one named file
 
-    // The attempt whose skills the program uses: the first when it was read
-    // to its end; else the next that opened (read whole, or up to a 28th skill
-    // of a category); else the first, up to its 28th skill. None when no file
-    // could be read at all.
+    // The attempt whose skills the program uses (ServingFile); none when no
+    // file could be opened at all.
     const CatalogueAttempt* InUse() const;
 
-    // A problem line in any file tried, or no catalogue at all.
+    // A problem line in any file tried, a file there that could not be read,
+    // or no catalogue at all.
     bool HasProblems() const;
 };
 

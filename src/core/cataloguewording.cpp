@@ -2,11 +2,13 @@
 
 #include "core/cataloguereport.h"
 #include "core/characterrecord.h"
+#include "core/skillcatalogue.h"
 #include "core/texthelpers.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace vantorel::wording {
 
@@ -15,16 +17,9 @@ namespace {
 constexpr std::size_t kShownCharacters = 60;
 constexpr std::size_t kLongestCompared = 64; // longer names get no spelling suggestion
 
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-std::size_t CharacterCount(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return !IsContinuation(static_cast<unsigned char>(c)); }));
-}
+// The derived value that follows each of the two named skills.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kDamageOf = {
+    {{kMeleeName, "Unarmed Damage"}, {kHandToHandName, "Armed Damage"}}};
 
 std::string Hex(unsigned value)
 {
@@ -36,12 +31,6 @@ std::string Hex(unsigned value)
 char Lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Equal but for capitals, the accented letters of the code page too.
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && ToUpper(a) == ToUpper(b);
 }
 
 // Edits (insert, delete, replace, ignoring case) from `a` to `b`, or more than
@@ -116,7 +105,7 @@ std::string Quoted(std::string_view text)
     std::size_t shown = 0;
     for (std::size_t k = 0; k < text.size(); ++k) {
         const auto byte = static_cast<unsigned char>(text[k]);
-        if (!IsContinuation(byte)) {
+        if (!ContinuesCharacter(text[k])) {
             if (characters > kShownCharacters && shown == kShownCharacters - 3) {
                 break;
             }
@@ -127,7 +116,7 @@ std::string Quoted(std::string_view text)
         } else if (byte < 0x20 || byte == 0x7F) {
             quoted += Hex(byte);
         } else if (byte == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) < 0xA0 &&
-                   IsContinuation(static_cast<unsigned char>(text[k + 1]))) {
+                   ContinuesCharacter(text[k + 1])) {
             quoted += Hex(static_cast<unsigned char>(text[++k])); // a C1 control character
         } else {
             quoted += static_cast<char>(byte);
@@ -225,9 +214,7 @@ std::vector<std::string> SkillLineReasons(std::string_view name, std::size_t nam
     if (nameLength > CharacterCount(name)) {
         reasons.push_back("the name is " + Number(static_cast<long long>(nameLength)) + " characters long");
     }
-    for (const auto& [special, value] :
-         {std::pair<std::string_view, std::string_view>{"Melee", "Unarmed Damage"},
-          {"Hand-to-Hand", "Armed Damage"}}) {
+    for (const auto& [special, value] : kDamageOf) {
         if (name != special && EqualIgnoringCase(name, special)) {
             reasons.push_back(Quoted(name) + " is not written exactly " + Quoted(special) + ", so " +
                               std::string(value) + " does not follow its level");
@@ -255,9 +242,10 @@ std::string UsedTwice(std::string_view name, long long firstLine, std::optional<
         text += "; prerequisites look only at the one on line " + Number(*foundLine);
     }
     text += ", and a character file cannot tell the two apart";
-    if (name == "Melee" || name == "Hand-to-Hand") {
-        text += std::string("; ") + (name == "Melee" ? "Unarmed" : "Armed") +
-                " Damage follows the last one in the file";
+    for (const auto& [special, value] : kDamageOf) {
+        if (name == special) {
+            text += "; " + std::string(value) + " follows the last one in the file";
+        }
     }
     return text;
 }
@@ -364,27 +352,29 @@ namespace vantorel {
 
 namespace {
 
-using wording::Quoted;
+using wording::Counted;
 
 std::string Describe(const CatalogueAttempt& attempt)
 {
     std::string text = attempt.path + (attempt.where.empty() ? "" : " (" + attempt.where + ")") + ": ";
     switch (attempt.outcome) {
-    case CatalogueAttempt::Outcome::Missing:
+    case CatalogueOutcome::Missing:
         return text + "not found.\n";
-    case CatalogueAttempt::Outcome::Unreadable:
+    case CatalogueOutcome::Unreadable:
+    case CatalogueOutcome::FailedPartway:
         return text + "cannot be read: " + attempt.whyUnreadable + ".\n";
-    case CatalogueAttempt::Outcome::Stopped:
+    case CatalogueOutcome::Stopped:
         return text + "read up to line " + std::to_string(*attempt.check.stopLine) + " of " +
                std::to_string(attempt.check.lineCount) + ", where a category gets a 28th skill.\n";
-    case CatalogueAttempt::Outcome::Complete:
+    case CatalogueOutcome::Complete:
         break;
     }
-    return text + "read to the end, " + std::to_string(attempt.check.lineCount) +
-           (attempt.check.lineCount == 1 ? " line.\n" : " lines.\n");
+    return text + "read to the end, " + Counted(attempt.check.lineCount, "line", "lines") + ".\n";
 }
 
-std::string Details(const CatalogueFileCheck& check)
+// `fileFailed`: a file the report covers could not be read, so that even
+// when each of this file's lines is fine, the report has found a problem.
+std::string Details(const CatalogueFileCheck& check, bool fileFailed)
 {
     std::string text = "Skills per category (" + std::to_string(check.SkillCount()) + " in all):\n";
     for (std::size_t c = 0; c < CategoryName.size(); ++c) {
@@ -393,14 +383,13 @@ std::string Details(const CatalogueFileCheck& check)
         text += "  " + name + std::to_string(check.skillsPerCategory[c]) + "\n";
     }
     if (check.blankLines > 0) {
-        text += std::to_string(check.blankLines) +
-                (check.blankLines == 1 ? " blank line stores" : " blank lines store") + " nothing.\n";
+        text += Counted(check.blankLines, "blank line stores", "blank lines store") + " nothing.\n";
     }
     if (!check.HasProblems()) {
-        return text + "No problems found.\n";
+        return text + (fileFailed ? "No line needs a look.\n" : "No problems found.\n");
     }
     const long long total = static_cast<long long>(check.problems.size()) + check.problemsLeftOut;
-    text += std::to_string(total) + (total == 1 ? " line needs" : " lines need") + " a look:\n";
+    text += Counted(total, "line needs", "lines need") + " a look:\n";
     for (const CatalogueProblem& problem : check.problems) {
         text += "  Line " + std::to_string(problem.line) + ": " + problem.text + ".\n";
     }
@@ -410,28 +399,34 @@ std::string Details(const CatalogueFileCheck& check)
     return text;
 }
 
+std::string NoCatalogue(const CatalogueReport& report)
+{
+    return report.startUp ? "No skill catalogue could be read: the program starts with no skills."
+                          : "The file could not be read.";
+}
+
+long long FailedFiles(const CatalogueReport& report)
+{
+    return std::count_if(report.attempts.begin(), report.attempts.end(),
+                         [](const CatalogueAttempt& attempt) { return attempt.Failed(); });
+}
+
 } // namespace
 
 std::string CatalogueReportText(const CatalogueReport& report)
 {
     std::string text = "Skill catalogue report\n\n";
     const CatalogueAttempt* inUse = report.InUse();
-    if (inUse) {
-        text += "The skills come from " + inUse->path + ".\n";
-    } else if (report.startUp) {
-        text += "No skill catalogue could be read: the program starts with no skills.\n";
-    } else {
-        text += "The file could not be read.\n";
-    }
+    text += (inUse ? "The skills come from " + inUse->path + "." : NoCatalogue(report)) + "\n";
     for (const CatalogueAttempt& attempt : report.attempts) {
         text += '\n';
         text += Describe(attempt);
-        if (&attempt == inUse && report.attempts.size() > 1 && &attempt != &report.attempts.front()) {
+        if (&attempt == inUse && &attempt != &report.attempts.front()) {
             text += "Start-up turned to this file because the one before could not serve.\n";
         }
-        if (attempt.outcome == CatalogueAttempt::Outcome::Stopped ||
-            attempt.outcome == CatalogueAttempt::Outcome::Complete) {
-            text += Details(attempt.check);
+        if (attempt.outcome == CatalogueOutcome::Stopped || attempt.outcome == CatalogueOutcome::Complete ||
+            &attempt == inUse) {
+            text += Details(attempt.check, FailedFiles(report) > 0);
         }
     }
     return text;
@@ -443,19 +438,16 @@ std::string CatalogueReportSummary(const CatalogueReport& report)
     for (const CatalogueAttempt& attempt : report.attempts) {
         lines += static_cast<long long>(attempt.check.problems.size()) + attempt.check.problemsLeftOut;
     }
-    const std::string verdict =
-        lines == 0 ? "No problems found."
-                   : std::to_string(lines) + (lines == 1 ? " line needs" : " lines need") + " a look.";
+    std::string verdict = lines == 0 ? "" : Counted(lines, "line needs", "lines need") + " a look";
     const CatalogueAttempt* inUse = report.InUse();
     if (!inUse) {
-        const std::string head = report.startUp
-                                     ? "No skill catalogue could be read: the program starts with no skills."
-                                     : "The file could not be read.";
-        return lines == 0 ? head : head + " " + verdict;
+        return NoCatalogue(report) + (verdict.empty() ? "" : " " + verdict + ".");
     }
-    const int skills = inUse->check.SkillCount();
-    return std::to_string(skills) + (skills == 1 ? " skill" : " skills") + " from " + inUse->path + ". " +
-           verdict;
+    if (const long long files = FailedFiles(report); files > 0) {
+        verdict += (verdict.empty() ? "" : "; ") + Counted(files, "file", "files") + " could not be read";
+    }
+    return Counted(inUse->check.SkillCount(), "skill", "skills") + " from " + inUse->path + ". " +
+           (verdict.empty() ? "No problems found." : verdict + ".");
 }
 
 } // namespace vantorel

@@ -15,4 +15,20 @@ std::optional<SkillSlot> SkillCatalogue::FindSkill(std::string_view name) const
     return std::nullopt;
 }
 
+void SkillCatalogue::Store(SkillSlot slot, std::string_view nameField, std::string_view requirement)
+{
+    const bool complex = nameField.starts_with(kComplexMark);
+    const std::string_view name = complex ? nameField.substr(1) : nameField;
+    const bool specializationRequired = requirement == kSpecializationMark;
+    SkillName[slot.category][slot.row] = name;
+    SkillComplex[slot.category][slot.row] = complex;
+    SpecializationRequired[slot.category][slot.row] = specializationRequired;
+    SkillPrerequisite[slot.category][slot.row] = specializationRequired ? std::string_view() : requirement;
+    if (name == kMeleeName) {
+        MeleeSlot = slot;
+    } else if (name == kHandToHandName) {
+        HandToHandSlot = slot;
+    }
+}
+
 } // namespace vantorel

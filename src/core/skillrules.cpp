@@ -29,14 +29,7 @@ constexpr std::size_t kShownCatalogueTextBytes = 1000;
 // character.
 std::string_view ShownPart(std::string_view text)
 {
-    if (text.size() <= kShownCatalogueTextBytes) {
-        return text;
-    }
-    std::size_t cut = kShownCatalogueTextBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return text.substr(0, cut);
+    return text.substr(0, CharacterStart(text, kShownCatalogueTextBytes));
 }
 
 // `text` whole, or its shown part and "…".

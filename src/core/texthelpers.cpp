@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -96,7 +97,7 @@ std::size_t SequenceAt(std::string_view text, std::size_t& units)
         return 1;
     }
     for (std::size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
+        if (!ContinuesCharacter(text[k])) {
             return 1;
         }
     }
@@ -105,6 +106,38 @@ std::size_t SequenceAt(std::string_view text, std::size_t& units)
 }
 
 } // namespace
+
+bool ContinuesCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    // Eight bytes a step: a continuation byte has its top bit set and the
+    // bit below it clear, which the word shifted by one bit lines up.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+    const std::size_t size = text.size();
+    std::size_t continuations = 0;
+    for (; text.size() >= 8; text.remove_prefix(8)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data(), sizeof word);
+        // A one in each byte that continues a character, summed by a multiply.
+        const std::uint64_t ones = (word & ~(word << 1) & kTopBits) >> 7;
+        continuations += static_cast<std::size_t>((ones * 0x0101010101010101ULL) >> 56);
+    }
+    continuations += static_cast<std::size_t>(std::count_if(text.begin(), text.end(), ContinuesCharacter));
+    return size - continuations;
+}
+
+std::size_t CharacterStart(std::string_view text, std::size_t at)
+{
+    std::size_t start = std::min(at, text.size());
+    while (start > 0 && start < text.size() && ContinuesCharacter(text[start])) {
+        --start;
+    }
+    return start;
+}
 
 std::string GetToken(std::string& value, char del)
 {
@@ -210,6 +243,11 @@ std::string ToUpper(std::string_view text)
         }
     }
     return upper;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && ToUpper(a) == ToUpper(b);
 }
 
 std::string LineBreaksToBlanks(std::string_view text)

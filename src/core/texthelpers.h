@@ -30,8 +30,22 @@ std::optional<double> ParseReal(std::string_view value);
 // Upper-cases a UTF-8 text: ASCII letters and the letters of Windows-1252.
 std::string ToUpper(std::string_view text);
 
+// Whether two UTF-8 texts are equal but for capitals, as ToUpper sees them.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 // `text` with each line break (CR LF, a lone CR or a lone LF) made one blank.
 std::string LineBreaksToBlanks(std::string_view text);
+
+// How many characters the UTF-8 `text` holds: its bytes that are not the
+// continuation of a character.
+std::size_t CharacterCount(std::string_view text);
+
+// Whether `byte` of a UTF-8 text continues a character rather than starting one.
+bool ContinuesCharacter(char byte);
+
+// The last position at or before `at` where a character of the UTF-8 `text`
+// starts, or its end: where to cut the text short without splitting a character.
+std::size_t CharacterStart(std::string_view text, std::size_t at);
 
 // How many UTF-16 code units the UTF-8 `text` takes, as a Qt text box counts
 // them: two for a character beyond U+FFFF, one for any other character, and

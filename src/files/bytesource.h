@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,24 +32,6 @@ class ByteSource {
     // Why the last read failed, in a few words; empty when none did.
     virtual std::string Problem() const = 0;
 };
-
-// Reads into `buffer` until at least `least` bytes are in it, or the end
-// comes, or a read fails; gives what Read would (the total, or -1).
-inline std::ptrdiff_t ReadAtLeast(ByteSource& source, std::span<char> buffer, std::size_t least)
-{
-    std::size_t total = 0;
-    while (total < least) {
-        const std::ptrdiff_t count = source.Read(buffer.subspan(total));
-        if (count < 0) {
-            return count;
-        }
-        if (count == 0) {
-            break;
-        }
-        total += static_cast<std::size_t>(count);
-    }
-    return static_cast<std::ptrdiff_t>(total);
-}
 
 // Where a reader reads its pieces to: small at first, so that a small file
 // costs little, and a megabyte once a read fills it, since on some virtual
@@ -81,6 +64,34 @@ class ReadBuffer final {
     std::size_t m_size = kFirstSize;
     std::unique_ptr<char[]> m_bytes = std::make_unique_for_overwrite<char[]>(kFirstSize);
     bool m_lastFilled = false;
+};
+
+// The content of a ByteSource in chunks, as the readers of catalogue and
+// character files take it: a UTF-8 byte order mark at the very start, which
+// editors put there, is no part of the content.
+class ContentChunks final {
+  public:
+    struct Chunk final {
+        std::string_view bytes; // never empty; valid until the next call
+        std::uint64_t offset;   // where it starts in the source
+    };
+
+    explicit ContentChunks(ByteSource& source) : m_source(source) {}
+
+    // The next chunk; nothing once the content has ended or a read failed.
+    std::optional<Chunk> Next();
+
+    // Whether a read failed (`source.Problem()` says why); the content then
+    // seems to end there.
+    bool Failed() const { return m_failed; }
+
+  private:
+    ByteSource& m_source;
+    ReadBuffer m_buffer;
+    std::uint64_t m_offset = 0;
+    bool m_started = false;
+    bool m_ended = false;
+    bool m_failed = false;
 };
 
 // A content in memory, which must outlive the source. Never fails.

@@ -1,82 +1,44 @@
 #include "files/cataloguereport.h"
 
-#include "files/bytesource.h"
-#include "files/inputfile.h"
 #include "files/windows1252.h"
 
 #include <filesystem>
-#include <optional>
-#include <span>
-#include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace vantorel {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-fs::path PathFromUtf8(const std::string& name)
-{
-    return fs::path(std::u8string(name.begin(), name.end()));
-}
-
-std::string Utf8Of(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
-// Reads `path` the way the catalogue reader does, beside it: only a regular
-// file is opened (a pipe or a device could keep the report waiting or
-// reading for ever), as a stream, and a leading UTF-8 byte order mark is no
-// part of the first line.
-CatalogueAttempt Attempt(const fs::path& path, std::string where)
+// Reads `path` as LoadCatalogueFile reads it, handing the text to the checker.
+CatalogueAttempt Attempt(const std::string& path, std::string where)
 {
     CatalogueAttempt attempt;
     std::error_code error;
-    const fs::path shown = fs::absolute(path, error);
-    attempt.path = Utf8Of(error ? path : shown);
+    const std::filesystem::path shown = std::filesystem::absolute(path, error);
+    attempt.path = error ? path : shown.string();
     attempt.where = std::move(where);
-
-    std::string problem;
-    std::optional<InputFile> file = InputFile::Open(Utf8Of(path), &problem);
-    if (!file) {
-        if (fs::status(path, error).type() == fs::file_type::not_found) {
-            attempt.outcome = CatalogueAttempt::Outcome::Missing;
-        } else {
-            attempt.outcome = CatalogueAttempt::Outcome::Unreadable;
-            attempt.whyUnreadable = problem;
-        }
-        return attempt;
-    }
     CatalogueChecker checker;
-    ReadBuffer buffer;
-    bool first = true;
-    for (;;) {
-        const std::span<char> room = buffer.Next();
-        const std::ptrdiff_t count =
-            first ? ReadAtLeast(*file, room, kByteOrderMark.size()) : file->Read(room);
-        if (count < 0) {
-            attempt.outcome = CatalogueAttempt::Outcome::Unreadable;
-            attempt.whyUnreadable = "reading it failed partway (" + file->Problem() + ")";
-            return attempt;
+    const CatalogueFileOutcome read = ReadCatalogueFile(path, [&checker](ByteSource& file) {
+        ContentChunks chunks(file);
+        std::string text;
+        while (const auto chunk = chunks.Next()) {
+            Windows1252::DecodeInto(chunk->bytes, text);
+            checker.Feed(text);
         }
-        if (count == 0) {
-            break;
-        }
-        std::string_view chunk = buffer.Took(count);
-        if (first && chunk.starts_with(kByteOrderMark)) {
-            chunk.remove_prefix(kByteOrderMark.size());
-        }
-        first = false;
-        checker.Feed(Windows1252::Decode(chunk));
+        return chunks.Failed() ? CatalogueOutcome::FailedPartway : CatalogueOutcome::Complete;
+    });
+    attempt.outcome = read.outcome;
+    if (Opened(read.outcome)) {
+        attempt.check = checker.Finish();
     }
-    attempt.check = checker.Finish();
-    attempt.outcome =
-        attempt.check.stopLine ? CatalogueAttempt::Outcome::Stopped : CatalogueAttempt::Outcome::Complete;
+    if (read.outcome == CatalogueOutcome::FailedPartway) {
+        attempt.whyUnreadable = "reading it failed partway (" + read.problem + ")";
+    } else if (read.outcome == CatalogueOutcome::Unreadable) {
+        attempt.whyUnreadable = read.problem;
+    } else if (attempt.check.stopLine) {
+        attempt.outcome = CatalogueOutcome::Stopped;
+    }
     return attempt;
 }
 
@@ -86,18 +48,20 @@ CatalogueReport ReportStartUpCatalogue(const std::string& name, const std::strin
 {
     CatalogueReport report;
     report.startUp = true;
-    const fs::path asGiven = PathFromUtf8(name);
-    report.attempts.push_back(Attempt(asGiven, asGiven.is_absolute() ? "" : "in the working directory"));
-    if (report.attempts.front().outcome != CatalogueAttempt::Outcome::Complete) {
-        report.attempts.push_back(Attempt(PathFromUtf8(programDirectory) / asGiven, "beside the program"));
-    }
+    SearchStartUpCatalogue(name, programDirectory, [&report](const std::string& path, bool besideProgram) {
+        const bool relative = std::filesystem::path(path).is_relative();
+        report.attempts.push_back(Attempt(path, besideProgram ? "beside the program"
+                                                : relative    ? "in the working directory"
+                                                              : ""));
+        return report.attempts.back().outcome;
+    });
     return report;
 }
 
 CatalogueReport ReportCatalogueFile(const std::string& path)
 {
     CatalogueReport report;
-    report.attempts.push_back(Attempt(PathFromUtf8(path), ""));
+    report.attempts.push_back(Attempt(path, ""));
     return report;
 }
 

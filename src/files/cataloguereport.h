@@ -1,20 +1,16 @@
 #pragma once
 
 #include "core/cataloguereport.h"
+#include "files/cataloguefile.h"
 
 #include <string>
-#include <string_view>
 
 namespace vantorel {
 
-// The name under which start-up looks for the skill catalogue.
-inline constexpr std::string_view kCatalogueFileName = "skills.txt";
-
-// The report on the catalogue that start-up reads: `name` (UTF-8) as given,
-// relative to the working directory, and when that file cannot serve (missing,
-// unreadable, or holding a 28th skill of one category) `name` inside
-// `programDirectory`, exactly as LoadSkillCatalogue goes about it. Each file
-// is read as a stream in pieces, so its size costs time but not memory.
+// The report on the catalogue that start-up reads: the files
+// SearchStartUpCatalogue looks at, each read through the same streaming
+// reader as LoadSkillCatalogue, so that a file's size costs time but not
+// memory, and a named pipe or a device is never opened.
 CatalogueReport ReportStartUpCatalogue(const std::string& name, const std::string& programDirectory);
 
 // The report on one file (a UTF-8 path), taken as given and nothing else.

@@ -4,40 +4,20 @@
 
 namespace vantorel {
 
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
-
-LineStream::LineStream(ByteSource& source) : m_source(source)
+LineStream::LineStream(ByteSource& source) : m_chunks(source)
 {
 }
 
 bool LineStream::Refill()
 {
     while (m_begin == m_end) {
-        if (m_sourceEnded) {
+        const auto chunk = m_chunks.Next();
+        if (!chunk) {
             return false;
         }
-        // The first read takes in at least the byte order mark, if any.
-        const std::span<char> room = m_buffer.Next();
-        const std::ptrdiff_t count =
-            m_started ? m_source.Read(room) : ReadAtLeast(m_source, room, kByteOrderMark.size());
-        m_bytes = m_buffer.Took(count);
-        if (count <= 0) {
-            m_failed = count < 0;
-            m_sourceEnded = true;
-            return false;
-        }
+        m_bytes = chunk->bytes;
         m_begin = 0;
         m_end = m_bytes.size();
-        if (!m_started) {
-            m_started = true;
-            if (m_bytes.starts_with(kByteOrderMark)) {
-                m_begin = kByteOrderMark.size();
-            }
-        }
     }
     return true;
 }

@@ -33,20 +33,16 @@ class LineStream final {
     bool TextRemains();
 
     // Whether a read failed; the content then seems to end there.
-    bool Failed() const { return m_failed; }
+    bool Failed() const { return m_chunks.Failed(); }
 
   private:
     // Makes sure that unread bytes are in the buffer; false at the end.
     bool Refill();
 
-    ByteSource& m_source;
-    ReadBuffer m_buffer;
-    std::string_view m_bytes; // what the last read gave
+    ContentChunks m_chunks;
+    std::string_view m_bytes; // the chunk in hand
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
-    bool m_sourceEnded = false;
-    bool m_failed = false;
-    bool m_started = false;      // the first bytes were read (and a byte order mark skipped)
     bool m_inLine = false;       // the current line's end has not been reached
     bool m_skipLineFeed = false; // the last line ended with a carriage return
     int m_lineNumber = 0;

@@ -115,6 +115,13 @@ std::optional<unsigned char> ByteOf(char32_t codePoint)
 std::string Windows1252::Decode(std::string_view bytes)
 {
     std::string text;
+    DecodeInto(bytes, text);
+    return text;
+}
+
+void Windows1252::DecodeInto(std::string_view bytes, std::string& text)
+{
+    text.clear();
     text.reserve(bytes.size());
     // Runs of ASCII, most of any file, are copied whole.
     while (!bytes.empty()) {
@@ -127,7 +134,6 @@ std::string Windows1252::Decode(std::string_view bytes)
         AppendUtf8(text, CodePointOf(static_cast<unsigned char>(*high)));
         bytes.remove_prefix(static_cast<std::size_t>(high - bytes.begin()) + 1);
     }
-    return text;
 }
 
 Windows1252::Encoded Windows1252::Encode(std::string_view utf8)

@@ -28,6 +28,10 @@ class Windows1252 final {
     // Encode gives back exactly the bytes that Decode was given. NUL bytes stay.
     static std::string Decode(std::string_view bytes);
 
+    // The same into `text`, replacing what it held: a reader that decodes
+    // chunk after chunk keeps one buffer.
+    static void DecodeInto(std::string_view bytes, std::string& text);
+
     // Encodes a UTF-8 text; complete when every character has a byte.
     static Encoded Encode(std::string_view utf8);
 };

@@ -59,7 +59,7 @@ void CharacterDocument::StartUp()
 {
     m_rules.StartUp(QCoreApplication::applicationDirPath().toStdString(),
                     [](const std::string& programDirectory, SkillCatalogue& catalogue) {
-                        LoadSkillCatalogue("skills.txt", programDirectory, catalogue);
+                        LoadSkillCatalogue(std::string(kCatalogueFileName), programDirectory, catalogue);
                     });
     m_history.Clear();
     m_saved = m_rules.Snapshot();

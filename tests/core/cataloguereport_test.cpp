@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantorel {
@@ -431,6 +432,40 @@ TEST(CatalogueReportTextTest, saysWhereItLookedWhenNothingServes)
               "/home/ana/skills.txt (in the working directory): not found.\n"
               "\n"
               "/opt/zaduzir/skills.txt (beside the program): cannot be read: it is a directory.\n");
+}
+
+// A named pipe where start-up looks first is passed over for the copy beside
+// the program: a problem, however good that copy.
+TEST(CatalogueReportTextTest, aFilePassedOver_isAProblemOfTheReport)
+{
+    for (const auto& [copy, summary, verdict] :
+         {std::tuple<std::string, std::string, std::string>{
+              "Melee\tAgility\n", "1 skill from /opt/zaduzir/skills.txt. 1 file could not be read.",
+              "No line needs a look.\n"},
+          {"Melee\tagility\n",
+           "0 skills from /opt/zaduzir/skills.txt. 1 line needs a look; 1 file could not be read.",
+           "1 line needs a look:\n  Line 1: the category \"agility\" is not written exactly \"Agility\" "
+           "(capitals "
+           "matter); the line stores nothing.\n"}}) {
+        SCOPED_TRACE(copy);
+        CatalogueReport report;
+        report.startUp = true;
+        report.attempts.push_back({"/home/ana/skills.txt",
+                                   "in the working directory",
+                                   CatalogueAttempt::Outcome::Unreadable,
+                                   "it is a named pipe, not a file",
+                                   {}});
+        report.attempts.push_back(Read("/opt/zaduzir/skills.txt", "beside the program", copy));
+        EXPECT_TRUE(report.HasProblems());
+        EXPECT_EQ(CatalogueReportSummary(report), summary);
+        const std::string text = CatalogueReportText(report);
+        EXPECT_NE(
+            text.find("\n/home/ana/skills.txt (in the working directory): cannot be read: it is a named "
+                      "pipe, not a file.\n"),
+            std::string::npos)
+            << text;
+        EXPECT_TRUE(text.ends_with("  Psyche      0\n" + verdict)) << text;
+    }
 }
 
 TEST(CatalogueReportTextTest, listsLeftOutProblemsByNumber)

@@ -25,15 +25,17 @@ using testing::ScratchDirectory;
 using testing::WriteBytes;
 using Outcome = CatalogueAttempt::Outcome;
 
-// What a place holds: nothing, a file with this content, or a directory.
+// What a place holds: nothing, a file with this content, a directory, or a
+// regular file whose every read fails, as a failing disk's would.
 struct Place {
-    enum Kind { Nothing, File, Directory } kind = Nothing;
+    enum Kind { Nothing, File, Directory, FailingFile } kind = Nothing;
     std::string content;
 };
 
 const Place kNothing{};
 const Place kGoodFile{Place::File, "Melee\tAgility\r\nCharm\tAppearance\r\n"};
 const Place kDirectory{Place::Directory, {}};
+const Place kFailingFile{Place::FailingFile, {}};
 
 std::string TwentyEightAgilitySkills()
 {
@@ -74,6 +76,8 @@ class CatalogueSearchTest : public ::testing::TestWithParam<SearchCase> {
             WriteBytes(path, place.content);
         } else if (place.kind == Place::Directory) {
             fs::create_directory(path);
+        } else if (place.kind == Place::FailingFile) {
+            fs::create_symlink("/proc/self/mem", path);
         }
     }
 
@@ -139,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {Place::File, TwentyEightAgilitySkills()},
                    {Outcome::Stopped, Outcome::Stopped},
                    1},
+        // Start-up keeps what a file gave before a read failed, unless a copy
+        // beside the program opens.
+        SearchCase{
+            "failingHereSoTheOther", kFailingFile, kGoodFile, {Outcome::FailedPartway, Outcome::Complete}, 1},
+        SearchCase{
+            "failingAndNothingElse", kFailingFile, kNothing, {Outcome::FailedPartway, Outcome::Missing}, 0},
         SearchCase{"overfullAndNothingElse",
                    {Place::File, TwentyEightAgilitySkills()},
                    kNothing,

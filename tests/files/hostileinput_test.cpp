@@ -8,6 +8,7 @@
 
 #include "../core/rulesfixture.h"
 #include "scratchfiles.h"
+#include "specialfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,18 @@ namespace vantorel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Deadline;
+using testing::Describe;
 using testing::EntriesOf;
+using testing::kSpecialFiles;
+using testing::MakeSparseFile;
+using testing::MakeSpecialFile;
 using testing::ReadBytes;
 using testing::RecordingScreen;
+using testing::RunInChild;
 using testing::ScratchDirectory;
 using testing::SkillNamesOf;
+using testing::SpecialFile;
 using testing::WriteBytes;
 
 constexpr uid_t kNobody = 65534;
@@ -75,51 +83,6 @@ std::string PictureBytes()
         }
     }
     return bytes;
-}
-
-// Runs `work` in a child process once `prepare` has made that process what
-// the test needs, and gives back the text `work` returns; nothing when
-// `prepare` could not. The child's changes die with it.
-std::optional<std::string> RunInChild(const std::function<bool()>& prepare,
-                                      const std::function<std::string()>& work)
-{
-    std::array<int, 2> pipeEnds{};
-    if (pipe(pipeEnds.data()) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        return std::nullopt;
-    }
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const std::string message = prepare() ? "+" + work() : "-";
-        std::size_t written = 0;
-        while (written < message.size()) {
-            const ssize_t n = write(pipeEnds[1], message.data() + written, message.size() - written);
-            if (n <= 0) {
-                break;
-            }
-            written += static_cast<std::size_t>(n);
-        }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string message;
-    std::array<char, 4096> buffer{};
-    ssize_t n = 0;
-    while ((n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0) {
-        message.append(buffer.data(), static_cast<std::size_t>(n));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (message.empty() || message.front() != '+') {
-        return std::nullopt;
-    }
-    return message.substr(1);
 }
 
 // Runs `work` in a child process as the unprivileged user nobody; nothing
@@ -227,82 +190,9 @@ bool FillUp(const fs::path& path)
     return full;
 }
 
-// Ends the test process when a step blocks longer than any read may take, so
-// that a test that would hang for ever fails instead.
-class Deadline final {
-  public:
-    explicit Deadline(unsigned int seconds) { alarm(seconds); }
-    ~Deadline() { alarm(0); }
-    Deadline(const Deadline&) = delete;
-    Deadline& operator=(const Deadline&) = delete;
-};
-
-// Things a file name can stand for that are no regular file; each once read
-// hung the program or filled its memory.
-enum class SpecialFile {
-    NamedPipe, // nobody writes to it: opening it for reading waits for ever
-    Device,    // /dev/zero: an endless stream of NUL bytes
-    Socket,
-};
-
-const char* Describe(SpecialFile kind)
-{
-    switch (kind) {
-    case SpecialFile::NamedPipe:
-        return "named pipe";
-    case SpecialFile::Device:
-        return "device";
-    case SpecialFile::Socket:
-        return "socket";
-    }
-    return "";
-}
-
-// Makes `path` stand for such a thing; false where the system does not allow it.
-bool MakeSpecialFile(const fs::path& path, SpecialFile kind)
-{
-    switch (kind) {
-    case SpecialFile::NamedPipe:
-        return mkfifo(path.c_str(), 0644) == 0;
-    case SpecialFile::Device:
-        return symlink("/dev/zero", path.c_str()) == 0;
-    case SpecialFile::Socket: {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::string name = path.string();
-        if (name.size() >= sizeof(address.sun_path)) {
-            return false;
-        }
-        std::copy(name.begin(), name.end(), address.sun_path);
-        const int socketHandle = socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool bound =
-            socketHandle >= 0 &&
-            bind(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-        if (socketHandle >= 0) {
-            close(socketHandle);
-        }
-        return bound;
-    }
-    }
-    return false;
-}
-
-constexpr std::array kSpecialFiles = {SpecialFile::NamedPipe, SpecialFile::Device, SpecialFile::Socket};
-
 // A regular file whose every read fails with an input/output error, as a
 // failing disk's would.
 const char* const kUnreadableRegularFile = "/proc/self/mem";
-
-// Makes `path` a sparse file of `bytes` NUL bytes: it takes no room on disk.
-bool MakeSparseFile(const fs::path& path, off_t bytes)
-{
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const bool sized = descriptor >= 0 && ftruncate(descriptor, bytes) == 0;
-    if (descriptor >= 0) {
-        close(descriptor);
-    }
-    return sized;
-}
 
 std::string SampleCatalogueBytes()
 {
