@@ -7,24 +7,19 @@
 #include "files/characterfile.h"
 
 #include "../core/rulesfixture.h"
+#include "childprocess.h"
 #include "scratchfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,13 +42,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::EntriesOf;
+using testing::kNobody;
 using testing::ReadBytes;
 using testing::RecordingScreen;
+using testing::RunAsNobody;
+using testing::RunWhereSystemCallFails;
 using testing::ScratchDirectory;
 using testing::SkillNamesOf;
 using testing::WriteBytes;
-
-constexpr uid_t kNobody = 65534;
 
 std::string Repeated(const std::string& line, int times)
 {
@@ -75,92 +71,6 @@ std::string PictureBytes()
         }
     }
     return bytes;
-}
-
-// Runs `work` in a child process once `prepare` has made that process what
-// the test needs, and gives back the text `work` returns; nothing when
-// `prepare` could not. The child's changes die with it.
-std::optional<std::string> RunInChild(const std::function<bool()>& prepare,
-                                      const std::function<std::string()>& work)
-{
-    std::array<int, 2> pipeEnds{};
-    if (pipe(pipeEnds.data()) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        return std::nullopt;
-    }
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const std::string message = prepare() ? "+" + work() : "-";
-        std::size_t written = 0;
-        while (written < message.size()) {
-            const ssize_t n = write(pipeEnds[1], message.data() + written, message.size() - written);
-            if (n <= 0) {
-                break;
-            }
-            written += static_cast<std::size_t>(n);
-        }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string message;
-    std::array<char, 4096> buffer{};
-    ssize_t n = 0;
-    while ((n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0) {
-        message.append(buffer.data(), static_cast<std::size_t>(n));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (message.empty() || message.front() != '+') {
-        return std::nullopt;
-    }
-    return message.substr(1);
-}
-
-// Runs `work` in a child process as the unprivileged user nobody; nothing
-// when this process cannot switch users. Root ignores file permissions, so
-// this is how a test running as root sees what a normal user sees.
-std::optional<std::string> RunAsNobody(const std::function<std::string()>& work)
-{
-    if (geteuid() != 0) {
-        return std::nullopt;
-    }
-    return RunInChild(
-        [] { return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0; }, work);
-}
-
-// Runs `work` in a child process in which every call of the system call
-// `number` fails with an input/output error, as on a disk that fails; nothing
-// where the system allows no such filter.
-std::optional<std::string> RunWhereSystemCallFails(long number, const std::function<std::string()>& work)
-{
-#if defined(__x86_64__)
-    constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-    constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
-#else
-    return std::nullopt;
-#endif
-    const auto failThatCall = [number] {
-        std::array<sock_filter, 7> filter = {{
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        }};
-        const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-        return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-               prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-    };
-    return RunInChild(failThatCall, work);
 }
 
 // Mounts are made in a mount namespace of this test process alone: nothing
