@@ -71,6 +71,15 @@ std::unique_ptr<Character> EverySkillAtItsCap(const std::string& name)
     return character;
 }
 
+// One Agility skill of `length` letters, at level 1.
+std::unique_ptr<Character> OneSkillNamed(std::size_t length)
+{
+    auto character = std::make_unique<Character>(
+        [length](SkillCatalogue& catalogue) { catalogue.SkillName[0][0] = std::string(length, 'm'); });
+    vantorel::testing::BuyEverySkill(character->rules, 1, 0, "Long Name");
+    return character;
+}
+
 std::unique_ptr<Character> NamedOnEmptyCatalogue(const std::string& name)
 {
     auto character = std::make_unique<Character>([](SkillCatalogue&) {});
@@ -145,6 +154,8 @@ class SheetPdfTest final : public QObject {
     void badInput_nothingPaintedOffThePage_data();
     void badInput_nothingPaintedOffThePage();
     void write_givesAFileThatIsAPdf();
+    void skillTable_headingsAreWhole_data();
+    void skillTable_headingsAreWhole();
 
   private:
     QString RenderToFile(const CharacterSheet& sheet,
@@ -317,6 +328,37 @@ void SheetPdfTest::write_givesAFileThatIsAPdf()
         SheetPdf::Write(m_scratch.path().toStdString(), MakeCharacterSheet(character->rules));
     QVERIFY(!refused.ok);
     QVERIFY2(refused.problem.ends_with("it is a folder."), refused.problem.c_str());
+}
+
+void SheetPdfTest::skillTable_headingsAreWhole_data()
+{
+    QTest::addColumn<std::shared_ptr<Character>>("character");
+    QTest::addColumn<QString>("firstSkill");
+    QTest::newRow("an ordinary character")
+        << std::shared_ptr<Character>(SampleCharacter()) << QStringLiteral("Melee");
+    QTest::newRow("a skill name of a million letters")
+        << std::shared_ptr<Character>(OneSkillNamed(1'000'000)) << QStringLiteral("mmmm");
+    QTest::newRow("every skill at its cap, in the smallest type")
+        << std::shared_ptr<Character>(EverySkillAtItsCap("Cap Everything"))
+        << QStringLiteral("Agility Exercise of Rather Long Name 1");
+}
+
+// Long skill names are cut, never the headings of the columns beside them.
+void SheetPdfTest::skillTable_headingsAreWhole()
+{
+    QFETCH(std::shared_ptr<Character>, character);
+    QFETCH(QString, firstSkill);
+    const QString text = PdfText(RenderToFile(MakeCharacterSheet(character->rules)));
+
+    // Each column of skills starts with the four headings, whole.
+    const auto count = [&text](const QString& pattern) {
+        return text.count(
+            QRegularExpression(QStringLiteral("(^|\\s)") + pattern + QStringLiteral("(\\s|$)")));
+    };
+    const qsizetype columns = count(QStringLiteral("Skill(?!\\s+points)"));
+    QVERIFY2(columns >= 1, qPrintable(text.left(3000)));
+    QCOMPARE(count(QStringLiteral("Skill\\s+Level\\s+Sp\\.\\s+Cost")), columns);
+    QVERIFY2(text.contains(firstSkill), qPrintable(text.left(3000)));
 }
 
 QTEST_MAIN(SheetPdfTest)
