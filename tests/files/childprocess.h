@@ -139,7 +139,8 @@ inline bool FilterSystemCalls(const std::vector<SystemCallRule>& rules)
 // Runs `work` in a child process in which every call of the system call
 // `number` fails with an input/output error, as on a disk that fails; nothing
 // where the system allows no such filter.
-inline std::optional<std::string> RunWhereSystemCallFails(long number, const std::function<std::string()>& work)
+inline std::optional<std::string> RunWhereSystemCallFails(long number,
+                                                          const std::function<std::string()>& work)
 {
     return RunInChild([number] { return FilterSystemCalls({{number, FailWith(EIO)}}); }, work);
 }
@@ -147,7 +148,8 @@ inline std::optional<std::string> RunWhereSystemCallFails(long number, const std
 // Runs `work` in a child process that the system kills the moment it makes
 // one of the system calls `numbers`, as a kill at that moment would. Gives
 // whether it died there; nothing where the system allows no such filter.
-inline std::optional<bool> KilledAtSystemCall(const std::vector<long>& numbers, const std::function<void()>& work)
+inline std::optional<bool> KilledAtSystemCall(const std::vector<long>& numbers,
+                                              const std::function<void()>& work)
 {
     const pid_t child = fork();
     if (child < 0) {

@@ -1,10 +1,11 @@
 // Catalogues and character files that someone else made, edited by hand,
-// truncated or simply wrong, and saves that the disk refuses. Each case checks
+// truncated or simply wrong, and saves and exports that the disk refuses. Each case checks
 // what the user sees: the skills on offer, the character on screen, and the
 // message the window shows.
 
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
+#include "files/sheettext.h"
 
 #include "../core/rulesfixture.h"
 #include "childprocess.h"
@@ -771,39 +772,63 @@ TEST_F(HostileSaveTest, fullOrFailingFileSystem_keepsOldFileAndSaysWhy)
     }
 }
 
+// A sync that fails before the rename keeps the old file; one that fails only
+// for the folder after it leaves the new file in place, which then counts as
+// saved, with a warning, for a character and an export alike.
 TEST_F(HostileSaveTest, failingSync_isReportedAndNeverPassesForASave)
 {
     struct Case {
         const char* label;
         long systemCall;
-        std::string reason;
-        bool replaced; // whether the new content is in place
+        const char* fileName;
+        bool replaced;    // whether the new content is in place
+        std::string seen; // the outcome; %s stands for the path
     };
     const std::vector<Case> cases = {
         // Renaming a file whose content the disk did not confirm would lose
         // the old one: the old file stays.
-        {"the file's content", SYS_fdatasync, "Input/output error", false},
-        {"the folder entry after the rename", SYS_fsync,
-         "the new file is in place, but the disk did not confirm its folder entry: Input/output error", true},
+        {"character, the file's content", SYS_fdatasync, "x.chr", false,
+         "refused\nCould not save \"%s\": Input/output error"},
+        {"character, the folder entry after the rename", SYS_fsync, "x.chr", true,
+         "saved, folder unconfirmed\nSaved \"%s\", but the disk did not confirm the folder: Input/output "
+         "error"},
+        {"export, the file's content", SYS_fdatasync, "x.md", false,
+         "refused\nCould not write \"%s\": Input/output error."},
+        {"export, the folder entry after the rename", SYS_fsync, "x.md", true,
+         "saved, folder unconfirmed\nWrote \"%s\", but the disk did not confirm the folder: Input/output "
+         "error."},
     };
+    const CharacterSheet sheet = MakeCharacterSheet(m_rules);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const ScratchDirectory folder;
-        const fs::path target = folder.Path() / "x.chr";
+        const fs::path target = folder.Path() / c.fileName;
+        const bool character = target.extension() == ".chr";
         WriteBytes(target, kOldContent);
 
-        const auto seen = RunWhereSystemCallFails(c.systemCall, [this, &target] {
-            const auto outcome = CharacterFile::WriteCharacterFile(TargetText(target), m_rules);
-            return std::string(outcome.ok ? "saved" : "refused") + "\n" + outcome.problem;
+        const auto seen = RunWhereSystemCallFails(c.systemCall, [&] {
+            const auto say = [](bool ok, bool unconfirmed, const std::string& problem) {
+                return std::string(ok ? "saved" : "refused") + (unconfirmed ? ", folder unconfirmed" : "") +
+                       "\n" + problem;
+            };
+            if (character) {
+                const auto outcome = CharacterFile::WriteCharacterFile(TargetText(target), m_rules);
+                return say(outcome.ok, outcome.folderUnconfirmed, outcome.problem);
+            }
+            const auto outcome = WriteSheetText(TargetText(target), sheet);
+            return say(outcome.ok, outcome.folderUnconfirmed, outcome.problem);
         });
         if (!seen) {
             GTEST_SKIP() << "cannot make a system call fail here";
         }
 
-        EXPECT_EQ(*seen, "refused\nCould not save \"" + TargetText(target) + "\": " + c.reason);
-        EXPECT_EQ(ReadBytes(target),
-                  c.replaced ? CharacterFile::ComposeCharacterFile(m_rules).bytes : kOldContent);
-        EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"x.chr"})
+        std::string expected = c.seen;
+        expected.replace(expected.find("%s"), 2, TargetText(target));
+        EXPECT_EQ(*seen, expected);
+        const std::string newContent =
+            character ? CharacterFile::ComposeCharacterFile(m_rules).bytes : SheetText(sheet);
+        EXPECT_EQ(ReadBytes(target), c.replaced ? newContent : kOldContent);
+        EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{c.fileName})
             << "no temporary file may remain";
     }
 }
