@@ -8,8 +8,10 @@
 #include "core/characterrules.h"
 #include "files/catalogueloader.h"
 
+#include "childprocess.h"
 #include "samplecharacter.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -18,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -136,6 +143,34 @@ bool HasRow(const QString& text, const QStringList& cells)
     return row.match(text).hasMatch();
 }
 
+// The bytes of address space this process takes now.
+std::size_t AddressSpaceInUse()
+{
+    std::size_t pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu", &pages) != 1) {
+            pages = 0;
+        }
+        std::fclose(statm);
+    }
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Takes every byte the process may still have, but `leftFree`: what is
+// left to a process at its memory limit. Never given back; for a child process.
+void UseUpMemory(std::size_t leftFree)
+{
+    constexpr std::size_t kPiece = 16 * 1024;
+    static std::array<void*, 1 << 18> taken{};
+    std::size_t count = 0;
+    while (count < taken.size() && (taken[count] = std::malloc(kPiece)) != nullptr) {
+        ++count;
+    }
+    for (std::size_t freed = 0; freed < leftFree && count > 0; freed += kPiece) {
+        std::free(taken[--count]);
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::shared_ptr<Character>)
@@ -156,6 +191,8 @@ class SheetPdfTest final : public QObject {
     void write_givesAFileThatIsAPdf();
     void skillTable_headingsAreWhole_data();
     void skillTable_headingsAreWhole();
+    void write_outOfMemory_endsWithAMessageAndWritesNothing_data();
+    void write_outOfMemory_endsWithAMessageAndWritesNothing();
 
   private:
     QString RenderToFile(const CharacterSheet& sheet,
@@ -359,6 +396,42 @@ void SheetPdfTest::skillTable_headingsAreWhole()
     QVERIFY2(columns >= 1, qPrintable(text.left(3000)));
     QCOMPARE(count(QStringLiteral("Skill\\s+Level\\s+Sp\\.\\s+Cost")), columns);
     QVERIFY2(text.contains(firstSkill), qPrintable(text.left(3000)));
+}
+
+void SheetPdfTest::write_outOfMemory_endsWithAMessageAndWritesNothing_data()
+{
+    QTest::addColumn<qsizetype>("leftFree");
+    QTest::newRow("nothing to spare") << qsizetype{64 * 1024};
+    QTest::newRow("a few megabytes to spare") << qsizetype{8 * 1024 * 1024};
+}
+
+// A process at its memory limit (ulimit -v) gets a message instead of an
+// abort or a crash, and no file and no temporary file.
+void SheetPdfTest::write_outOfMemory_endsWithAMessageAndWritesNothing()
+{
+    QFETCH(qsizetype, leftFree);
+    const auto character = SampleCharacter();
+    const CharacterSheet sheet = MakeCharacterSheet(character->rules);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::string path = folder.filePath(QStringLiteral("Iskra.pdf")).toStdString();
+    // The fonts are found first: the font libraries crash under a memory limit,
+    // and could leave their shared cache of the system's fonts half written.
+    QVERIFY(!SheetPdf::Render(sheet, kPrintedOn, SheetLayout::PageSize()).isEmpty());
+
+    const auto seen = vantorel::testing::RunWithLimit(
+        RLIMIT_AS, [] { return static_cast<rlim_t>(AddressSpaceInUse()); },
+        [&] {
+            UseUpMemory(static_cast<std::size_t>(leftFree));
+            const vantorel::ExportOutcome outcome = SheetPdf::Write(path, sheet);
+            return std::string(outcome.ok ? "written" : "refused") + "\n" + outcome.problem;
+        });
+
+    QVERIFY2(seen.has_value(), "the child process died");
+    QCOMPARE(QString::fromStdString(*seen),
+             QString::fromStdString("refused\nCould not write \"" + path + "\": out of memory."));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(SheetPdfTest)
