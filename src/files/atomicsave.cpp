@@ -1,68 +1,71 @@
 #include "files/atomicsave.h"
 
 #include "files/inputfile.h"
+#include "files/savetarget.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <random>
+#include <cstdio>
+#include <ctime>
+#include <new>
 #include <system_error>
 
 namespace vantorel {
 
 namespace {
 
-constexpr int kMostLinksFollowed = 40;
+using Result = AtomicSaveOutcome::Result;
+
 constexpr int kMostNameTries = 100;
+constexpr std::string_view kTemporaryPrefix = ".zaduzir-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kRandomLetters = 10;
 
 std::string ErrorText(int error)
 {
     return std::generic_category().message(error);
 }
 
-std::string FolderOf(const std::string& path)
+AtomicSaveOutcome NotSaved(std::string problem)
 {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return {Result::NotSaved, std::move(problem)};
 }
 
-// The file a chain of links ends at; `path` itself when it is no link. A
-// link that leads nowhere gives the name it points to, which a save creates.
-std::string FollowLinks(std::string path)
+std::uint64_t RandomBits()
 {
-    for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
-        struct stat status {};
-        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            return path;
-        }
-        std::string target(4096, '\0');
-        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
-            return path;
-        }
-        target.resize(static_cast<std::size_t>(length));
-        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+    std::uint64_t bits = 0;
+    if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) {
+        return bits;
     }
-    return path;
+    // Early in boot, or where the call is missing: unique enough with the
+    // retries below.
+    static std::atomic<std::uint64_t> counter = 0;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return (static_cast<std::uint64_t>(now.tv_nsec) << 20) ^ static_cast<std::uint64_t>(getpid()) ^
+           (++counter * 0x9E3779B97F4A7C15ULL);
 }
 
-// A name of its own in `folder` for the temporary file: short, so that it fits
-// whatever the length of the target's name, and hidden from file dialogs.
-std::string TemporaryName(const std::string& folder, std::mt19937_64& random)
+// A name of its own for a temporary file: short, so that it fits whatever the
+// length of the target's name, and hidden from file dialogs.
+std::string TemporaryName()
 {
-    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = folder + "/.zaduzir-";
-    for (int i = 0; i < 10; ++i) {
-        name += kLetters[random() % kLetters.size()];
+    std::string name(kTemporaryPrefix);
+    std::uint64_t bits = RandomBits();
+    for (std::size_t i = 0; i < kRandomLetters; ++i) {
+        name += kLetters[bits % kLetters.size()];
+        bits /= kLetters.size();
     }
-    return name + ".tmp";
+    return name.append(kTemporarySuffix);
 }
 
 bool WriteAll(int descriptor, std::string_view bytes, int& error)
@@ -83,97 +86,223 @@ bool WriteAll(int descriptor, std::string_view bytes, int& error)
     return true;
 }
 
-// Syncs the folder's entry for the new name; a folder the user may not list
-// cannot be opened for that and is left to the system.
-int SyncFolder(const std::string& folder)
+// Removes the named temporary files of this user in `folder` that are older
+// than kLeftoverSeconds: what saves that were killed part-way left. Only
+// regular files, never through a link; anything that goes wrong leaves them.
+void RemoveLeftovers(int folder)
 {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return errno == EACCES ? 0 : errno;
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) {
+        return;
     }
-    const int error = fsync(descriptor) == 0 ? 0 : errno;
-    close(descriptor);
-    return error;
+    DIR* entries = fdopendir(listing);
+    if (entries == nullptr) {
+        close(listing);
+        return;
+    }
+    const time_t before = time(nullptr) - kLeftoverSeconds;
+    while (const dirent* entry = readdir(entries)) {
+        struct stat status {};
+        if (IsTemporaryFileName(entry->d_name) &&
+            fstatat(listing, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == geteuid() && status.st_mtime < before) {
+            unlinkat(listing, entry->d_name, 0);
+        }
+    }
+    closedir(entries);
 }
 
-} // namespace
-
-AtomicSaveOutcome SaveAtomically(const std::string& path, std::string_view bytes)
-{
-    if (path.empty()) {
-        return {false, "no file name was given"};
+// The file being written, and the name it has so far, if any: removed unless
+// kept.
+class TemporaryFile final {
+  public:
+    explicit TemporaryFile(int folder) : m_folder(folder) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        m_file.Close();
+        if (!m_name.empty()) {
+            unlinkat(m_folder, m_name.c_str(), 0);
+        }
     }
-    const std::string target = FollowLinks(path);
+
+    // Opens a file without a name; gives errno, 0 when opened. EOPNOTSUPP or
+    // EISDIR: the file system (or the system) has no such files.
+    int OpenUnnamed()
+    {
+        // 0666 leaves a new file's permissions to the user's umask, as for any new file.
+        m_file = Descriptor(openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        return m_file.Valid() ? 0 : errno;
+    }
+
+    // Creates a named temporary file; gives errno, 0 when created.
+    int OpenNamed()
+    {
+        for (int attempt = 0; attempt < kMostNameTries; ++attempt) {
+            std::string name = TemporaryName();
+            m_file = Descriptor(
+                openat(m_folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+            if (m_file.Valid()) {
+                m_name = std::move(name);
+                return 0;
+            }
+            if (errno != EEXIST) {
+                return errno;
+            }
+        }
+        return EEXIST;
+    }
+
+    // Gives the unnamed file `name`, which must not exist; gives errno, 0 when
+    // it has the name.
+    int Link(const std::string& name)
+    {
+        std::array<char, 32> self{};
+        std::snprintf(self.data(), self.size(), "/proc/self/fd/%d", m_file.Get());
+        if (linkat(AT_FDCWD, self.data(), m_folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return 0;
+        }
+        if (errno != ENOENT) {
+            return errno;
+        }
+        // No /proc: the direct way, which only root may take.
+        return linkat(m_file.Get(), "", m_folder, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    }
+
+    // Gives the unnamed file a temporary name; gives errno, 0 when it has one.
+    int LinkUnderTemporaryName()
+    {
+        for (int attempt = 0; attempt < kMostNameTries; ++attempt) {
+            std::string name = TemporaryName();
+            const int error = Link(name);
+            if (error == 0) {
+                m_name = std::move(name);
+                return 0;
+            }
+            if (error != EEXIST) {
+                return error;
+            }
+        }
+        return EEXIST;
+    }
+
+    int Get() const { return m_file.Get(); }
+    const std::string& Name() const { return m_name; }
+    int Close() { return m_file.Close(); }
+    // The name now belongs to the target: not removed.
+    void Keep() { m_name.clear(); }
+
+  private:
+    int m_folder;
+    Descriptor m_file;
+    std::string m_name;
+};
+
+AtomicSaveOutcome Save(const std::string& path, std::string_view bytes)
+{
+    const SaveTarget target = FindSaveTarget(path);
+    if (!target.problem.empty()) {
+        return NotSaved(target.problem);
+    }
+    const int folder = target.folder.Get();
+    const char* const name = target.name.c_str();
     struct stat existing {};
-    const bool exists = stat(target.c_str(), &existing) == 0;
+    const bool exists = fstatat(folder, name, &existing, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT) {
-        return {false, ErrorText(errno)};
+        return NotSaved(ErrorText(errno));
     }
     if (exists && !S_ISREG(existing.st_mode)) {
-        return {false, NotARegularFile(existing.st_mode) + ", so it is not replaced"};
+        return NotSaved(NotARegularFile(existing.st_mode) + ", so it is not replaced");
+    }
+    // The user's own way of saying "keep this as it is": root could write over
+    // it, and the folder may let anyone replace it, but neither is asked for.
+    if (exists && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return NotSaved("the file is read-only");
     }
 
-    const std::string folder = FolderOf(target);
-    std::mt19937_64 random{std::random_device{}()};
-    std::string temporary;
-    int descriptor = -1;
-    for (int attempt = 0; attempt < kMostNameTries && descriptor < 0; ++attempt) {
-        temporary = TemporaryName(folder, random);
-        // 0666 leaves a new file's permissions to the user's umask, as for any new file.
-        descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (descriptor < 0 && errno != EEXIST) {
-            return {false, ErrorText(errno)};
-        }
+    RemoveLeftovers(folder);
+    TemporaryFile file(folder);
+    int error = file.OpenUnnamed();
+    const bool unnamed = error == 0;
+    if (error == EOPNOTSUPP || error == EISDIR) {
+        error = file.OpenNamed();
     }
-    if (descriptor < 0) {
-        return {false, ErrorText(EEXIST)};
+    if (error != 0) {
+        return NotSaved(ErrorText(error));
     }
-    const auto abandon = [&temporary, descriptor](int error) {
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-        unlink(temporary.c_str());
-        return AtomicSaveOutcome{false, ErrorText(error)};
-    };
-
     if (exists) {
         // Owner first: changing it clears the set-user-ID bits that the mode
         // then puts back.
-        if (fchown(descriptor, existing.st_uid, existing.st_gid) != 0) {
+        if (fchown(file.Get(), existing.st_uid, existing.st_gid) != 0) {
             // Only root may give a file away, and some file systems keep no
             // owners: the new file then stays the user's, as with any program
             // that saves this way.
         }
         // A private file must not come back readable by others.
-        if (fchmod(descriptor, existing.st_mode & 07777) != 0) {
-            return abandon(errno);
+        if (fchmod(file.Get(), existing.st_mode & 07777) != 0) {
+            return NotSaved(ErrorText(errno));
         }
     }
-    int error = 0;
-    if (!WriteAll(descriptor, bytes, error)) {
-        return abandon(error);
+    if (!WriteAll(file.Get(), bytes, error)) {
+        return NotSaved(ErrorText(error));
     }
-    // The rename below must not publish a file whose content the disk has not
-    // confirmed: a failed sync keeps the old file.
-    if (fdatasync(descriptor) != 0) {
-        return abandon(errno);
+    // No name may lead to a file whose content the disk has not confirmed: a
+    // failed sync keeps the old file.
+    if (fdatasync(file.Get()) != 0) {
+        return NotSaved(ErrorText(errno));
     }
-    const int closed = close(descriptor);
-    if (closed != 0) {
-        error = errno;
-        unlink(temporary.c_str());
-        return {false, ErrorText(error)};
+    bool inPlace = false;
+    if (unnamed) {
+        // A new file takes its name at once; one that replaces another needs
+        // a name of its own first, for the rename.
+        error = exists ? EEXIST : file.Link(target.name);
+        inPlace = error == 0;
+        if (error == EEXIST) {
+            error = file.LinkUnderTemporaryName();
+        }
+        if (error != 0) {
+            return NotSaved(ErrorText(error));
+        }
     }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
-        unlink(temporary.c_str());
-        return {false, ErrorText(error)};
+    if (const int closed = file.Close(); closed != 0) {
+        if (inPlace) {
+            unlinkat(folder, name, 0);
+        }
+        return NotSaved(ErrorText(closed));
     }
-    if (const int synced = SyncFolder(folder); synced != 0) {
-        return {true, "the new file is in place, but the disk did not confirm its folder entry: " +
-                          ErrorText(synced)};
+    if (!inPlace && renameat(folder, file.Name().c_str(), folder, name) != 0) {
+        return NotSaved(ErrorText(errno));
     }
-    return {true, {}};
+    file.Keep();
+    // A folder that the user may not list cannot be opened to sync it, and
+    // is left to the system.
+    if (target.folderReadable && fsync(folder) != 0) {
+        return {Result::SavedFolderUnconfirmed, ErrorText(errno)};
+    }
+    return {Result::Saved, {}};
+}
+
+} // namespace
+
+bool IsTemporaryFileName(std::string_view name)
+{
+    if (name.size() != kTemporaryPrefix.size() + kRandomLetters + kTemporarySuffix.size() ||
+        !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) {
+        return false;
+    }
+    return name.substr(kTemporaryPrefix.size(), kRandomLetters).find_first_not_of(kLetters) ==
+           std::string_view::npos;
+}
+
+AtomicSaveOutcome SaveAtomically(const std::string& path, std::string_view bytes) noexcept
+{
+    try {
+        return Save(path, bytes);
+    } catch (const std::bad_alloc&) {
+        // Short enough to need no memory of its own.
+        return {Result::NotSaved, "out of memory"};
+    }
 }
 
 } // namespace vantorel

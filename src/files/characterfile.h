@@ -43,10 +43,17 @@ class CharacterFile final {
     };
 
     struct SaveOutcome final {
-        // false: nothing was saved and an existing file stays as it was, except
-        // when the disk did not confirm a finished save (the problem says so).
+        // true: the file holds the character, which now counts as saved.
+        // false: nothing was saved and an existing file stays as it was.
         bool ok = false;
-        std::string problem; // why, naming the file; empty when ok
+        // Saved, but the disk did not confirm the folder's entry for the file:
+        // the save is done, and `problem` warns ("Saved ..., but the disk did
+        // not confirm the folder: ...") that should the system stop before the
+        // disk catches up, the old file may come back.
+        bool folderUnconfirmed = false;
+        // Naming the file: why nothing was saved, or the warning above; empty
+        // when the save went through without a word.
+        std::string problem;
     };
 
     // What reading a content did beyond applying it.
@@ -91,9 +98,10 @@ class CharacterFile final {
     static Composition ComposeCharacterFile(const CharacterRules& rules);
 
     // Saves the character to `fileName` (UTF-8 path) with SaveAtomically. On
-    // any failure, text the file cannot hold included, nothing is saved, an
-    // existing file of that name stays as it was (see SaveOutcome), and the
-    // outcome says why. A target that is no regular file is refused.
+    // any failure, text the file cannot hold and a lack of memory included,
+    // nothing is saved, an existing file of that name stays as it was, and the
+    // outcome says why. A target that is no regular file, a read-only one and
+    // a link planted by another user in a shared folder are refused.
     static SaveOutcome WriteCharacterFile(const std::string& fileName, const CharacterRules& rules);
 
     // The Load command after the file dialog. A path that cannot be opened or

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 // Composing and saving a character file.
 
@@ -221,15 +222,26 @@ CharacterFile::Composition CharacterFile::ComposeCharacterFile(const CharacterRu
 CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& fileName,
                                                              const CharacterRules& rules)
 {
-    const Composition composition = ComposeCharacterFile(rules);
-    if (!composition.Complete()) {
-        return {false, SaveProblem(fileName, IncompleteReason(composition))};
+    try {
+        const Composition composition = ComposeCharacterFile(rules);
+        if (!composition.Complete()) {
+            return {false, false, SaveProblem(fileName, IncompleteReason(composition))};
+        }
+        const AtomicSaveOutcome saved = SaveAtomically(fileName, composition.bytes);
+        switch (saved.result) {
+        case AtomicSaveOutcome::Result::Saved:
+            return {true, false, {}};
+        case AtomicSaveOutcome::Result::SavedFolderUnconfirmed:
+            return {true, true,
+                    "Saved \"" + fileName + "\", but the disk did not confirm the folder: " + saved.problem};
+        case AtomicSaveOutcome::Result::NotSaved:
+            break;
+        }
+        return {false, false, SaveProblem(fileName, saved.problem)};
+    } catch (const std::bad_alloc&) {
+        // A name of many megabytes, say, and a process with a memory limit.
+        return {false, false, SaveProblem(fileName, "out of memory")};
     }
-    const AtomicSaveOutcome saved = SaveAtomically(fileName, composition.bytes);
-    if (!saved.Ok()) {
-        return {false, SaveProblem(fileName, saved.problem)};
-    }
-    return {true, {}};
 }
 
 } // namespace vantorel

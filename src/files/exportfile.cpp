@@ -6,13 +6,15 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <new>
+
 namespace vantorel {
 
 namespace {
 
 ExportOutcome Refused(const std::string& fileName, const std::string& reason)
 {
-    return {false, "Could not write \"" + fileName + "\": " + reason};
+    return {false, false, "Could not write \"" + fileName + "\": " + reason};
 }
 
 std::string Quoted(const QString& path)
@@ -53,17 +55,32 @@ ExportOutcome WriteExportFile(const std::string& fileName, std::string_view byte
     if (fileName.empty()) {
         return Refused(fileName, "no file name was given.");
     }
-    const QString path = QString::fromStdString(fileName);
-    if (const std::string reason = ReasonToRefuse(QFileInfo(path)); !reason.empty()) {
-        return Refused(fileName, reason);
+    try {
+        const QString path = QString::fromStdString(fileName);
+        if (const std::string reason = ReasonToRefuse(QFileInfo(path)); !reason.empty()) {
+            return Refused(fileName, reason);
+        }
+        // The same atomic save as a character's: a target that is no regular file
+        // (a named pipe, a device) is refused rather than replaced, and a sheet
+        // counts as written only once the disk has confirmed it.
+        const AtomicSaveOutcome saved = SaveAtomically(fileName, bytes);
+        if (saved.result == AtomicSaveOutcome::Result::SavedFolderUnconfirmed) {
+            return {true, true,
+                    "Wrote \"" + fileName + "\", but the disk did not confirm the folder: " + saved.problem +
+                        "."};
+        }
+        if (!saved.Saved()) {
+            return Refused(fileName, saved.problem + ".");
+        }
+        return {true, false, {}};
+    } catch (const std::bad_alloc&) {
+        return ExportOutOfMemory(fileName);
     }
-    // The same atomic save as a character's: a target that is no regular file
-    // (a named pipe, a device) is refused rather than replaced, and a sheet
-    // counts as written only once the disk has confirmed it.
-    if (const AtomicSaveOutcome saved = SaveAtomically(fileName, bytes); !saved.Ok()) {
-        return Refused(fileName, saved.problem + ".");
-    }
-    return {true, {}};
+}
+
+ExportOutcome ExportOutOfMemory(const std::string& fileName)
+{
+    return Refused(fileName, "out of memory.");
 }
 
 } // namespace vantorel

@@ -1,6 +1,7 @@
 #include "files/sheettext.h"
 
 #include <initializer_list>
+#include <new>
 #include <string_view>
 
 namespace vantorel {
@@ -104,7 +105,13 @@ std::string SheetText(const CharacterSheet& sheet)
 
 ExportOutcome WriteSheetText(const std::string& fileName, const CharacterSheet& sheet)
 {
-    return WriteExportFile(fileName, SheetText(sheet));
+    std::string text;
+    try {
+        text = SheetText(sheet);
+    } catch (const std::bad_alloc&) {
+        return ExportOutOfMemory(fileName);
+    }
+    return WriteExportFile(fileName, text);
 }
 
 } // namespace vantorel

@@ -38,6 +38,7 @@ const QColor kMuted{96, 96, 96};
 const QColor kRule{170, 170, 170};
 
 const QString kEllipsis = QStringLiteral("\u2026");
+constexpr qsizetype kMostCharactersOnALine = 2000;
 
 QString Text(const std::string& utf8)
 {
@@ -78,7 +79,12 @@ class Page final {
     void DrawText(const QRectF& box, const QFont& font, const QString& text, Qt::Alignment alignment,
                   const QColor& colour = kInk)
     {
-        const QString shown = Metrics(font).elidedText(text, Qt::ElideRight, box.width() * m_scale);
+        // No line of the page holds more than a few hundred characters:
+        // eliding a skill name of a million of them would lay them all out,
+        // for seconds and tens of megabytes.
+        const QString cut =
+            text.size() > kMostCharactersOnALine ? text.left(kMostCharactersOnALine) + kEllipsis : text;
+        const QString shown = Metrics(font).elidedText(cut, Qt::ElideRight, box.width() * m_scale);
         m_painter.setFont(font);
         m_painter.setPen(colour);
         m_painter.drawText(ToDevice(box), static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
@@ -197,6 +203,17 @@ struct Table final {
     qreal numberWidth;    // each number column's width
 };
 
+// A number column's width: its heading whole in `headingFont`, whatever the
+// type, and room for the widest number a cell holds.
+qreal NumberWidth(const Page& page, const QFont& headingFont, const QStringList& headings)
+{
+    qreal widest = page.TextWidth(headingFont, QStringLiteral("-999"));
+    for (qsizetype k = 1; k < headings.size(); ++k) {
+        widest = std::max(widest, page.TextWidth(headingFont, headings[k]));
+    }
+    return widest + 4;
+}
+
 void PaintRow(Page& page, const Table& table, qreal y, qreal height, const QFont& font,
               const QStringList& cells, const QColor& colour = kInk)
 {
@@ -215,9 +232,10 @@ qreal PaintAttributes(Page& page, const CharacterSheet& sheet, qreal y)
     const QFont body = SheetFont(kBodySize);
     const qreal row = page.LineHeight(body) * kRowSpacing;
     const qreal half = (page.Width() - kColumnGap) / 2;
-    const qreal number = page.TextWidth(heading, QStringLiteral("Value")) + 8;
-    const Table attributes{
-        0, half, {QStringLiteral("Attribute"), QStringLiteral("Value"), QStringLiteral("Cost")}, number};
+    const QStringList attributeHeadings = {QStringLiteral("Attribute"), QStringLiteral("Value"),
+                                           QStringLiteral("Cost")};
+    const qreal number = NumberWidth(page, heading, attributeHeadings) + 4;
+    const Table attributes{0, half, attributeHeadings, number};
     const Table derived{
         half + kColumnGap, half, {QStringLiteral("Derived value"), QStringLiteral("Value")}, number};
 
@@ -359,13 +377,11 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
     const QFont bold = SheetFont(grid.size, true);
     const qreal row = page.LineHeight(body) * kRowSpacing;
     const qreal columnWidth = (page.Width() - (grid.columns - 1) * kColumnGap) / grid.columns;
-    const qreal number = page.TextWidth(bold, QStringLiteral("Sp.")) + 4;
+    const QStringList headings = {QStringLiteral("Skill"), QStringLiteral("Level"), QStringLiteral("Sp."),
+                                  QStringLiteral("Cost")};
+    const qreal number = NumberWidth(page, bold, headings);
     const auto tableOf = [&](int column) {
-        return Table{
-            column * (columnWidth + kColumnGap),
-            columnWidth,
-            {QStringLiteral("Skill"), QStringLiteral("Level"), QStringLiteral("Sp."), QStringLiteral("Cost")},
-            number};
+        return Table{column * (columnWidth + kColumnGap), columnWidth, headings, number};
     };
     const int usedColumns =
         grid.placement.placed == 0 ? 1 : grid.placement.places[grid.placement.placed - 1].first + 1;

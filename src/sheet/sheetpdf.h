@@ -18,11 +18,14 @@ class SheetPdf final {
     SheetPdf() = delete;
 
     // The PDF's bytes: one page of `pageSize` with 15 mm margins, titled with
-    // the character's name, `printedOn` in the footer.
+    // the character's name, `printedOn` in the footer. Throws std::bad_alloc
+    // when memory runs out part-way (a process with a memory limit), and
+    // nothing else.
     static QByteArray Render(const CharacterSheet& sheet, const QDate& printedOn, const QPageSize& pageSize);
 
     // Writes the PDF, on the paper of the system's locale and dated today, to
-    // `fileName` as WriteExportFile does.
+    // `fileName` as WriteExportFile does; running out of memory while making
+    // it is an outcome too (ExportOutOfMemory), and nothing is written.
     static ExportOutcome Write(const std::string& fileName, const CharacterSheet& sheet);
 };
 

@@ -1,31 +1,27 @@
 // Catalogues and character files that someone else made, edited by hand,
-// truncated or simply wrong, and saves that the disk refuses. Each case checks
+// truncated or simply wrong, and saves and exports that the disk refuses. Each case checks
 // what the user sees: the skills on offer, the character on screen, and the
 // message the window shows.
 
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
+#include "files/sheettext.h"
 
 #include "../core/rulesfixture.h"
+#include "childprocess.h"
 #include "scratchfiles.h"
 #include "specialfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,18 +46,19 @@ namespace fs = std::filesystem;
 using testing::Deadline;
 using testing::Describe;
 using testing::EntriesOf;
+using testing::kNobody;
 using testing::kSpecialFiles;
 using testing::MakeSparseFile;
 using testing::MakeSpecialFile;
 using testing::ReadBytes;
 using testing::RecordingScreen;
+using testing::RunAsNobody;
 using testing::RunInChild;
+using testing::RunWhereSystemCallFails;
 using testing::ScratchDirectory;
 using testing::SkillNamesOf;
 using testing::SpecialFile;
 using testing::WriteBytes;
-
-constexpr uid_t kNobody = 65534;
 
 std::string Repeated(const std::string& line, int times)
 {
@@ -83,47 +80,6 @@ std::string PictureBytes()
         }
     }
     return bytes;
-}
-
-// Runs `work` in a child process as the unprivileged user nobody; nothing
-// when this process cannot switch users. Root ignores file permissions, so
-// this is how a test running as root sees what a normal user sees.
-std::optional<std::string> RunAsNobody(const std::function<std::string()>& work)
-{
-    if (geteuid() != 0) {
-        return std::nullopt;
-    }
-    return RunInChild(
-        [] { return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0; }, work);
-}
-
-// Runs `work` in a child process in which every call of the system call
-// `number` fails with an input/output error, as on a disk that fails; nothing
-// where the system allows no such filter.
-std::optional<std::string> RunWhereSystemCallFails(long number, const std::function<std::string()>& work)
-{
-#if defined(__x86_64__)
-    constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-    constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
-#else
-    return std::nullopt;
-#endif
-    const auto failThatCall = [number] {
-        std::array<sock_filter, 7> filter = {{
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        }};
-        const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-        return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-               prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-    };
-    return RunInChild(failThatCall, work);
 }
 
 // Mounts are made in a mount namespace of this test process alone: nothing
@@ -751,39 +707,63 @@ TEST_F(HostileSaveTest, fullOrFailingFileSystem_keepsOldFileAndSaysWhy)
     }
 }
 
+// A sync that fails before the rename keeps the old file; one that fails only
+// for the folder after it leaves the new file in place, which then counts as
+// saved, with a warning, for a character and an export alike.
 TEST_F(HostileSaveTest, failingSync_isReportedAndNeverPassesForASave)
 {
     struct Case {
         const char* label;
         long systemCall;
-        std::string reason;
-        bool replaced; // whether the new content is in place
+        const char* fileName;
+        bool replaced;    // whether the new content is in place
+        std::string seen; // the outcome; %s stands for the path
     };
     const std::vector<Case> cases = {
         // Renaming a file whose content the disk did not confirm would lose
         // the old one: the old file stays.
-        {"the file's content", SYS_fdatasync, "Input/output error", false},
-        {"the folder entry after the rename", SYS_fsync,
-         "the new file is in place, but the disk did not confirm its folder entry: Input/output error", true},
+        {"character, the file's content", SYS_fdatasync, "x.chr", false,
+         "refused\nCould not save \"%s\": Input/output error"},
+        {"character, the folder entry after the rename", SYS_fsync, "x.chr", true,
+         "saved, folder unconfirmed\nSaved \"%s\", but the disk did not confirm the folder: Input/output "
+         "error"},
+        {"export, the file's content", SYS_fdatasync, "x.md", false,
+         "refused\nCould not write \"%s\": Input/output error."},
+        {"export, the folder entry after the rename", SYS_fsync, "x.md", true,
+         "saved, folder unconfirmed\nWrote \"%s\", but the disk did not confirm the folder: Input/output "
+         "error."},
     };
+    const CharacterSheet sheet = MakeCharacterSheet(m_rules);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const ScratchDirectory folder;
-        const fs::path target = folder.Path() / "x.chr";
+        const fs::path target = folder.Path() / c.fileName;
+        const bool character = target.extension() == ".chr";
         WriteBytes(target, kOldContent);
 
-        const auto seen = RunWhereSystemCallFails(c.systemCall, [this, &target] {
-            const auto outcome = CharacterFile::WriteCharacterFile(TargetText(target), m_rules);
-            return std::string(outcome.ok ? "saved" : "refused") + "\n" + outcome.problem;
+        const auto seen = RunWhereSystemCallFails(c.systemCall, [&] {
+            const auto say = [](bool ok, bool unconfirmed, const std::string& problem) {
+                return std::string(ok ? "saved" : "refused") + (unconfirmed ? ", folder unconfirmed" : "") +
+                       "\n" + problem;
+            };
+            if (character) {
+                const auto outcome = CharacterFile::WriteCharacterFile(TargetText(target), m_rules);
+                return say(outcome.ok, outcome.folderUnconfirmed, outcome.problem);
+            }
+            const auto outcome = WriteSheetText(TargetText(target), sheet);
+            return say(outcome.ok, outcome.folderUnconfirmed, outcome.problem);
         });
         if (!seen) {
             GTEST_SKIP() << "cannot make a system call fail here";
         }
 
-        EXPECT_EQ(*seen, "refused\nCould not save \"" + TargetText(target) + "\": " + c.reason);
-        EXPECT_EQ(ReadBytes(target),
-                  c.replaced ? CharacterFile::ComposeCharacterFile(m_rules).bytes : kOldContent);
-        EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"x.chr"})
+        std::string expected = c.seen;
+        expected.replace(expected.find("%s"), 2, TargetText(target));
+        EXPECT_EQ(*seen, expected);
+        const std::string newContent =
+            character ? CharacterFile::ComposeCharacterFile(m_rules).bytes : SheetText(sheet);
+        EXPECT_EQ(ReadBytes(target), c.replaced ? newContent : kOldContent);
+        EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{c.fileName})
             << "no temporary file may remain";
     }
 }

@@ -4,6 +4,8 @@
 // larger than it looks, and a child process to meet them in: each once hung
 // the program or filled its memory.
 
+#include "childprocess.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -23,59 +25,6 @@
 namespace vantorel::testing {
 
 namespace fs = std::filesystem;
-
-// Runs `work` in a child process once `prepare` has made that process what
-// the test needs, and gives back the text `work` returns; nothing when
-// `prepare` could not, or when the child did not answer (it threw, or it was
-// killed). The child's changes die with it.
-inline std::optional<std::string> RunInChild(const std::function<bool()>& prepare,
-                                             const std::function<std::string()>& work)
-{
-    std::array<int, 2> pipeEnds{};
-    if (pipe(pipeEnds.data()) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        return std::nullopt;
-    }
-    if (child == 0) {
-        // The child only answers: whatever happens, it never returns into
-        // the test program, which would run on in it.
-        close(pipeEnds[0]);
-        std::string message;
-        try {
-            message = prepare() ? "+" + work() : "-";
-        } catch (...) {
-            _exit(1);
-        }
-        std::size_t written = 0;
-        while (written < message.size()) {
-            const ssize_t n = write(pipeEnds[1], message.data() + written, message.size() - written);
-            if (n <= 0) {
-                break;
-            }
-            written += static_cast<std::size_t>(n);
-        }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string message;
-    std::array<char, 4096> buffer{};
-    ssize_t n = 0;
-    while ((n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0) {
-        message.append(buffer.data(), static_cast<std::size_t>(n));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (message.empty() || message.front() != '+') {
-        return std::nullopt;
-    }
-    return message.substr(1);
-}
 
 // Ends the test process when a step blocks longer than any read may take, so
 // that a test that would hang for ever fails instead.

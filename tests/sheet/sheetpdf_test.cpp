@@ -8,8 +8,10 @@
 #include "core/characterrules.h"
 #include "files/catalogueloader.h"
 
+#include "childprocess.h"
 #include "samplecharacter.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -18,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -68,6 +75,15 @@ std::unique_ptr<Character> EverySkillAtItsCap(const std::string& name)
         }
     });
     vantorel::testing::BuyEverySkill(character->rules, 7, 2, name);
+    return character;
+}
+
+// One Agility skill of `length` letters, at level 1.
+std::unique_ptr<Character> OneSkillNamed(std::size_t length)
+{
+    auto character = std::make_unique<Character>(
+        [length](SkillCatalogue& catalogue) { catalogue.SkillName[0][0] = std::string(length, 'm'); });
+    vantorel::testing::BuyEverySkill(character->rules, 1, 0, "Long Name");
     return character;
 }
 
@@ -127,6 +143,34 @@ bool HasRow(const QString& text, const QStringList& cells)
     return row.match(text).hasMatch();
 }
 
+// The bytes of address space this process takes now.
+std::size_t AddressSpaceInUse()
+{
+    std::size_t pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu", &pages) != 1) {
+            pages = 0;
+        }
+        std::fclose(statm);
+    }
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Takes every byte the process may still have, but `leftFree`: what is
+// left to a process at its memory limit. Never given back; for a child process.
+void UseUpMemory(std::size_t leftFree)
+{
+    constexpr std::size_t kPiece = 16 * 1024;
+    static std::array<void*, 1 << 18> taken{};
+    std::size_t count = 0;
+    while (count < taken.size() && (taken[count] = std::malloc(kPiece)) != nullptr) {
+        ++count;
+    }
+    for (std::size_t freed = 0; freed < leftFree && count > 0; freed += kPiece) {
+        std::free(taken[--count]);
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::shared_ptr<Character>)
@@ -145,6 +189,10 @@ class SheetPdfTest final : public QObject {
     void badInput_nothingPaintedOffThePage_data();
     void badInput_nothingPaintedOffThePage();
     void write_givesAFileThatIsAPdf();
+    void skillTable_headingsAreWhole_data();
+    void skillTable_headingsAreWhole();
+    void write_outOfMemory_endsWithAMessageAndWritesNothing_data();
+    void write_outOfMemory_endsWithAMessageAndWritesNothing();
 
   private:
     QString RenderToFile(const CharacterSheet& sheet,
@@ -317,6 +365,73 @@ void SheetPdfTest::write_givesAFileThatIsAPdf()
         SheetPdf::Write(m_scratch.path().toStdString(), MakeCharacterSheet(character->rules));
     QVERIFY(!refused.ok);
     QVERIFY2(refused.problem.ends_with("it is a folder."), refused.problem.c_str());
+}
+
+void SheetPdfTest::skillTable_headingsAreWhole_data()
+{
+    QTest::addColumn<std::shared_ptr<Character>>("character");
+    QTest::addColumn<QString>("firstSkill");
+    QTest::newRow("an ordinary character")
+        << std::shared_ptr<Character>(SampleCharacter()) << QStringLiteral("Melee");
+    QTest::newRow("a skill name of a million letters")
+        << std::shared_ptr<Character>(OneSkillNamed(1'000'000)) << QStringLiteral("mmmm");
+    QTest::newRow("every skill at its cap, in the smallest type")
+        << std::shared_ptr<Character>(EverySkillAtItsCap("Cap Everything"))
+        << QStringLiteral("Agility Exercise of Rather Long Name 1");
+}
+
+// Long skill names are cut, never the headings of the columns beside them.
+void SheetPdfTest::skillTable_headingsAreWhole()
+{
+    QFETCH(std::shared_ptr<Character>, character);
+    QFETCH(QString, firstSkill);
+    const QString text = PdfText(RenderToFile(MakeCharacterSheet(character->rules)));
+
+    // Each column of skills starts with the four headings, whole.
+    const auto count = [&text](const QString& pattern) {
+        return text.count(
+            QRegularExpression(QStringLiteral("(^|\\s)") + pattern + QStringLiteral("(\\s|$)")));
+    };
+    const qsizetype columns = count(QStringLiteral("Skill(?!\\s+points)"));
+    QVERIFY2(columns >= 1, qPrintable(text.left(3000)));
+    QCOMPARE(count(QStringLiteral("Skill\\s+Level\\s+Sp\\.\\s+Cost")), columns);
+    QVERIFY2(text.contains(firstSkill), qPrintable(text.left(3000)));
+}
+
+void SheetPdfTest::write_outOfMemory_endsWithAMessageAndWritesNothing_data()
+{
+    QTest::addColumn<qsizetype>("leftFree");
+    QTest::newRow("nothing to spare") << qsizetype{64 * 1024};
+    QTest::newRow("a few megabytes to spare") << qsizetype{8 * 1024 * 1024};
+}
+
+// A process at its memory limit (ulimit -v) gets a message instead of an
+// abort or a crash, and no file and no temporary file.
+void SheetPdfTest::write_outOfMemory_endsWithAMessageAndWritesNothing()
+{
+    QFETCH(qsizetype, leftFree);
+    const auto character = SampleCharacter();
+    const CharacterSheet sheet = MakeCharacterSheet(character->rules);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::string path = folder.filePath(QStringLiteral("Iskra.pdf")).toStdString();
+    // The fonts are found first: the font libraries crash under a memory limit,
+    // and could leave their shared cache of the system's fonts half written.
+    QVERIFY(!SheetPdf::Render(sheet, kPrintedOn, SheetLayout::PageSize()).isEmpty());
+
+    const auto seen = vantorel::testing::RunWithLimit(
+        RLIMIT_AS, [] { return static_cast<rlim_t>(AddressSpaceInUse()); },
+        [&] {
+            UseUpMemory(static_cast<std::size_t>(leftFree));
+            const vantorel::ExportOutcome outcome = SheetPdf::Write(path, sheet);
+            return std::string(outcome.ok ? "written" : "refused") + "\n" + outcome.problem;
+        });
+
+    QVERIFY2(seen.has_value(), "the child process died");
+    QCOMPARE(QString::fromStdString(*seen),
+             QString::fromStdString("refused\nCould not write \"" + path + "\": out of memory."));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(SheetPdfTest)
