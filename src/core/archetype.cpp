@@ -23,8 +23,8 @@ bool SameLetters(std::string_view a, std::string_view b)
 
 std::size_t CharacterCount(std::string_view text)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Where a weight goes: attribute `index`, or skill category `index`.
@@ -106,7 +106,8 @@ std::vector<std::string> ReadWeights(std::string_view rest, Archetype& archetype
         }
         const std::size_t gap = item.find_last_of(" \t");
         if (gap == std::string_view::npos) {
-            reasons.push_back(Quoted(item) + " has no weight (write a name, a blank and a number, as \"AGI 3\")");
+            reasons.push_back(Quoted(item) +
+                              " has no weight (write a name, a blank and a number, as \"AGI 3\")");
             continue;
         }
         const std::string_view name = Trimmed(item.substr(0, gap));
@@ -158,8 +159,9 @@ std::string_view AttributeShortName(int i)
 
 const Archetype* FindArchetype(const std::vector<Archetype>& archetypes, std::string_view name)
 {
-    const auto found = std::find_if(archetypes.begin(), archetypes.end(),
-                                    [name](const Archetype& archetype) { return SameLetters(archetype.Name, name); });
+    const auto found = std::find_if(archetypes.begin(), archetypes.end(), [name](const Archetype& archetype) {
+        return SameLetters(archetype.Name, name);
+    });
     return found == archetypes.end() ? nullptr : &*found;
 }
 
@@ -191,7 +193,8 @@ void ArchetypeReader::TakeLine(std::string_view line)
     } else if (CharacterCount(name) > Archetype::kLongestName) {
         reasons.push_back("the name " + Quoted(name) + " is longer than " +
                           std::to_string(Archetype::kLongestName) + " characters");
-    } else if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+    } else if (std::any_of(name.begin(), name.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
         reasons.push_back("the name " + Quoted(name) + " holds control characters");
     }
     archetype.Name = name;
@@ -199,14 +202,16 @@ void ArchetypeReader::TakeLine(std::string_view line)
         reasons.push_back(std::move(reason));
     }
     const auto positive = [](int weight) { return weight > 0; };
-    if (reasons.empty() && std::none_of(archetype.AttributeWeight.begin(), archetype.AttributeWeight.end(), positive) &&
+    if (reasons.empty() &&
+        std::none_of(archetype.AttributeWeight.begin(), archetype.AttributeWeight.end(), positive) &&
         std::none_of(archetype.CategoryWeight.begin(), archetype.CategoryWeight.end(), positive)) {
         reasons.emplace_back("no weight is above 0, so the archetype leans nowhere");
     }
     if (reasons.empty()) {
         if (const Archetype* before = FindArchetype(m_archetypes, name)) {
             const auto index = static_cast<std::size_t>(before - m_archetypes.data());
-            reasons.push_back(Quoted(name) + " is already the archetype on line " + std::to_string(m_lines[index]));
+            reasons.push_back(Quoted(name) + " is already the archetype on line " +
+                              std::to_string(m_lines[index]));
         } else if (m_archetypes.size() >= kMostArchetypes) {
             reasons.push_back("a file holds at most " + std::to_string(kMostArchetypes) + " archetypes");
         }

@@ -66,8 +66,8 @@ std::string NoNames(const DataFileReport& report, const std::string& fallbackExa
 {
     const DataFileAttempt* inUse = report.InUse();
     const std::string head = inUse ? inUse->path + " holds no names" : "No name list could be read";
-    return head + ": random characters are named after their archetype and seed, such as \"" + fallbackExample +
-           "\".";
+    return head + ": random characters are named after their archetype and seed, such as \"" +
+           fallbackExample + "\".";
 }
 
 } // namespace
@@ -92,8 +92,8 @@ const DataFileAttempt* DataFileReport::InUse() const
 bool DataFileReport::HasProblems() const
 {
     return !InUse() || std::any_of(attempts.begin(), attempts.end(), [](const DataFileAttempt& attempt) {
-               return attempt.outcome == DataFileAttempt::Outcome::Unreadable || attempt.check.HasProblems();
-           });
+        return attempt.outcome == DataFileAttempt::Outcome::Unreadable || attempt.check.HasProblems();
+    });
 }
 
 std::string ArchetypeReportText(const DataFileReport& report, const std::vector<Archetype>& archetypes)
@@ -127,7 +127,8 @@ std::string NameListReportSummary(const DataFileReport& report, const std::strin
     const DataFileAttempt* inUse = report.InUse();
     if (!inUse || inUse->check.itemCount == 0) {
         const long long lines = ProblemLines(report);
-        return lines == 0 ? NoNames(report, fallbackExample) : NoNames(report, fallbackExample) + " " + Verdict(report);
+        return lines == 0 ? NoNames(report, fallbackExample)
+                          : NoNames(report, fallbackExample) + " " + Verdict(report);
     }
     return Counted(inUse->check.itemCount, "name", "names") + " from " + inUse->path + ". " + Verdict(report);
 }

@@ -117,14 +117,6 @@ struct Raise final {
     friend bool operator==(const Raise&, const Raise&) = default;
 };
 
-// The raises one attribute or one skill category offers now, and the weight
-// of that attribute or category.
-struct Group final {
-    std::uint64_t weight = 0;
-    std::vector<Raise> raises;
-    std::vector<std::uint64_t> weights;
-};
-
 class Builder final {
   public:
     Builder(CharacterRules& rules, GeneratorScreen& screen, const Archetype& archetype, std::uint64_t seed)
@@ -133,23 +125,37 @@ class Builder final {
     {
     }
 
-    // Raises until nothing more can be bought.
+    // Raises until nothing more can be bought. Each step picks a group (an
+    // attribute, or a skill category) among those that offer a raise, by the
+    // archetype's weights, then one of the group's raises by its own weight.
     void Run()
     {
         for (;;) {
-            Collect();
-            if (m_offered.empty()) {
+            m_groups.clear();
+            m_groupWeights.clear();
+            for (int group = 0; group < kGroupCount; ++group) {
+                if (!Visit(group, [](const Raise&, std::uint64_t) { return false; })) {
+                    m_groups.push_back(group);
+                    m_groupWeights.push_back(GroupWeight(group));
+                }
+            }
+            if (m_groups.empty()) {
                 return;
             }
-            for (const std::size_t group : m_offered) {
-                m_groupWeights.push_back(m_groups[group].weight);
-            }
             // Weight 0 waits until nothing weighted is left to buy.
-            if (std::all_of(m_groupWeights.begin(), m_groupWeights.end(), [](std::uint64_t w) { return w == 0; })) {
+            if (std::all_of(m_groupWeights.begin(), m_groupWeights.end(),
+                            [](std::uint64_t w) { return w == 0; })) {
                 std::fill(m_groupWeights.begin(), m_groupWeights.end(), 1);
             }
-            const Group& group = m_groups[m_offered[m_random.Weighted(m_groupWeights)]];
-            const Raise raise = group.raises[m_random.Weighted(group.weights)];
+            const int group = m_groups[m_random.Weighted(m_groupWeights)];
+            m_raises.clear();
+            m_raiseWeights.clear();
+            Visit(group, [this](const Raise& raise, std::uint64_t weight) {
+                m_raises.push_back(raise);
+                m_raiseWeights.push_back(weight);
+                return true;
+            });
+            const Raise raise = m_raises[m_random.Weighted(m_raiseWeights)];
             if (!Apply(raise)) {
                 // The rules said no after all: never offer it again.
                 m_refused.push_back(raise);
@@ -158,82 +164,72 @@ class Builder final {
     }
 
   private:
-    // Every raise the rules would allow and the points pay for, by group:
-    // groups 0..9 the attributes, 10..18 the skill categories.
-    void Collect()
+    // Groups 0..9 are the attributes, 10..18 the skill categories.
+    static constexpr int kGroupCount = kAttributeCount + kSkillCategoryCount;
+
+    std::uint64_t GroupWeight(int group) const
     {
-        m_offered.clear();
-        m_groupWeights.clear();
-        const CharacterRecord& record = m_rules.Record();
-        for (int i = 0; i < kAttributeCount; ++i) {
-            Group& group = Reset(static_cast<std::size_t>(i), m_archetype.AttributeWeight[i]);
-            const int v = record.AttributeValue[i];
-            const int cost = CharacterRules::AttributeCost(v + 1) - CharacterRules::AttributeCost(v);
-            if (v < record.AttributeMax && cost <= record.AttributePointsLeft) {
-                Offer(group, Raise{RaiseKind::Attribute, i, 0}, 1);
-            }
-            Close(static_cast<std::size_t>(i));
-        }
-        for (int c = 0; c < kSkillCategoryCount; ++c) {
-            const auto index = static_cast<std::size_t>(kAttributeCount + c);
-            CollectCategory(Reset(index, m_archetype.CategoryWeight[c]), c);
-            Close(index);
-        }
+        const int weight =
+            group < kAttributeCount
+                ? m_archetype.AttributeWeight[static_cast<std::size_t>(group)]
+                : m_archetype.CategoryWeight[static_cast<std::size_t>(group - kAttributeCount)];
+        return static_cast<std::uint64_t>(std::max(weight, 0));
     }
 
-    void CollectCategory(Group& group, int c)
+    // Hands `visit(raise, weight)` each raise of `group` that the rules would
+    // allow and the points pay for, in a fixed order, while it gives true;
+    // gives false once `visit` has said stop.
+    template <typename Visitor> bool Visit(int group, Visitor visit) const
     {
         const CharacterRecord& record = m_rules.Record();
+        if (group < kAttributeCount) {
+            const int v = record.AttributeValue[group];
+            const int cost = CharacterRules::AttributeCost(v + 1) - CharacterRules::AttributeCost(v);
+            if (v < record.AttributeMax && cost <= record.AttributePointsLeft) {
+                return Offer(visit, Raise{RaiseKind::Attribute, group, 0}, 1);
+            }
+            return true;
+        }
+        const int c = group - kAttributeCount;
         const SkillCatalogue& catalogue = m_rules.Catalogue();
         // No level past the cap its attribute sets, with New Player Limits or
         // without: a character above it breaks a rule, and the next change of
         // an attribute would lower the level again.
         const int cap = std::min<int>(m_rules.SkillCap(c), record.SkillLevelCap);
-        const bool lowAttribute = m_rules.LowAttributeRule(c);
+        const long long factor = m_rules.LowAttributeRule(c) ? 2 : 1;
         for (int r = 0; r < kShownRowCount; ++r) {
             if (catalogue.SkillName[c][r].empty()) {
                 continue;
             }
             const int level = record.SkillLevel[c][r];
             const int count = record.SpecializationCount[c][r];
-            const long long amount = CharacterRules::SkillCost(level + 1, catalogue.SkillComplex[c][r], lowAttribute, 0) -
-                                     CharacterRules::SkillCost(level, catalogue.SkillComplex[c][r], lowAttribute, 0);
-            const bool waitsForSpecialization = catalogue.SpecializationRequired[c][r] && level == 2 && count == 0;
+            // The step from L to L + 1 costs 2L + 1, doubled for a complex
+            // skill and again under the low-attribute rule.
+            const long long amount = (2LL * level + 1) * factor * (catalogue.SkillComplex[c][r] ? 2 : 1);
+            const bool waitsForSpecialization =
+                catalogue.SpecializationRequired[c][r] && level == 2 && count == 0;
             if (level < cap && !waitsForSpecialization && amount <= record.SkillPointsLeft &&
-                m_prerequisites.Met(record, c, r)) {
-                Offer(group, Raise{RaiseKind::Skill, c, r},
-                      kNewSkillWeight + kWeightPerLevel * static_cast<std::uint64_t>(std::max(level, 0)));
+                m_prerequisites.Met(record, c, r) &&
+                !Offer(visit, Raise{RaiseKind::Skill, c, r},
+                       kNewSkillWeight + kWeightPerLevel * static_cast<std::uint64_t>(std::max(level, 0)))) {
+                return false;
             }
             // The specialization rule does not look at the points: only offer
             // one that they pay for.
-            if (level >= 1 && record.SkillPointsLeft >= CharacterRules::kSpecializationCost) {
-                Offer(group, Raise{RaiseKind::Specialization, c, r}, kSpecializationWeight);
+            if (level >= 1 && record.SkillPointsLeft >= CharacterRules::kSpecializationCost &&
+                !Offer(visit, Raise{RaiseKind::Specialization, c, r}, kSpecializationWeight)) {
+                return false;
             }
         }
+        return true;
     }
 
-    Group& Reset(std::size_t index, int weight)
+    template <typename Visitor> bool Offer(Visitor& visit, const Raise& raise, std::uint64_t weight) const
     {
-        Group& group = m_groups[index];
-        group.weight = static_cast<std::uint64_t>(std::max(weight, 0));
-        group.raises.clear();
-        group.weights.clear();
-        return group;
-    }
-
-    void Offer(Group& group, const Raise& raise, std::uint64_t weight)
-    {
-        if (std::find(m_refused.begin(), m_refused.end(), raise) == m_refused.end()) {
-            group.raises.push_back(raise);
-            group.weights.push_back(weight);
+        if (!m_refused.empty() && std::find(m_refused.begin(), m_refused.end(), raise) != m_refused.end()) {
+            return true;
         }
-    }
-
-    void Close(std::size_t index)
-    {
-        if (!m_groups[index].raises.empty()) {
-            m_offered.push_back(index);
-        }
+        return visit(raise, weight);
     }
 
     // Runs the raise through the rules; gives whether they took it.
@@ -262,9 +258,10 @@ class Builder final {
     const Archetype& m_archetype;
     SeededRandom m_random;
     Prerequisites m_prerequisites;
-    std::array<Group, kAttributeCount + kSkillCategoryCount> m_groups;
-    std::vector<std::size_t> m_offered;
+    std::vector<int> m_groups;
     std::vector<std::uint64_t> m_groupWeights;
+    std::vector<Raise> m_raises;
+    std::vector<std::uint64_t> m_raiseWeights;
     std::vector<Raise> m_refused;
 };
 

@@ -26,7 +26,8 @@ TEST(ArchetypeTest, aLineGivesNameAndWeights)
 {
     DataFileCheck check;
     const auto archetypes =
-        Read({"# comment", "", "  Warrior :  AGI 3, bld 4 ,Fitness 2,agility 5, WIL 0,, psyche 100 ", "\t"}, check);
+        Read({"# comment", "", "  Warrior :  AGI 3, bld 4 ,Fitness 2,agility 5, WIL 0,, psyche 100 ", "\t"},
+             check);
     ASSERT_EQ(archetypes.size(), 2U);
     const Archetype& warrior = archetypes[0];
     EXPECT_EQ(warrior.Name, "Warrior");
@@ -67,23 +68,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"Warrior AGI 3", "no colon: an archetype line is a name, a colon and the weights"},
         BadLine{": AGI 3", "no name before the colon"},
-        BadLine{std::string(41, 'W') + ": AGI 3", "the name \"" + std::string(41, 'W') + "\" is longer than 40 characters"},
+        BadLine{std::string(41, 'W') + ": AGI 3",
+                "the name \"" + std::string(41, 'W') + "\" is longer than 40 characters"},
         BadLine{"War\x01rior: AGI 3", "the name \"War\\x01rior\" holds control characters"},
-        BadLine{"Warrior: STR 3", "\"STR\" is neither an attribute (AGI, APP, BLD, CRE, FIT, INF, KNO, PER, PSY, WIL) nor "
-                                  "a skill category (Agility, Appearance, Build, Creativity, Fitness, Influence, "
-                                  "Knowledge, Perception, Psyche)"},
-        BadLine{"Warrior: Willpower 3", "\"Willpower\" is no skill category: the attribute goes by its short name, WIL"},
+        BadLine{"Warrior: STR 3",
+                "\"STR\" is neither an attribute (AGI, APP, BLD, CRE, FIT, INF, KNO, PER, PSY, WIL) nor "
+                "a skill category (Agility, Appearance, Build, Creativity, Fitness, Influence, "
+                "Knowledge, Perception, Psyche)"},
+        BadLine{"Warrior: Willpower 3",
+                "\"Willpower\" is no skill category: the attribute goes by its short name, WIL"},
         BadLine{"Warrior: AGI", "\"AGI\" has no weight (write a name, a blank and a number, as \"AGI 3\")"},
         BadLine{"Warrior: AGI -2", "the weight \"-2\" is below 0 (AGI)"},
         BadLine{"Warrior: AGI 101", "the weight \"101\" is more than 100 (AGI)"},
-        BadLine{"Warrior: AGI 99999999999999999999", "the weight \"99999999999999999999\" is more than 100 (AGI)"},
+        BadLine{"Warrior: AGI 99999999999999999999",
+                "the weight \"99999999999999999999\" is more than 100 (AGI)"},
         BadLine{"Warrior: AGI 2.5", "\"2.5\" is not a whole number (AGI)"},
         BadLine{"Warrior: AGI 3, agi 4", "AGI is given a weight twice"},
         BadLine{"Warrior: AGI 0, Agility 0", "no weight is above 0, so the archetype leans nowhere"},
         BadLine{"Warrior:", "no weight is above 0, so the archetype leans nowhere"},
-        BadLine{"Warrior: STR 3, AGI -1", "\"STR\" is neither an attribute (AGI, APP, BLD, CRE, FIT, INF, KNO, PER, PSY, "
-                                          "WIL) nor a skill category (Agility, Appearance, Build, Creativity, Fitness, "
-                                          "Influence, Knowledge, Perception, Psyche); the weight \"-1\" is below 0 (AGI)"},
+        BadLine{"Warrior: STR 3, AGI -1",
+                "\"STR\" is neither an attribute (AGI, APP, BLD, CRE, FIT, INF, KNO, PER, PSY, "
+                "WIL) nor a skill category (Agility, Appearance, Build, Creativity, Fitness, "
+                "Influence, Knowledge, Perception, Psyche); the weight \"-1\" is below 0 (AGI)"},
         BadLine{"SCHOLAR: KNO 1", "\"SCHOLAR\" is already the archetype on line 1"}),
     [](const ::testing::TestParamInfo<BadLine>& param) { return "line" + std::to_string(param.index); });
 
@@ -109,8 +115,8 @@ TEST(ArchetypeTest, overlongLinesAndTooManyArchetypesAreReported)
     const auto archetypes = reader.Finish(check);
     EXPECT_EQ(archetypes.size(), ArchetypeReader::kMostArchetypes + 1) << "and the built-in one";
     ASSERT_EQ(check.problems.size(), 2U);
-    EXPECT_EQ(check.problems[0].text,
-              "the line is 1000000 bytes long, and an archetype line holds at most 4096; the line defines no archetype");
+    EXPECT_EQ(check.problems[0].text, "the line is 1000000 bytes long, and an archetype line holds at most "
+                                      "4096; the line defines no archetype");
     EXPECT_EQ(check.problems[1].line, 102);
     EXPECT_EQ(check.problems[1].text, "a file holds at most 100 archetypes; the line defines no archetype");
 }
@@ -118,11 +124,14 @@ TEST(ArchetypeTest, overlongLinesAndTooManyArchetypesAreReported)
 TEST(ArchetypeTest, theReportSaysWhereTheArchetypesComeFromAndWhatToLookAt)
 {
     DataFileReport report;
-    report.attempts.push_back({"/work/archetypes.txt", "in the working directory", DataFileAttempt::Outcome::Missing, {}, {}});
-    DataFileAttempt read{"/opt/zaduzir/archetypes.txt", "beside the program", DataFileAttempt::Outcome::Read, {}, {}};
+    report.attempts.push_back(
+        {"/work/archetypes.txt", "in the working directory", DataFileAttempt::Outcome::Missing, {}, {}});
+    DataFileAttempt read{
+        "/opt/zaduzir/archetypes.txt", "beside the program", DataFileAttempt::Outcome::Read, {}, {}};
     read.check.lineCount = 3;
     read.check.itemCount = 1;
-    read.check.AddProblem(2, "no colon: an archetype line is a name, a colon and the weights; the line defines no archetype");
+    read.check.AddProblem(
+        2, "no colon: an archetype line is a name, a colon and the weights; the line defines no archetype");
     report.attempts.push_back(read);
     Archetype face;
     face.Name = "Face";
@@ -137,13 +146,15 @@ TEST(ArchetypeTest, theReportSaysWhereTheArchetypesComeFromAndWhatToLookAt)
               "Archetypes to choose from (2): Face, Balanced (built in).\n");
 
     DataFileReport none;
-    none.attempts.push_back({"/work/archetypes.txt", "", DataFileAttempt::Outcome::Unreadable, "it is a folder", {}});
+    none.attempts.push_back(
+        {"/work/archetypes.txt", "", DataFileAttempt::Outcome::Unreadable, "it is a folder", {}});
     EXPECT_EQ(ArchetypeReportSummary(none),
               "No archetype file could be read: only the built-in Balanced archetype is available.");
     EXPECT_TRUE(none.HasProblems());
-    EXPECT_EQ(NameListReportSummary(none, "Warrior 48213"),
-              "No name list could be read: random characters are named after their archetype and seed, such as "
-              "\"Warrior 48213\".");
+    EXPECT_EQ(
+        NameListReportSummary(none, "Warrior 48213"),
+        "No name list could be read: random characters are named after their archetype and seed, such as "
+        "\"Warrior 48213\".");
 }
 
 } // namespace

@@ -36,7 +36,8 @@ Archetype Leaning(const std::string& name, std::map<int, int> attributes, std::m
 const Archetype kWarrior = Leaning("Warrior", {{AGI, 4}, {BLD, 4}, {FIT, 4}}, {{0, 5}, {2, 4}, {4, 4}});
 const Archetype kScholar = Leaning("Scholar", {{KNO, 5}, {CRE, 2}}, {{6, 6}, {3, 2}});
 
-RandomCharacterRequest Request(const Archetype& archetype, std::uint64_t seed, std::vector<std::string> names = {})
+RandomCharacterRequest Request(const Archetype& archetype, std::uint64_t seed,
+                               std::vector<std::string> names = {})
 {
     return RandomCharacterRequest{archetype, seed, std::move(names)};
 }
@@ -202,11 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogues, RandomCharacterLegalTest,
     ::testing::Values(Case{"sample, Adventure", SampleLoader(), Campaign::Adventure, true, kWarrior},
                       Case{"chains, Gritty", Chains().Loader(), Campaign::Gritty, true, kWarrior},
-                      Case{"chains, Cinematic, no New Player Limits", Chains().Loader(), Campaign::Cinematic, false,
-                           kScholar},
+                      Case{"chains, Cinematic, no New Player Limits", Chains().Loader(), Campaign::Cinematic,
+                           false, kScholar},
                       Case{"chains, Cinematic, balanced", Chains().Loader(), Campaign::Cinematic, true,
                            BalancedArchetype()},
-                      Case{"no skills at all", CatalogueBuilder().Loader(), Campaign::Cinematic, false, kScholar}),
+                      Case{"no skills at all", CatalogueBuilder().Loader(), Campaign::Cinematic, false,
+                           kScholar}),
     [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 TEST(RandomCharacterTest, noSkillsAtAllSpendsOnlyAttributes)

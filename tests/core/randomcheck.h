@@ -6,8 +6,8 @@
 // open is really tried, on a silent copy of the character. Standard C++ only,
 // so that core and file tests share it.
 
-#include "core/charactersheet.h"
 #include "core/characterrules.h"
+#include "core/charactersheet.h"
 #include "core/silentscreen.h"
 
 #include <string>
@@ -28,11 +28,13 @@ inline std::string LeftToBuy(const CharacterRules& rules)
             copy.SetSkillCatsSelection(category);
         }
         action(copy);
-        return !screen.Refused() && !(copy.Record() == rules.Record()) && MakeCharacterSheet(copy).Problems.empty();
+        return !screen.Refused() && !(copy.Record() == rules.Record()) &&
+               MakeCharacterSheet(copy).Problems.empty();
     };
     for (int i = 0; i < kAttributeCount; ++i) {
         const int v = record.AttributeValue[i];
-        if (CharacterRules::AttributeCost(v + 1) - CharacterRules::AttributeCost(v) <= record.AttributePointsLeft &&
+        if (CharacterRules::AttributeCost(v + 1) - CharacterRules::AttributeCost(v) <=
+                record.AttributePointsLeft &&
             takes(-1, [i](CharacterRules& copy) { copy.RaiseAttribute(i); })) {
             return "a raise of " + AttributeName(i);
         }
@@ -51,7 +53,8 @@ inline std::string LeftToBuy(const CharacterRules& rules)
             const bool complex = catalogue.SkillComplex[c][r];
             const long long price = CharacterRules::SkillCost(level + 1, complex, lowAttribute, 0) -
                                     CharacterRules::SkillCost(level, complex, lowAttribute, 0);
-            if (price <= record.SkillPointsLeft && takes(c, [r](CharacterRules& copy) { copy.RaiseSkillLevel(r); })) {
+            if (price <= record.SkillPointsLeft &&
+                takes(c, [r](CharacterRules& copy) { copy.RaiseSkillLevel(r); })) {
                 return "a raise of " + name;
             }
         }
