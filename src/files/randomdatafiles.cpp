@@ -30,7 +30,12 @@ bool IsUtf8(std::string_view bytes)
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
         if (length == 0 || i + length > bytes.size()) {
             return false;
         }
@@ -40,8 +45,8 @@ bool IsUtf8(std::string_view bytes)
             }
         }
         const auto second = length > 1 ? static_cast<unsigned char>(bytes[i + 1]) : 0;
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
-            (lead == 0xF4 && second >= 0x90)) {
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
             return false;
         }
         i += length;
@@ -126,7 +131,8 @@ class NameListReader final {
     {
         const long long number = ++m_check.lineCount;
         if (!m_full) {
-            m_check.AddProblem(number, "the line is " + std::to_string(length) + " bytes long, and a name holds at most " +
+            m_check.AddProblem(number, "the line is " + std::to_string(length) +
+                                           " bytes long, and a name holds at most " +
                                            std::to_string(NameList::kLongestName) + " characters" +
                                            std::string(kGivesNoName));
         }
@@ -148,15 +154,17 @@ class NameListReader final {
     static std::string WhyNoName(std::string_view name)
     {
         if (CharacterCount(name) > NameList::kLongestName) {
-            return "the name is " + std::to_string(CharacterCount(name)) + " characters long, and a name holds at most " +
-                   std::to_string(NameList::kLongestName);
+            return "the name is " + std::to_string(CharacterCount(name)) +
+                   " characters long, and a name holds at most " + std::to_string(NameList::kLongestName);
         }
         // C0 controls, DEL, and the C1 controls that stand for the bytes
         // Windows-1252 leaves undefined.
-        const bool controls = std::any_of(name.begin(), name.end(), [](char c) {
-            const auto byte = static_cast<unsigned char>(c);
-            return byte < 0x20 || byte == 0x7F;
-        }) || HasC1Control(name);
+        const bool controls = std::any_of(name.begin(), name.end(),
+                                          [](char c) {
+                                              const auto byte = static_cast<unsigned char>(c);
+                                              return byte < 0x20 || byte == 0x7F;
+                                          }) ||
+                              HasC1Control(name);
         if (controls) {
             return "the name " + Quoted(name) + " holds control characters";
         }

@@ -29,7 +29,8 @@ constexpr std::uint64_t kAgainEvery = 50;
 
 const std::vector<Archetype>& ShippedArchetypes()
 {
-    static const std::vector<Archetype> archetypes = LoadArchetypeFile(ZADUZIR_DATA_DIR "/archetypes.txt").archetypes;
+    static const std::vector<Archetype> archetypes =
+        LoadArchetypeFile(ZADUZIR_DATA_DIR "/archetypes.txt").archetypes;
     return archetypes;
 }
 
@@ -78,7 +79,8 @@ TEST_P(RandomCharacterSeedsTest, savesLoadsBackLegalWithNothingLeftToBuy)
     RandomCharacterRequest request{*archetype, 0, names};
 
     for (std::uint64_t seed = GetParam().first; seed <= GetParam().last; ++seed) {
-        const std::size_t base = static_cast<std::size_t>(seed % 3) * 2 + static_cast<std::size_t>(seed / 3 % 2);
+        const std::size_t base =
+            static_cast<std::size_t>(seed % 3) * 2 + static_cast<std::size_t>(seed / 3 % 2);
         CharacterRules& rules = *bases.rules[base];
         request.seed = seed;
         MakeRandomCharacter(rules, request);

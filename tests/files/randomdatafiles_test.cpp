@@ -48,7 +48,8 @@ TEST(RandomDataFilesTest, theShippedFilesReadWithoutAProblem)
     const ArchetypeFile archetypes = LoadArchetypeFile(ZADUZIR_DATA_DIR "/archetypes.txt");
     EXPECT_EQ(NamesOf(archetypes.archetypes),
               (std::vector<std::string>{"Warrior", "Scholar", "Rogue", "Face", "Mystic", "Balanced"}));
-    EXPECT_FALSE(archetypes.report.HasProblems()) << ArchetypeReportText(archetypes.report, archetypes.archetypes);
+    EXPECT_FALSE(archetypes.report.HasProblems())
+        << ArchetypeReportText(archetypes.report, archetypes.archetypes);
     EXPECT_EQ(archetypes.archetypes.back().AttributeWeight, BalancedArchetype().AttributeWeight);
 
     const NameList names = LoadNameListFile(ZADUZIR_DATA_DIR "/names.txt");
@@ -100,17 +101,18 @@ TEST(RandomDataFilesTest, withoutAFileOnlyBalancedAndTheFallbackNameAreLeft)
 
     const NameList names = LoadNameList((nowhere.Path() / "names.txt").string(), nowhere.Path().string());
     EXPECT_TRUE(names.names.empty());
-    EXPECT_EQ(NameListReportSummary(names.report, FallbackName(BalancedArchetype(), 48213)),
-              "No name list could be read: random characters are named after their archetype and seed, such as "
-              "\"Balanced 48213\".");
+    EXPECT_EQ(
+        NameListReportSummary(names.report, FallbackName(BalancedArchetype(), 48213)),
+        "No name list could be read: random characters are named after their archetype and seed, such as "
+        "\"Balanced 48213\".");
 
     const std::string empty = (nowhere.Path() / "empty.txt").string();
     WriteBytes(empty, "# only a comment\r\n\r\n");
     const NameList none = LoadNameListFile(empty);
     EXPECT_TRUE(none.names.empty());
     EXPECT_EQ(NameListReportSummary(none.report, "Rogue 5"),
-              fs::absolute(empty).string() +
-                  " holds no names: random characters are named after their archetype and seed, such as \"Rogue 5\".");
+              fs::absolute(empty).string() + " holds no names: random characters are named after their "
+                                             "archetype and seed, such as \"Rogue 5\".");
 }
 
 TEST(RandomDataFilesTest, namedPipesAndDevicesAreNoFiles)
@@ -161,25 +163,27 @@ TEST(RandomDataFilesTest, linesInUtf8OrWindows1252)
 TEST(RandomDataFilesTest, namesACharacterFileCannotHoldAreReportedLineByLine)
 {
     const std::string text = "# Names\n"
-                        "  Adra Quillon  \n"
-                        "\n"
-                        "\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F\n"
-                        "Tab\tName\n"
-                        "Bren</NAME>Hollow\n" +
-                        std::string(101, 'n') + "\n"
-                        "\xC2\x81Ghost\n"
+                             "  Adra Quillon  \n"
+                             "\n"
+                             "\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F\n"
+                             "Tab\tName\n"
+                             "Bren</NAME>Hollow\n" +
+                             std::string(101, 'n') +
+                             "\n"
+                             "\xC2\x81Ghost\n"
                              "Caius Verran";
     MemorySource source(text);
     const NameList names = ReadNameList(source);
     EXPECT_EQ(names.names, (std::vector<std::string>{"Adra Quillon", "Caius Verran"}));
-    EXPECT_EQ(ProblemTexts(names.report),
-              (std::vector<std::string>{
-                  "line 4: a character file cannot hold \"\xD0\x94\", \"\xD0\xB0\", \"\xD1\x80\", \"\xD1\x8C\", "
-                  "\"\xD1\x8F\" of the name \"\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F\"; the line gives no name",
-                  "line 5: the name \"Tab\\tName\" holds control characters; the line gives no name",
-                  "line 6: a character file cannot hold \"</NAME>\" inside a name; the line gives no name",
-                  "line 7: the name is 101 characters long, and a name holds at most 100; the line gives no name",
-                  "line 8: the name \"\\x81Ghost\" holds control characters; the line gives no name"}));
+    EXPECT_EQ(
+        ProblemTexts(names.report),
+        (std::vector<std::string>{
+            "line 4: a character file cannot hold \"\xD0\x94\", \"\xD0\xB0\", \"\xD1\x80\", \"\xD1\x8C\", "
+            "\"\xD1\x8F\" of the name \"\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F\"; the line gives no name",
+            "line 5: the name \"Tab\\tName\" holds control characters; the line gives no name",
+            "line 6: a character file cannot hold \"</NAME>\" inside a name; the line gives no name",
+            "line 7: the name is 101 characters long, and a name holds at most 100; the line gives no name",
+            "line 8: the name \"\\x81Ghost\" holds control characters; the line gives no name"}));
 }
 
 TEST(RandomDataFilesTest, aListEndsAfterTenThousandNames)
