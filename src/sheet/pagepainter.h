@@ -122,8 +122,8 @@ struct Table final {
 
 // One row of `table` at `y`: the text cell cut to its column, the numbers
 // right-aligned in theirs.
-void PaintRow(Page& page, const Table& table, qreal y, qreal height, const QFont& font, const QStringList& cells,
-              const QColor& colour = kInk);
+void PaintRow(Page& page, const Table& table, qreal y, qreal height, const QFont& font,
+              const QStringList& cells, const QColor& colour = kInk);
 
 // A rule at `top`, and under it the date on the left and the program's name
 // and version on the right.

@@ -10,7 +10,8 @@
 
 namespace vantorel {
 
-QByteArray SheetPdf::Render(const CharacterSheet& sheet, const QDate& printedOn, const QPageSize& pageSize)
+QByteArray SheetPdf::RenderWith(const std::string& title, const QPageSize& pageSize,
+                                const std::function<void(QPainter&, QPdfWriter&)>& paint)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -19,13 +20,20 @@ QByteArray SheetPdf::Render(const CharacterSheet& sheet, const QDate& printedOn,
         QPdfWriter writer(&buffer);
         writer.setPageLayout(
             QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(QString::fromStdString(sheet.Title));
+        writer.setTitle(QString::fromStdString(title));
         writer.setCreator(QString::fromUtf8(kProgramNameAndVersion.data(),
                                             static_cast<qsizetype>(kProgramNameAndVersion.size())));
         QPainter painter(&writer);
-        SheetLayout::PaintPage(painter, writer, sheet, printedOn);
+        paint(painter, writer);
     }
     return bytes;
+}
+
+QByteArray SheetPdf::Render(const CharacterSheet& sheet, const QDate& printedOn, const QPageSize& pageSize)
+{
+    return RenderWith(sheet.Title, pageSize, [&](QPainter& painter, QPdfWriter& writer) {
+        SheetLayout::PaintPage(painter, writer, sheet, printedOn);
+    });
 }
 
 ExportOutcome SheetPdf::Write(const std::string& fileName, const CharacterSheet& sheet)
