@@ -9,7 +9,7 @@ namespace vantorel {
 
 // One column of the party table.
 struct PartyColumn final {
-    std::string Heading; // "Name", "AGI", "FW", "Att. left"
+    std::string Heading;  // "Name", "AGI", "FW", "Att. left"
     bool Number = false;  // right-aligned
     bool Stretch = false; // shares the room the other columns leave (the name, the concept)
     friend bool operator==(const PartyColumn&, const PartyColumn&) = default;

@@ -104,7 +104,8 @@ std::vector<std::pair<qreal, qreal>> ColumnsFor(Page& page, const PartySheet& pa
 }
 
 void PaintTableRow(Flow& flow, const PartySheet& party, const std::vector<std::pair<qreal, qreal>>& columns,
-                   qreal height, const QFont& font, const std::vector<std::string>& cells, const QColor& colour)
+                   qreal height, const QFont& font, const std::vector<std::string>& cells,
+                   const QColor& colour)
 {
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const auto [x, width] = columns[k];
@@ -177,12 +178,13 @@ void PaintProblems(Flow& flow, const PartySheet& party)
     const qreal indent = page.TextWidth(body, QStringLiteral("\u2022  "));
     flow.y += kGap;
     flow.Need(page.LineHeight(heading) + line);
-    page.DrawText(QRectF(0, flow.y, page.Width(), page.LineHeight(heading)), heading, QStringLiteral("Problems"),
-                  Qt::AlignLeft, kWarning);
+    page.DrawText(QRectF(0, flow.y, page.Width(), page.LineHeight(heading)), heading,
+                  QStringLiteral("Problems"), Qt::AlignLeft, kWarning);
     flow.y += page.LineHeight(heading);
     for (const PartyProblem& problem : party.Problems) {
         flow.Need(line);
-        page.DrawText(QRectF(0, flow.y, indent, line), body, QStringLiteral("\u2022"), Qt::AlignLeft, kWarning);
+        page.DrawText(QRectF(0, flow.y, indent, line), body, QStringLiteral("\u2022"), Qt::AlignLeft,
+                      kWarning);
         PaintWrapped(flow, body, Text(problem.Member + ": " + problem.Text), indent, kWarning, kProblemLines);
     }
 }
@@ -197,7 +199,8 @@ int PartyLayout::PaintOverview(QPainter& painter, QPagedPaintDevice& device, con
     Flow flow(painter, device, printedOn);
     Page& page = flow.page();
     const QFont title = SheetFont(kTitleSize, true);
-    page.DrawText(QRectF(0, 0, page.Width(), page.LineHeight(title)), title, Text(party.Title), Qt::AlignLeft);
+    page.DrawText(QRectF(0, 0, page.Width(), page.LineHeight(title)), title, Text(party.Title),
+                  Qt::AlignLeft);
     flow.y = page.LineHeight(title);
     const QFont facts = SheetFont(kFactSize);
     page.DrawText(QRectF(0, flow.y, page.Width(), page.LineHeight(facts)), facts, Text(party.Summary),

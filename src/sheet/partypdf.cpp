@@ -88,7 +88,8 @@ PartyExportOutcome ExportParty(const std::string& output, const std::vector<std:
     outcome.lines = loaded.failures;
     outcome.lines.insert(outcome.lines.end(), loaded.warnings.begin(), loaded.warnings.end());
     if (!loaded.Complete()) {
-        outcome.lines.push_back("Did not write \"" + output + "\": the party sheet needs every character file.");
+        outcome.lines.push_back("Did not write \"" + output +
+                                "\": the party sheet needs every character file.");
         return outcome;
     }
     const PartyExportOutcome written = ExportParty(output, MakePartySheet(std::move(loaded.sheets)));

@@ -35,17 +35,39 @@ TEST(PartySheetTest, aRowPerMemberInTheOrderGiven)
     bren.rules.SelectCampaignSetting(Campaign::Cinematic);
     bren.rules.RaiseAttribute(2);
 
-    const PartySheet party = MakePartySheet({MakeCharacterSheet(iskra.rules), MakeCharacterSheet(bren.rules)});
+    const PartySheet party =
+        MakePartySheet({MakeCharacterSheet(iskra.rules), MakeCharacterSheet(bren.rules)});
     EXPECT_EQ(party.Summary, "2 characters");
-    EXPECT_EQ(Headings(party), (std::vector<std::string>{"Name",  "Level",     "AGI",        "APP", "BLD", "CRE",
-                                                         "FIT",   "INF",       "KNO",        "PER", "PSY", "WIL",
-                                                         "STR",   "HEA",       "STA",        "UD",  "AD",  "FW",
-                                                         "DW",    "ID",        "SS",         "Att. left",
-                                                         "Skill left", "Problems"}));
+    EXPECT_EQ(Headings(party),
+              (std::vector<std::string>{"Name", "Level", "AGI", "APP",       "BLD",        "CRE",
+                                        "FIT",  "INF",   "KNO", "PER",       "PSY",        "WIL",
+                                        "STR",  "HEA",   "STA", "UD",        "AD",         "FW",
+                                        "DW",   "ID",    "SS",  "Att. left", "Skill left", "Problems"}));
     ASSERT_EQ(party.Rows.size(), 2U);
-    EXPECT_EQ(party.Rows[0].Cells,
-              (std::vector<std::string>{"Iskra Velmorn", "Adventure", "2", "1", "1", "-1", "0", "0", "1", "0", "0",
-                                        "0", "0", "0", "30", "7", "6", "15", "30", "60", "5", "4", "-10", "2"}));
+    EXPECT_EQ(party.Rows[0].Cells, (std::vector<std::string>{"Iskra Velmorn",
+                                                             "Adventure",
+                                                             "2",
+                                                             "1",
+                                                             "1",
+                                                             "-1",
+                                                             "0",
+                                                             "0",
+                                                             "1",
+                                                             "0",
+                                                             "0",
+                                                             "0",
+                                                             "0",
+                                                             "0",
+                                                             "30",
+                                                             "7",
+                                                             "6",
+                                                             "15",
+                                                             "30",
+                                                             "60",
+                                                             "5",
+                                                             "4",
+                                                             "-10",
+                                                             "2"}));
     EXPECT_TRUE(party.Rows[0].HasProblems);
     EXPECT_EQ(party.Rows[1].Cells[0], "Bren");
     EXPECT_EQ(party.Rows[1].Cells[1], "Cinematic");
@@ -53,7 +75,8 @@ TEST(PartySheetTest, aRowPerMemberInTheOrderGiven)
     EXPECT_FALSE(party.Rows[1].HasProblems);
 
     ASSERT_EQ(party.Problems.size(), 2U);
-    EXPECT_EQ(party.Problems[0], (PartyProblem{"Iskra Velmorn", "Skill points are overspent: 50 spent of a pool of 40."}));
+    EXPECT_EQ(party.Problems[0],
+              (PartyProblem{"Iskra Velmorn", "Skill points are overspent: 50 spent of a pool of 40."}));
     EXPECT_EQ(party.Members.size(), 2U);
     EXPECT_EQ(party.Members[1].Name, "Bren");
     EXPECT_NE(party.Legend.find("FW Flesh Wound, DW Deep Wound, ID Instant Death, SS System Shock."),

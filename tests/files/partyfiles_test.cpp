@@ -43,14 +43,18 @@ TEST(PartyFilesTest, theTextHoldsTheTableTheProblemsAndEverySheet)
 
     EXPECT_TRUE(text.starts_with("# Party sheet\n\n- 2 characters\n\n| Name | Level | AGI |")) << text;
     EXPECT_NE(text.find("|:--|:--|--:|--:|"), std::string::npos);
-    EXPECT_NE(text.find("\n| Iskra Velmorn | Adventure | 2 | 1 | 1 | -1 | 0 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 30 | 7 | "
-                        "6 | 15 | 30 | 60 | 5 | 4 | -10 | 2 |\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n| Iskra Velmorn | Adventure | 2 | 1 | 1 | -1 | 0 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 30 | 7 | "
+                  "6 | 15 | 30 | 60 | 5 | 4 | -10 | 2 |\n"),
+        std::string::npos)
         << text;
-    EXPECT_NE(text.find("\n| Ana \\| \\*Bold\\* | Adventure | 0 |"), std::string::npos) << "one cell, as typed";
-    EXPECT_NE(text.find("## Problems\n\n- Iskra Velmorn: Skill points are overspent: 50 spent of a pool of 40.\n"),
-              std::string::npos);
-    EXPECT_NE(text.find("---\n\n" + SheetTextBody(first) + "---\n\n" + SheetTextBody(second) + "---\n\n"
+    EXPECT_NE(text.find("\n| Ana \\| \\*Bold\\* | Adventure | 0 |"), std::string::npos)
+        << "one cell, as typed";
+    EXPECT_NE(
+        text.find("## Problems\n\n- Iskra Velmorn: Skill points are overspent: 50 spent of a pool of 40.\n"),
+        std::string::npos);
+    EXPECT_NE(text.find("---\n\n" + SheetTextBody(first) + "---\n\n" + SheetTextBody(second) +
+                        "---\n\n"
                         "Vantorel Character Generation 1.0\n"),
               std::string::npos)
         << "each member's own sheet, then the program once at the foot";
@@ -64,7 +68,8 @@ TEST(PartyFilesTest, eachFileLoadsOnAFreshCharacterAndTroubleNamesTheFile)
     const std::string good = (scratch.Path() / "iskra.chr").string();
     ASSERT_TRUE(CharacterFile::WriteCharacterFile(good, iskra.rules).ok);
     const std::string stops = (scratch.Path() / "stops.chr").string();
-    WriteBytes(stops, "<NAME>Half</NAME>\r\n<SETTING>1</SETTING>\r\nnonsense\r\n<ATT_AGILITY>3</ATT_AGILITY>\r\n");
+    WriteBytes(stops,
+               "<NAME>Half</NAME>\r\n<SETTING>1</SETTING>\r\nnonsense\r\n<ATT_AGILITY>3</ATT_AGILITY>\r\n");
     const std::string missing = (scratch.Path() / "missing.chr").string();
 
     Sample started;

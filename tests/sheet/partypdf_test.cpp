@@ -42,8 +42,9 @@ std::vector<CharacterSheet> Party(int count)
     vantorel::testing::MakeSampleCharacter(sample.rules, sample.screen);
     sheets.push_back(MakeCharacterSheet(sample.rules));
     for (int k = 1; k <= count - 1; ++k) {
-        vantorel::MakeRandomCharacter(sample.rules, {vantorel::BalancedArchetype(), static_cast<std::uint64_t>(k),
-                                                     {"Member " + std::to_string(k)}});
+        vantorel::MakeRandomCharacter(
+            sample.rules,
+            {vantorel::BalancedArchetype(), static_cast<std::uint64_t>(k), {"Member " + std::to_string(k)}});
         sheets.push_back(MakeCharacterSheet(sample.rules));
     }
     return sheets;
@@ -89,13 +90,15 @@ void PartyPdfTest::party_everyMemberInTheTableAndOnAPageOfTheirOwn()
 
     const QString overview = pages[0].simplified();
     QVERIFY2(overview.contains(QStringLiteral("Party sheet 4 characters")), qPrintable(overview));
-    QVERIFY2(overview.contains(QStringLiteral("Name Level AGI APP BLD CRE FIT INF KNO PER PSY WIL STR HEA STA UD AD "
-                                              "FW DW ID SS Att. left Skill left Problems")),
+    QVERIFY2(overview.contains(
+                 QStringLiteral("Name Level AGI APP BLD CRE FIT INF KNO PER PSY WIL STR HEA STA UD AD "
+                                "FW DW ID SS Att. left Skill left Problems")),
+             qPrintable(overview));
+    QVERIFY2(overview.contains(QStringLiteral(
+                 "Iskra Velmorn Adventure 2 1 1 -1 0 0 1 0 0 0 0 0 30 7 6 15 30 60 5 4 -10 2")),
              qPrintable(overview));
     QVERIFY2(overview.contains(
-                 QStringLiteral("Iskra Velmorn Adventure 2 1 1 -1 0 0 1 0 0 0 0 0 30 7 6 15 30 60 5 4 -10 2")),
-             qPrintable(overview));
-    QVERIFY2(overview.contains(QStringLiteral("Iskra Velmorn: Skill points are overspent: 50 spent of a pool of 40.")),
+                 QStringLiteral("Iskra Velmorn: Skill points are overspent: 50 spent of a pool of 40.")),
              qPrintable(overview));
     QVERIFY(overview.contains(QStringLiteral("2026-12-17")));
     for (int k = 0; k < 4; ++k) {
@@ -130,7 +133,8 @@ void PartyPdfTest::export_fromCharacterFilesInBothFormats()
     Sample sample;
     QStringList files;
     for (int k = 1; k <= 3; ++k) {
-        vantorel::MakeRandomCharacter(sample.rules, {vantorel::BalancedArchetype(), static_cast<std::uint64_t>(k),
+        vantorel::MakeRandomCharacter(sample.rules, {vantorel::BalancedArchetype(),
+                                                     static_cast<std::uint64_t>(k),
                                                      {"Traveller " + std::to_string(k)}});
         files << m_scratch.filePath(QStringLiteral("traveller-%1.chr").arg(k));
         QVERIFY(vantorel::CharacterFile::WriteCharacterFile(files.back().toStdString(), sample.rules).ok);
@@ -141,7 +145,8 @@ void PartyPdfTest::export_fromCharacterFilesInBothFormats()
     }
     Sample started;
     const QString pdf = m_scratch.filePath(QStringLiteral("Party.PDF"));
-    const vantorel::PartyExportOutcome written = vantorel::ExportParty(pdf.toStdString(), paths, started.rules);
+    const vantorel::PartyExportOutcome written =
+        vantorel::ExportParty(pdf.toStdString(), paths, started.rules);
     QVERIFY2(written.ok && written.lines.empty(), written.lines.empty() ? "" : written.lines.front().c_str());
     QCOMPARE(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
     const QString text = PdfText(pdf);
@@ -159,12 +164,13 @@ void PartyPdfTest::export_fromCharacterFilesInBothFormats()
         QVERIFY(written_text.contains(QStringLiteral("# ") + name + QStringLiteral("\n")));
     }
 
-    const vantorel::PartyExportOutcome refused =
-        vantorel::ExportParty(m_scratch.filePath(QStringLiteral("party.doc")).toStdString(), paths, started.rules);
+    const vantorel::PartyExportOutcome refused = vantorel::ExportParty(
+        m_scratch.filePath(QStringLiteral("party.doc")).toStdString(), paths, started.rules);
     QVERIFY(!refused.ok);
     QCOMPARE(refused.lines.size(), std::size_t{1});
-    QVERIFY2(refused.lines[0].ends_with("party.doc\": end its name in .pdf, .md or .txt to choose the format."),
-             refused.lines[0].c_str());
+    QVERIFY2(
+        refused.lines[0].ends_with("party.doc\": end its name in .pdf, .md or .txt to choose the format."),
+        refused.lines[0].c_str());
 }
 
 void PartyPdfTest::export_nothingWrittenUnlessEveryFileIsRead()
@@ -180,7 +186,8 @@ void PartyPdfTest::export_nothingWrittenUnlessEveryFileIsRead()
     QVERIFY(!QFile::exists(out));
     QCOMPARE(outcome.lines.size(), std::size_t{2});
     QVERIFY2(outcome.lines[0].find("gone.chr") != std::string::npos, outcome.lines[0].c_str());
-    QVERIFY2(outcome.lines[1].ends_with("the party sheet needs every character file."), outcome.lines[1].c_str());
+    QVERIFY2(outcome.lines[1].ends_with("the party sheet needs every character file."),
+             outcome.lines[1].c_str());
 
     const vantorel::PartyExportOutcome none = vantorel::ExportParty(out.toStdString(), {}, started.rules);
     QVERIFY(!none.ok);
