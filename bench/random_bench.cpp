@@ -67,8 +67,10 @@ void ThousandSaved(benchmark::State& state)
 } // namespace
 } // namespace vantorel::bench
 
-BENCHMARK(vantorel::bench::OneWarriorAdventure)->Name("random/one character (full catalogue; Warrior; Adventure)");
-BENCHMARK(vantorel::bench::OneBalancedCinematic)->Name("random/one character (full catalogue; Balanced; Cinematic)");
+BENCHMARK(vantorel::bench::OneWarriorAdventure)
+    ->Name("random/one character (full catalogue; Warrior; Adventure)");
+BENCHMARK(vantorel::bench::OneBalancedCinematic)
+    ->Name("random/one character (full catalogue; Balanced; Cinematic)");
 BENCHMARK(vantorel::bench::ThousandSaved)
     ->Name("random/1000 characters made and saved (full catalogue; Cinematic)")
     ->Unit(benchmark::kMillisecond)

@@ -126,9 +126,8 @@ std::string NameListReportSummary(const DataFileReport& report, const std::strin
 {
     const DataFileAttempt* inUse = report.InUse();
     if (!inUse || inUse->check.itemCount == 0) {
-        const long long lines = ProblemLines(report);
-        return lines == 0 ? NoNames(report, fallbackExample)
-                          : NoNames(report, fallbackExample) + " " + Verdict(report);
+        const std::string none = NoNames(report, fallbackExample);
+        return ProblemLines(report) == 0 ? none : none + " " + Verdict(report);
     }
     return Counted(inUse->check.itemCount, "name", "names") + " from " + inUse->path + ". " + Verdict(report);
 }
