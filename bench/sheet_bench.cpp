@@ -8,6 +8,7 @@
 
 #include "core/charactersheet.h"
 #include "files/sheettext.h"
+#include "sheet/partypdf.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
 #include "ui/sheetpage.h"
@@ -126,9 +127,49 @@ void SheetPageShown(benchmark::State& state)
     }
 }
 
+// The party sheet of ten character files, each with every sample skill,
+// from the files to the written file: loading, the sheets, the table and
+// the pages, and the save.
+void PartySheet(benchmark::State& state, const char* extension)
+{
+    const EverySampleSkill full;
+    ScratchDirectory scratch;
+    std::vector<std::string> files;
+    for (int k = 1; k <= 10; ++k) {
+        files.push_back((scratch.Path() / ("member-" + std::to_string(k) + ".chr")).string());
+        if (!CharacterFile::WriteCharacterFile(files.back(), full.rules).ok) {
+            state.SkipWithError("a member could not be saved");
+            return;
+        }
+    }
+    const std::string output = (scratch.Path() / (std::string("party.") + extension)).string();
+    for (auto _ : state) {
+        if (!ExportParty(output, files, full.rules).ok) {
+            state.SkipWithError("the party sheet was not written");
+            return;
+        }
+    }
+}
+
+void PartyPdf(benchmark::State& state)
+{
+    PartySheet(state, "pdf");
+}
+
+void PartyText(benchmark::State& state)
+{
+    PartySheet(state, "md");
+}
+
 } // namespace
 } // namespace vantorel::bench
 
+BENCHMARK(vantorel::bench::PartyPdf)
+    ->Name("party/PDF of 10 character files (every sample skill)")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(vantorel::bench::PartyText)
+    ->Name("party/text of 10 character files (every sample skill)")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(vantorel::bench::SheetRefreshOtherTab)
     ->Name("sheet/refresh per action (model + page; other tab on show)")
     ->UseManualTime();

@@ -31,7 +31,7 @@ if [ ! -x "$PROGRAM" ]; then
     echo "bench.sh: $PROGRAM is missing; build with -DZADUZIR_BUILD_BENCH=ON (make bench)" >&2
     exit 1
 fi
-for program in core_actions_bench undo_bench undo_memory_bench files_bench ui_actions_bench sheet_bench loadpeak $STARTUP_PROGRAMS; do
+for program in core_actions_bench random_bench undo_bench undo_memory_bench files_bench ui_actions_bench sheet_bench loadpeak $STARTUP_PROGRAMS; do
     if [ ! -x "$BENCH_DIR/$program" ]; then
         echo "bench.sh: $BENCH_DIR/$program is missing; build with -DZADUZIR_BUILD_BENCH=ON (make bench)" >&2
         exit 1
@@ -96,6 +96,7 @@ run_google_benchmark() {
 
 : >"$WORK/medians.tsv"
 run_google_benchmark core_actions_bench
+run_google_benchmark random_bench
 run_google_benchmark undo_bench
 run_google_benchmark undo_memory_bench
 run_google_benchmark ui_actions_bench
@@ -270,6 +271,8 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
             else if (prefix == "window") label = "window, with repaint: " label
             else if (prefix == "report") label = "catalogue report: " label
             else if (prefix == "sheet") label = "sheet: " label
+            else if (prefix == "random") label = "random character: " label
+            else if (prefix == "party") label = "party sheet: " label
             else label = "file: " label
             if (v == "ERROR") { row(label, "failed", "", "ERROR"); continue }
             target = ""; verdict = ""
@@ -283,6 +286,12 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
                 target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
             } else if (n ~ /^sheet\/PDF/) {
                 target = "< 100 ms"; verdict = (v < 100) ? "ok" : "MISSED"
+            } else if (n ~ /^random\/one character/) {
+                target = "< 5 ms"; verdict = (v < 5) ? "ok" : "MISSED"
+            } else if (n ~ /^random\/1000 characters/) {
+                target = "< 5 s"; verdict = (v < 5000) ? "ok" : "MISSED"
+            } else if (prefix == "party") {
+                target = "< 1 s"; verdict = (v < 1000) ? "ok" : "MISSED"
             }
             row(label, pretty(v), target, verdict)
             if (n ~ / 10 MB$/) {

@@ -1,5 +1,7 @@
 #include "files/sheettext.h"
 
+#include "files/markdown.h"
+
 #include <initializer_list>
 #include <new>
 #include <string_view>
@@ -8,37 +10,12 @@ namespace vantorel {
 
 namespace {
 
-// Backslash before each ASCII punctuation mark that Markdown may read as
-// markup or as a table's cell border.
-std::string Escaped(std::string_view text)
-{
-    static constexpr std::string_view kMarkup = "\\`*_[]<>|#~!";
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (const char c : text) {
-        if (kMarkup.find(c) != std::string_view::npos) {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out;
-}
+using markdown::AppendRow;
+using markdown::Escaped;
 
 std::string Decimal(long long value)
 {
     return std::to_string(value);
-}
-
-// A table row of cells that are already escaped.
-void AppendRow(std::string& text, std::initializer_list<std::string> cells)
-{
-    text += '|';
-    for (const std::string& cell : cells) {
-        text += ' ';
-        text += cell;
-        text += " |";
-    }
-    text += '\n';
 }
 
 void AppendBullets(std::string& text, const std::vector<std::string>& items)
@@ -87,7 +64,7 @@ void AppendSkills(std::string& text, const CharacterSheet& sheet)
 
 } // namespace
 
-std::string SheetText(const CharacterSheet& sheet)
+std::string SheetTextBody(const CharacterSheet& sheet)
 {
     std::string text;
     text.reserve(2048 + 64 * static_cast<std::size_t>(sheet.SkillCount()) + sheet.Title.size());
@@ -99,8 +76,17 @@ std::string SheetText(const CharacterSheet& sheet)
     }
     AppendAttributes(text, sheet);
     AppendSkills(text, sheet);
-    text += "---\n\n" + Escaped(kProgramNameAndVersion) + "\n";
     return text;
+}
+
+std::string SheetTextFooter()
+{
+    return "---\n\n" + Escaped(kProgramNameAndVersion) + "\n";
+}
+
+std::string SheetText(const CharacterSheet& sheet)
+{
+    return SheetTextBody(sheet) + SheetTextFooter();
 }
 
 ExportOutcome WriteSheetText(const std::string& fileName, const CharacterSheet& sheet)

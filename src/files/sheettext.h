@@ -15,6 +15,11 @@ namespace vantorel {
 // "Ana | *Bold*" reads back as typed and never breaks a table.
 std::string SheetText(const CharacterSheet& sheet);
 
+// The text sheet without its foot, and the foot alone (a rule and the
+// program's name and version), for a document that holds several sheets.
+std::string SheetTextBody(const CharacterSheet& sheet);
+std::string SheetTextFooter();
+
 // Writes SheetText(sheet) to `fileName` as WriteExportFile does.
 ExportOutcome WriteSheetText(const std::string& fileName, const CharacterSheet& sheet);
 

@@ -1,5 +1,7 @@
 #include "sheet/sheetlayout.h"
 
+#include "sheet/pagepainter.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -15,121 +17,15 @@ namespace vantorel {
 
 namespace {
 
-// The layout is worked out in points (1/72 inch) from the top left of the
-// area; Page turns them into the device's own units.
-constexpr qreal kTitleSize = 18;
-constexpr qreal kFactSize = 9;
-constexpr qreal kHeadingSize = 10;
-constexpr qreal kBodySize = 8.5;
-constexpr qreal kFooterSize = 7;
-constexpr qreal kGap = 6;
-constexpr qreal kColumnGap = 14;
+using namespace sheetpaint;
+
+// Sizes of the sheet's own parts, in points; the shared ones are in pagepainter.h.
 constexpr int kTitleLines = 2;
 constexpr int kProblemLines = 3;      // lines one problem may take before it is cut
 constexpr qreal kProblemShare = 0.22; // of the page's height, at most, for the problems
-constexpr qreal kRowSpacing = 1.18;   // a table row's height, in lines of its type
 // The skill table's type, largest first, and how many columns it may take.
 constexpr qreal kSkillSizes[] = {8.5, 8, 7.5, 7, 6.5, 6, 5.5, 5};
 constexpr int kMaxSkillColumns = 4;
-
-const QColor kInk{0, 0, 0};
-const QColor kWarning{255, 0, 0};
-const QColor kMuted{96, 96, 96};
-const QColor kRule{170, 170, 170};
-
-const QString kEllipsis = QStringLiteral("\u2026");
-constexpr qsizetype kMostCharactersOnALine = 2000;
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-QFont SheetFont(qreal points, bool bold = false)
-{
-    QFont font;
-    // Arial's widths, as on screen; other scripts fall back to whatever the
-    // system has for them.
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// The painter, seen in points from the area's top left corner.
-class Page final {
-  public:
-    Page(QPainter& painter, const QRectF& area)
-        : m_painter(painter), m_area(area), m_scale(painter.device()->logicalDpiY() / 72.0)
-    {
-    }
-
-    qreal Width() const { return m_area.width() / m_scale; }
-    qreal Height() const { return m_area.height() / m_scale; }
-
-    qreal LineHeight(const QFont& font) const { return Metrics(font).height() / m_scale; }
-    qreal TextWidth(const QFont& font, const QString& text) const
-    {
-        return Metrics(font).horizontalAdvance(text) / m_scale;
-    }
-
-    // One line in `box`, cut with an ellipsis where it is wider.
-    void DrawText(const QRectF& box, const QFont& font, const QString& text, Qt::Alignment alignment,
-                  const QColor& colour = kInk)
-    {
-        // No line of the page holds more than a few hundred characters:
-        // eliding a skill name of a million of them would lay them all out,
-        // for seconds and tens of megabytes.
-        const QString cut =
-            text.size() > kMostCharactersOnALine ? text.left(kMostCharactersOnALine) + kEllipsis : text;
-        const QString shown = Metrics(font).elidedText(cut, Qt::ElideRight, box.width() * m_scale);
-        m_painter.setFont(font);
-        m_painter.setPen(colour);
-        m_painter.drawText(ToDevice(box), static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
-                           shown);
-    }
-
-    void DrawRule(qreal y, qreal left, qreal right, const QColor& colour = kRule)
-    {
-        m_painter.setPen(QPen(colour, 0.5 * m_scale));
-        m_painter.drawLine(ToDevice(QPointF(left, y)), ToDevice(QPointF(right, y)));
-    }
-
-    // `text` broken into lines of at most `width`; past `maxLines` the last
-    // line takes the rest, cut with an ellipsis.
-    QStringList Wrap(const QFont& font, const QString& text, qreal width, int maxLines) const
-    {
-        QTextLayout layout(text, font, m_painter.device());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QStringList lines;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width * m_scale);
-            if (lines.size() == maxLines - 1) {
-                lines << Metrics(font).elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight,
-                                                  width * m_scale);
-                break;
-            }
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
-        return lines;
-    }
-
-  private:
-    QFontMetricsF Metrics(const QFont& font) const { return QFontMetricsF(font, m_painter.device()); }
-
-    QPointF ToDevice(QPointF point) const { return m_area.topLeft() + point * m_scale; }
-    QRectF ToDevice(const QRectF& box) const { return {ToDevice(box.topLeft()), box.size() * m_scale}; }
-
-    QPainter& m_painter;
-    QRectF m_area;
-    qreal m_scale;
-};
 
 // ------------------------------------------------------------------ top of the page
 
@@ -194,37 +90,6 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
 }
 
 // ------------------------------------------------------------------ tables
-
-// A table of a text column and number columns, `width` wide at `left`.
-struct Table final {
-    qreal left;
-    qreal width;
-    QStringList headings; // the first is the text column's
-    qreal numberWidth;    // each number column's width
-};
-
-// A number column's width: its heading whole in `headingFont`, whatever the
-// type, and room for the widest number a cell holds.
-qreal NumberWidth(const Page& page, const QFont& headingFont, const QStringList& headings)
-{
-    qreal widest = page.TextWidth(headingFont, QStringLiteral("-999"));
-    for (qsizetype k = 1; k < headings.size(); ++k) {
-        widest = std::max(widest, page.TextWidth(headingFont, headings[k]));
-    }
-    return widest + 4;
-}
-
-void PaintRow(Page& page, const Table& table, qreal y, qreal height, const QFont& font,
-              const QStringList& cells, const QColor& colour = kInk)
-{
-    const int numbers = static_cast<int>(table.headings.size()) - 1;
-    const qreal textWidth = table.width - numbers * table.numberWidth;
-    page.DrawText(QRectF(table.left, y, textWidth - 2, height), font, cells.value(0), Qt::AlignLeft, colour);
-    for (int k = 1; k <= numbers; ++k) {
-        const qreal x = table.left + textWidth + (k - 1) * table.numberWidth;
-        page.DrawText(QRectF(x, y, table.numberWidth, height), font, cells.value(k), Qt::AlignRight, colour);
-    }
-}
 
 qreal PaintAttributes(Page& page, const CharacterSheet& sheet, qreal y)
 {
@@ -419,16 +284,6 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
     }
 }
 
-void PaintFooter(Page& page, const QDate& printedOn, qreal top)
-{
-    const QFont font = SheetFont(kFooterSize);
-    const qreal line = page.LineHeight(font);
-    page.DrawRule(top, 0, page.Width());
-    const QRectF box(0, top + 2, page.Width(), line);
-    page.DrawText(box, font, printedOn.toString(Qt::ISODate), Qt::AlignLeft, kMuted);
-    page.DrawText(box, font, Text(std::string(kProgramNameAndVersion)), Qt::AlignRight, kMuted);
-}
-
 } // namespace
 
 QPageSize SheetLayout::PageSize(const QLocale& locale)
@@ -443,7 +298,7 @@ void SheetLayout::Paint(QPainter& painter, const QRectF& area, const CharacterSh
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     Page page(painter, area);
-    const qreal footerTop = page.Height() - page.LineHeight(SheetFont(kFooterSize)) - 2;
+    const qreal footerTop = page.Height() - FooterHeight(page);
     qreal y = PaintTitle(page, sheet, 0);
     y = PaintProblems(page, sheet, y);
     y = PaintAttributes(page, sheet, y);

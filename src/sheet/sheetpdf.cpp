@@ -36,11 +36,12 @@ bool HasRoomFor(std::size_t bytes)
 
 } // namespace
 
-QByteArray SheetPdf::Render(const CharacterSheet& sheet, const QDate& printedOn, const QPageSize& pageSize)
+QByteArray SheetPdf::RenderWith(const std::string& title, const QPageSize& pageSize,
+                                const std::function<void(QPainter&, QPdfWriter&)>& paint)
 {
     // The font libraries under the painter do not survive a failed allocation
-    // (they crash rather than report it), so a sheet is not begun without the
-    // room to finish it.
+    // (they crash rather than report it), so a document is not begun without
+    // the room to finish it.
     if (!HasRoomFor(kRoomForAPdf)) {
         throw std::bad_alloc();
     }
@@ -52,11 +53,11 @@ QByteArray SheetPdf::Render(const CharacterSheet& sheet, const QDate& printedOn,
     try {
         writer->setPageLayout(
             QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer->setTitle(QString::fromStdString(sheet.Title));
+        writer->setTitle(QString::fromStdString(title));
         writer->setCreator(QString::fromUtf8(kProgramNameAndVersion.data(),
                                              static_cast<qsizetype>(kProgramNameAndVersion.size())));
         painter = std::make_unique<QPainter>(writer.get());
-        SheetLayout::PaintPage(*painter, *writer, sheet, printedOn);
+        paint(*painter, *writer);
         // Ended here rather than by the destructor, which must not throw: the
         // document is written out now, and that is when memory runs out.
         painter->end();
@@ -75,6 +76,13 @@ QByteArray SheetPdf::Render(const CharacterSheet& sheet, const QDate& printedOn,
     writer.reset();
     buffer.reset();
     return bytes;
+}
+
+QByteArray SheetPdf::Render(const CharacterSheet& sheet, const QDate& printedOn, const QPageSize& pageSize)
+{
+    return RenderWith(sheet.Title, pageSize, [&](QPainter& painter, QPdfWriter& writer) {
+        SheetLayout::PaintPage(painter, writer, sheet, printedOn);
+    });
 }
 
 ExportOutcome SheetPdf::Write(const std::string& fileName, const CharacterSheet& sheet)

@@ -7,7 +7,11 @@
 #include <QDate>
 #include <QPageSize>
 
+#include <functional>
 #include <string>
+
+class QPainter;
+class QPdfWriter;
 
 namespace vantorel {
 
@@ -22,6 +26,12 @@ class SheetPdf final {
     // when memory runs out part-way (a process with a memory limit), and
     // nothing else.
     static QByteArray Render(const CharacterSheet& sheet, const QDate& printedOn, const QPageSize& pageSize);
+
+    // The bytes of a PDF titled `title` on `pageSize` with 15 mm margins,
+    // whose pages `paint` paints: the writer is begun by the painter, with
+    // the first page open.
+    static QByteArray RenderWith(const std::string& title, const QPageSize& pageSize,
+                                 const std::function<void(QPainter&, QPdfWriter&)>& paint);
 
     // Writes the PDF, on the paper of the system's locale and dated today, to
     // `fileName` as WriteExportFile does; running out of memory while making

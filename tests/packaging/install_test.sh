@@ -45,6 +45,10 @@ check_layout() {
     [ -f "$program" ] && [ -x "$program" ] || fail "no executable program at lib/zaduzir/zaduzir"
     cmp -s "$usr/lib/zaduzir/skills.txt" "$source/data/skills.txt" ||
         fail "lib/zaduzir/skills.txt missing or not the sample catalogue"
+    for data in archetypes.txt names.txt; do
+        cmp -s "$usr/lib/zaduzir/$data" "$source/data/$data" ||
+            fail "lib/zaduzir/$data missing or not the shipped one"
+    done
     [ -L "$usr/bin/zaduzir" ] || fail "bin/zaduzir is not a symbolic link"
     target=$(readlink "$usr/bin/zaduzir")
     [ "$target" = "../lib/zaduzir/zaduzir" ] || fail "bin/zaduzir points to '$target', not ../lib/zaduzir/zaduzir"

@@ -9,6 +9,7 @@
 #include "files/catalogueloader.h"
 
 #include "childprocess.h"
+#include "poppler.h"
 #include "samplecharacter.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ using vantorel::CharacterSheet;
 using vantorel::SheetLayout;
 using vantorel::SheetPdf;
 using vantorel::SkillCatalogue;
+using vantorel::testing::PdfInfo;
+using vantorel::testing::PdfText;
 using vantorel::testing::QuietSampleScreen;
 
 const QDate kPrintedOn(2026, 12, 17);
@@ -92,37 +95,6 @@ std::unique_ptr<Character> NamedOnEmptyCatalogue(const std::string& name)
     auto character = std::make_unique<Character>([](SkillCatalogue&) {});
     character->rules.SetCharacterName(name);
     return character;
-}
-
-// The output of a poppler tool run on `pdf`, or a failed test.
-QString Poppler(const QString& tool, const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        qWarning("%s is missing: scripts/install-deps.sh installs poppler-utils", qPrintable(tool));
-        return {};
-    }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Lines of text of the PDF as laid out on the page.
-QString PdfText(const QString& path)
-{
-    return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-}
-
-QString PdfInfo(const QString& path, const QString& field)
-{
-    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field),
-                                  QRegularExpression::MultilineOption);
-    return line.match(info).captured(1).trimmed();
 }
 
 // Runs of blanks as one blank: a line of the sheet, whatever its columns.

@@ -1,0 +1,98 @@
+#include "core/partysheet.h"
+
+#include "core/archetype.h"
+
+#include <algorithm>
+
+namespace vantorel {
+
+namespace {
+
+// The short heading of a derived value: the letters in brackets of its
+// caption ("Strength (STR)"), else the first letter of each word ("FW").
+std::string ShortHeading(std::string_view caption)
+{
+    const std::size_t open = caption.find('(');
+    const std::size_t close = caption.find(')');
+    if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
+        return std::string(caption.substr(open + 1, close - open - 1));
+    }
+    std::string initials;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != ' ' && (i == 0 || caption[i - 1] == ' ')) {
+            initials += caption[i];
+        }
+    }
+    return initials;
+}
+
+// The caption without its bracketed short name: "Strength".
+std::string LongName(std::string_view caption)
+{
+    return std::string(caption.substr(0, std::min(caption.find(" ("), caption.size())));
+}
+
+// CONCEPT COLUMN: characters carry no concept yet. Once the sheet holds the
+// character's concept, give it here: the table then gains a "Concept" column
+// after the name wherever any member has one, in the PDF and in the text.
+std::string ConceptOf(const CharacterSheet&)
+{
+    return {};
+}
+
+} // namespace
+
+PartySheet MakePartySheet(std::vector<CharacterSheet> members)
+{
+    PartySheet party;
+    party.Summary = std::to_string(members.size()) + (members.size() == 1 ? " character" : " characters");
+    const bool concepts = std::any_of(members.begin(), members.end(),
+                                      [](const CharacterSheet& sheet) { return !ConceptOf(sheet).empty(); });
+
+    party.Columns.push_back({"Name", false, true});
+    if (concepts) {
+        party.Columns.push_back({"Concept", false, true});
+    }
+    party.Columns.push_back({"Level", false});
+    for (int i = 0; i < kAttributeCount; ++i) {
+        party.Columns.push_back({std::string(AttributeShortName(i)), true});
+    }
+    party.Legend = "Level: the campaign level.";
+    std::string derived;
+    for (const std::string_view caption : DerivedCaption) {
+        party.Columns.push_back({ShortHeading(caption), true});
+        derived += (derived.empty() ? " " : ", ") + ShortHeading(caption) + " " + LongName(caption);
+    }
+    party.Legend += derived + ". Att. left, Skill left: attribute and skill points not spent, below 0 when "
+                              "overspent. Problems: the rules the character breaks, listed below.";
+    party.Columns.push_back({"Att. left", true});
+    party.Columns.push_back({"Skill left", true});
+    party.Columns.push_back({"Problems", true});
+
+    for (const CharacterSheet& sheet : members) {
+        PartyRow row;
+        row.Cells.push_back(sheet.Title);
+        if (concepts) {
+            row.Cells.push_back(ConceptOf(sheet));
+        }
+        row.Cells.push_back(sheet.CampaignLevel);
+        for (const SheetAttribute& attribute : sheet.Attributes) {
+            row.Cells.push_back(std::to_string(attribute.Value));
+        }
+        for (const SheetDerivedValue& value : sheet.Derived) {
+            row.Cells.push_back(value.Value);
+        }
+        row.Cells.push_back(std::to_string(sheet.AttributePoints.Left));
+        row.Cells.push_back(std::to_string(sheet.SkillPoints.Left));
+        row.Cells.push_back(std::to_string(sheet.Problems.size()));
+        row.HasProblems = !sheet.Problems.empty();
+        party.Rows.push_back(std::move(row));
+        for (const std::string& problem : sheet.Problems) {
+            party.Problems.push_back({sheet.Title, problem});
+        }
+    }
+    party.Members = std::move(members);
+    return party;
+}
+
+} // namespace vantorel

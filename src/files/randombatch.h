@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/characterrules.h"
+#include "core/randomcharacter.h"
+
+#include <string>
+#include <vector>
+
+namespace vantorel {
+
+// What became of a batch of random characters.
+struct RandomBatchOutcome final {
+    int saved = 0;
+    // One sentence for each file not saved, naming it, in the order given.
+    std::vector<std::string> problems;
+};
+
+// A game master's batch: one random character for each of `paths` (UTF-8),
+// the i-th from `request` with the seed request.seed + i, made on a copy of
+// `started` (its catalogue, campaign level and New Player Limits; `started`
+// itself stays as it was), and saved to its path as File > Save saves,
+// through the atomic save. Each save waits for the disk to confirm it, so
+// several are under way at once while the next characters are made; the
+// files are the same as one save after another would write.
+RandomBatchOutcome SaveRandomCharacters(const CharacterRules& started, const RandomCharacterRequest& request,
+                                        const std::vector<std::string>& paths);
+
+} // namespace vantorel

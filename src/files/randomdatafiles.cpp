@@ -1,0 +1,324 @@
+#include "files/randomdatafiles.h"
+
+#include "core/cataloguewording.h"
+#include "core/texthelpers.h"
+#include "files/characterfileformat.h"
+#include "files/inputfile.h"
+#include "files/linestream.h"
+#include "files/windows1252.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace vantorel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using wording::Quoted;
+using wording::Trimmed;
+
+// Most of a line that is kept; a longer line is only measured.
+constexpr std::size_t kKeptLineBytes = ArchetypeReader::kLongestLine;
+
+// Whether `bytes` are well-formed UTF-8: no stray continuation bytes, no
+// sequence cut short, no overlong form, no surrogate, nothing past U+10FFFF.
+bool IsUtf8(std::string_view bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || i + length > bytes.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        const auto second = length > 1 ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string DecodeLine(std::string_view bytes)
+{
+    return IsUtf8(bytes) ? std::string(bytes) : Windows1252::Decode(bytes);
+}
+
+// Hands each line of `source` to `take(text)`, or its length to
+// `overlong(length)` when it is longer than kKeptLineBytes. False when a
+// read failed part-way.
+template <typename Take, typename Overlong> bool ForEachLine(ByteSource& source, Take take, Overlong overlong)
+{
+    LineStream lines(source);
+    std::string kept;
+    while (lines.NextLine()) {
+        kept.clear();
+        std::size_t length = 0;
+        std::string_view piece;
+        while (lines.NextPiece(piece)) {
+            length += piece.size();
+            if (kept.size() < kKeptLineBytes) {
+                kept.append(piece.substr(0, kKeptLineBytes - kept.size()));
+            }
+        }
+        if (length > kKeptLineBytes) {
+            overlong(length);
+        } else {
+            take(DecodeLine(kept));
+        }
+    }
+    return !lines.Failed();
+}
+
+bool HasC1Control(std::string_view text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (static_cast<unsigned char>(text[i]) == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr std::string_view kGivesNoName = "; the line gives no name";
+
+// Reads a name list line by line.
+class NameListReader final {
+  public:
+    void TakeLine(std::string_view line)
+    {
+        const long long number = ++m_check.lineCount;
+        const std::string_view name = Trimmed(line);
+        if (name.empty() || name.front() == '#' || m_full) {
+            return;
+        }
+        if (m_names.size() >= NameList::kMostNames) {
+            m_full = true;
+            m_check.AddProblem(number, "a list holds at most " + std::to_string(NameList::kMostNames) +
+                                           " names, so the names from here on are not used");
+            return;
+        }
+        if (const std::string problem = WhyNoName(name); !problem.empty()) {
+            m_check.AddProblem(number, problem + std::string(kGivesNoName));
+            return;
+        }
+        m_names.emplace_back(name);
+    }
+
+    void TakeOverlongLine(std::size_t length)
+    {
+        const long long number = ++m_check.lineCount;
+        if (!m_full) {
+            m_check.AddProblem(number, "the line is " + std::to_string(length) +
+                                           " bytes long, and a name holds at most " +
+                                           std::to_string(NameList::kLongestName) + " characters" +
+                                           std::string(kGivesNoName));
+        }
+    }
+
+    NameList Finish(DataFileAttempt attempt)
+    {
+        m_check.itemCount = static_cast<long long>(m_names.size());
+        attempt.check = std::move(m_check);
+        NameList list;
+        list.names = std::move(m_names);
+        list.report.attempts.push_back(std::move(attempt));
+        return list;
+    }
+
+  private:
+    // Why `name` cannot be a character's name that a character file holds;
+    // empty when it can.
+    static std::string WhyNoName(std::string_view name)
+    {
+        if (CharacterCount(name) > NameList::kLongestName) {
+            return "the name is " + std::to_string(CharacterCount(name)) +
+                   " characters long, and a name holds at most " + std::to_string(NameList::kLongestName);
+        }
+        // C0 controls, DEL, and the C1 controls that stand for the bytes
+        // Windows-1252 leaves undefined.
+        const bool controls = std::any_of(name.begin(), name.end(),
+                                          [](char c) {
+                                              const auto byte = static_cast<unsigned char>(c);
+                                              return byte < 0x20 || byte == 0x7F;
+                                          }) ||
+                              HasC1Control(name);
+        if (controls) {
+            return "the name " + Quoted(name) + " holds control characters";
+        }
+        if (const Windows1252::Encoded encoded = Windows1252::Encode(name); !encoded.Complete()) {
+            std::string characters;
+            for (const std::string& character : encoded.unencodable) {
+                characters += (characters.empty() ? "" : ", ") + Quoted(character);
+            }
+            return "a character file cannot hold " + characters + " of the name " + Quoted(name);
+        }
+        if (name.find(characterfileformat::kNameClosingTag) != std::string_view::npos) {
+            return "a character file cannot hold \"" + std::string(characterfileformat::kNameClosingTag) +
+                   "\" inside a name";
+        }
+        return {};
+    }
+
+    std::vector<std::string> m_names;
+    DataFileCheck m_check;
+    bool m_full = false;
+};
+
+fs::path PathFromUtf8(const std::string& name)
+{
+    return fs::path(std::u8string(name.begin(), name.end()));
+}
+
+std::string Utf8Of(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+// Opens `path` as the catalogue is opened (a regular file only); on failure
+// the attempt says why and nothing is given.
+std::optional<InputFile> Open(const fs::path& path, DataFileAttempt& attempt)
+{
+    std::error_code error;
+    const fs::path shown = fs::absolute(path, error);
+    attempt.path = Utf8Of(error ? path : shown);
+    std::string problem;
+    std::optional<InputFile> file = InputFile::Open(Utf8Of(path), &problem);
+    if (!file) {
+        const bool missing = fs::status(path, error).type() == fs::file_type::not_found;
+        attempt.outcome = missing ? DataFileAttempt::Outcome::Missing : DataFileAttempt::Outcome::Unreadable;
+        attempt.whyUnreadable = missing ? std::string() : problem;
+    }
+    return file;
+}
+
+ArchetypeFile ArchetypesFrom(ByteSource& source, DataFileAttempt attempt)
+{
+    ArchetypeReader reader;
+    const bool whole = ForEachLine(
+        source, [&reader](std::string_view line) { reader.TakeLine(line); },
+        [&reader](std::size_t length) { reader.TakeOverlongLine(length); });
+    ArchetypeFile file;
+    if (!whole) {
+        attempt.outcome = DataFileAttempt::Outcome::Unreadable;
+        attempt.whyUnreadable = "reading it failed partway (" + source.Problem() + ")";
+        file.archetypes = {BalancedArchetype()};
+    } else {
+        attempt.outcome = DataFileAttempt::Outcome::Read;
+        file.archetypes = reader.Finish(attempt.check);
+    }
+    file.report.attempts.push_back(std::move(attempt));
+    return file;
+}
+
+NameList NamesFrom(ByteSource& source, DataFileAttempt attempt)
+{
+    NameListReader reader;
+    const bool whole = ForEachLine(
+        source, [&reader](std::string_view line) { reader.TakeLine(line); },
+        [&reader](std::size_t length) { reader.TakeOverlongLine(length); });
+    if (!whole) {
+        attempt.outcome = DataFileAttempt::Outcome::Unreadable;
+        attempt.whyUnreadable = "reading it failed partway (" + source.Problem() + ")";
+        NameList none;
+        none.report.attempts.push_back(std::move(attempt));
+        return none;
+    }
+    attempt.outcome = DataFileAttempt::Outcome::Read;
+    return reader.Finish(std::move(attempt));
+}
+
+// One place: the file at `path`, read with `from`, or what kept it from being read.
+template <typename Result, typename From> Result FromPlace(const fs::path& path, std::string where, From from)
+{
+    DataFileAttempt attempt;
+    attempt.where = std::move(where);
+    std::optional<InputFile> file = Open(path, attempt);
+    if (!file) {
+        Result nothing = from(nullptr, DataFileAttempt{});
+        nothing.report.attempts = {std::move(attempt)};
+        return nothing;
+    }
+    return from(&*file, std::move(attempt));
+}
+
+// The working directory's file, else the one beside the program.
+template <typename Result, typename From>
+Result FromStartUpPlaces(const std::string& name, const std::string& programDirectory, From from)
+{
+    const fs::path asGiven = PathFromUtf8(name);
+    Result first = FromPlace<Result>(asGiven, asGiven.is_absolute() ? "" : "in the working directory", from);
+    if (first.report.InUse()) {
+        return first;
+    }
+    Result second = FromPlace<Result>(PathFromUtf8(programDirectory) / asGiven, "beside the program", from);
+    second.report.attempts.insert(second.report.attempts.begin(), first.report.attempts.begin(),
+                                  first.report.attempts.end());
+    return second;
+}
+
+// Reads an open source, or gives what a file that could not be read leaves.
+ArchetypeFile ArchetypesOrNone(ByteSource* source, DataFileAttempt attempt)
+{
+    if (source == nullptr) {
+        return ArchetypeFile{{BalancedArchetype()}, {}};
+    }
+    return ArchetypesFrom(*source, std::move(attempt));
+}
+
+NameList NamesOrNone(ByteSource* source, DataFileAttempt attempt)
+{
+    return source == nullptr ? NameList{} : NamesFrom(*source, std::move(attempt));
+}
+
+} // namespace
+
+ArchetypeFile LoadArchetypes(const std::string& name, const std::string& programDirectory)
+{
+    return FromStartUpPlaces<ArchetypeFile>(name, programDirectory, ArchetypesOrNone);
+}
+
+ArchetypeFile LoadArchetypeFile(const std::string& path)
+{
+    return FromPlace<ArchetypeFile>(PathFromUtf8(path), "", ArchetypesOrNone);
+}
+
+ArchetypeFile ReadArchetypes(ByteSource& source)
+{
+    return ArchetypesFrom(source, DataFileAttempt{});
+}
+
+NameList LoadNameList(const std::string& name, const std::string& programDirectory)
+{
+    return FromStartUpPlaces<NameList>(name, programDirectory, NamesOrNone);
+}
+
+NameList LoadNameListFile(const std::string& path)
+{
+    return FromPlace<NameList>(PathFromUtf8(path), "", NamesOrNone);
+}
+
+NameList ReadNameList(ByteSource& source)
+{
+    return NamesFrom(source, DataFileAttempt{});
+}
+
+} // namespace vantorel

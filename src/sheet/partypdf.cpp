@@ -1,0 +1,101 @@
+#include "sheet/partypdf.h"
+
+#include "files/partyfiles.h"
+#include "sheet/partylayout.h"
+#include "sheet/sheetlayout.h"
+#include "sheet/sheetpdf.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <optional>
+
+namespace vantorel {
+
+namespace {
+
+enum class Format { Pdf, Text };
+
+// The format `output`'s extension asks for, or why it names none.
+std::optional<Format> FormatOf(const std::string& output, std::string& refusal)
+{
+    const QFileInfo file(QString::fromStdString(output));
+    const QString suffix = file.suffix().toLower();
+    if (suffix == QLatin1String("pdf")) {
+        return Format::Pdf;
+    }
+    if (suffix == QLatin1String("md") || suffix == QLatin1String("txt")) {
+        return Format::Text;
+    }
+    refusal = "Could not write \"" + output + "\": " +
+              (file.isDir() ? "it is a folder." : "end its name in .pdf, .md or .txt to choose the format.");
+    return std::nullopt;
+}
+
+} // namespace
+
+QByteArray PartyPdf::Render(const PartySheet& party, const QDate& printedOn, const QPageSize& pageSize)
+{
+    return SheetPdf::RenderWith(party.Title, pageSize, [&](QPainter& painter, QPdfWriter& writer) {
+        PartyLayout::PaintOverview(painter, writer, party, printedOn);
+        for (const CharacterSheet& member : party.Members) {
+            writer.newPage();
+            SheetLayout::PaintPage(painter, writer, member, printedOn);
+        }
+    });
+}
+
+ExportOutcome PartyPdf::Write(const std::string& fileName, const PartySheet& party)
+{
+    const QByteArray bytes = Render(party, QDate::currentDate(), SheetLayout::PageSize());
+    return WriteExportFile(fileName,
+                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+PartyExportOutcome ExportParty(const std::string& output, const PartySheet& party)
+{
+    PartyExportOutcome outcome;
+    std::string refusal;
+    const std::optional<Format> format = FormatOf(output, refusal);
+    if (!format) {
+        outcome.lines.push_back(refusal);
+        return outcome;
+    }
+    const ExportOutcome written =
+        *format == Format::Pdf ? PartyPdf::Write(output, party) : WritePartyText(output, party);
+    outcome.ok = written.ok;
+    if (!written.ok) {
+        outcome.lines.push_back(written.problem);
+    }
+    return outcome;
+}
+
+PartyExportOutcome ExportParty(const std::string& output, const std::vector<std::string>& characterFiles,
+                               const CharacterRules& started)
+{
+    PartyExportOutcome outcome;
+    std::string refusal;
+    if (!FormatOf(output, refusal)) {
+        outcome.lines.push_back(refusal);
+        return outcome;
+    }
+    if (characterFiles.empty()) {
+        outcome.lines.push_back("Could not write \"" + output + "\": no character files were given.");
+        return outcome;
+    }
+    PartyLoad loaded = LoadPartyMembers(characterFiles, started);
+    outcome.lines = loaded.failures;
+    outcome.lines.insert(outcome.lines.end(), loaded.warnings.begin(), loaded.warnings.end());
+    if (!loaded.Complete()) {
+        outcome.lines.push_back("Did not write \"" + output +
+                                "\": the party sheet needs every character file.");
+        return outcome;
+    }
+    const PartyExportOutcome written = ExportParty(output, MakePartySheet(std::move(loaded.sheets)));
+    outcome.ok = written.ok;
+    outcome.lines.insert(outcome.lines.end(), written.lines.begin(), written.lines.end());
+    return outcome;
+}
+
+} // namespace vantorel
