@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "core/programversion.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,8 +20,8 @@ QString Translated(const char* text)
 CommandLineRequest ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Translated("Vantorel Character Generation: builds a character for the "
-                                                "Vantorel role-playing rules."));
+    parser.setApplicationDescription(Translated("%1: builds a character for the Vantorel role-playing rules.")
+                                         .arg(QLatin1String(ZADUZIR_TITLE)));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), Translated("A character file (*.chr) to open."),

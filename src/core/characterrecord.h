@@ -48,8 +48,15 @@ std::string AttributeName(int i);
 
 inline constexpr int kDerivedCount = kAttributeBoxCount - kAttributeCount;
 
-// Captions of the derived values shown in Att(10)..Att(18), in that order.
-extern const std::array<std::string_view, kDerivedCount> DerivedCaption;
+// How a derived value is named: the caption beside its box ("Unarmed Dam
+// (UD)"), and the words a sentence uses ("Unarmed Damage").
+struct DerivedValueNames final {
+    std::string_view Caption;
+    std::string_view Name;
+};
+
+// The derived values shown in Att(10)..Att(18), in that order.
+extern const std::array<DerivedValueNames, kDerivedCount> DerivedNames;
 
 // The one character of a run, with the limits and pools it is built under.
 struct CharacterRecord final {

@@ -140,7 +140,7 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     }
     for (int k = 0; k < kDerivedCount; ++k) {
         sheet.Derived[k] =
-            SheetDerivedValue{std::string(DerivedCaption[k]), rules.Shown().Att[kAttributeCount + k]};
+            SheetDerivedValue{std::string(DerivedNames[k].Caption), rules.Shown().Att[kAttributeCount + k]};
     }
     sheet.AttributePoints = PointsOf("Attribute points", record.AttributePool, record.AttributePointsLeft);
     sheet.SkillPoints = PointsOf("Skill points", record.SkillPool, record.SkillPointsLeft);

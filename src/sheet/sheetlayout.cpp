@@ -1,5 +1,7 @@
 #include "sheet/sheetlayout.h"
 
+#include "sheet/colours.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -33,8 +35,6 @@ constexpr qreal kSkillSizes[] = {8.5, 8, 7.5, 7, 6.5, 6, 5.5, 5};
 constexpr int kMaxSkillColumns = 4;
 
 const QColor kInk{0, 0, 0};
-const QColor kWarning{255, 0, 0};
-const QColor kMuted{96, 96, 96};
 const QColor kRule{170, 170, 170};
 
 const QString kEllipsis = QStringLiteral("\u2026");
@@ -142,7 +142,7 @@ qreal PaintTitle(Page& page, const CharacterSheet& sheet, qreal y)
     const QFont factFont = SheetFont(kFactSize);
     const qreal factLine = page.LineHeight(factFont);
     page.DrawText(QRectF(0, y, page.Width(), factLine), factFont, facts.join(QStringLiteral("     ")),
-                  Qt::AlignLeft, kMuted);
+                  Qt::AlignLeft, kMutedColour);
     y += factLine + kGap / 2;
     page.DrawRule(y, 0, page.Width());
     return y + kGap;
@@ -161,7 +161,7 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
     const qreal indent = page.TextWidth(body, QStringLiteral("\u2022  "));
 
     page.DrawText(QRectF(0, y, page.Width(), headingLine), heading, QStringLiteral("Problems"), Qt::AlignLeft,
-                  kWarning);
+                  kWarningColour);
     y += headingLine;
     const int count = static_cast<int>(sheet.Problems.size());
     for (int i = 0; i < count; ++i) {
@@ -173,14 +173,15 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
                           QStringLiteral("%1 and %2 more: the Sheet tab and the text sheet list them all.")
                               .arg(kEllipsis)
                               .arg(count - i),
-                          Qt::AlignLeft, kWarning);
+                          Qt::AlignLeft, kWarningColour);
             y += line;
             break;
         }
-        page.DrawText(QRectF(0, y, indent, line), body, QStringLiteral("\u2022"), Qt::AlignLeft, kWarning);
+        page.DrawText(QRectF(0, y, indent, line), body, QStringLiteral("\u2022"), Qt::AlignLeft,
+                      kWarningColour);
         for (const QString& text : lines) {
             page.DrawText(QRectF(indent, y, page.Width() - indent, line), body, text, Qt::AlignLeft,
-                          kWarning);
+                          kWarningColour);
             y += line;
         }
     }
@@ -246,7 +247,7 @@ qreal PaintAttributes(Page& page, const CharacterSheet& sheet, qreal y)
     for (const SheetPoints* points : {&sheet.AttributePoints, &sheet.SkillPoints}) {
         const QString text = Text(points->Caption + ": " + points->Summary());
         page.DrawText(QRectF(left, y, half, pointsLine), pointsFont, text, Qt::AlignLeft,
-                      points->Overspent() ? kWarning : kInk);
+                      points->Overspent() ? kWarningColour : kInk);
         left += half + kColumnGap;
     }
     y += pointsLine + kGap / 2;
@@ -338,14 +339,14 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
     const QFont legend = SheetFont(kFooterSize);
     page.DrawText(QRectF(page.Width() / 3, y, page.Width() * 2 / 3, headingLine), legend,
                   QStringLiteral("Bold: complex skill (double cost).   Sp.: specializations."),
-                  Qt::AlignRight, kMuted);
+                  Qt::AlignRight, kMutedColour);
     y += headingLine;
 
     const std::vector<SkillLine> lines = SkillLines(sheet);
     if (lines.empty()) {
         const QFont body = SheetFont(kBodySize);
         page.DrawText(QRectF(0, y, page.Width(), page.LineHeight(body)), body, QStringLiteral("No skills."),
-                      Qt::AlignLeft, kMuted);
+                      Qt::AlignLeft, kMutedColour);
         return;
     }
 
@@ -371,7 +372,7 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
         grid.placement.placed == 0 ? 1 : grid.placement.places[grid.placement.placed - 1].first + 1;
     for (int column = 0; column < usedColumns; ++column) {
         const Table table = tableOf(column);
-        PaintRow(page, table, y, row, bold, table.headings, kMuted);
+        PaintRow(page, table, y, row, bold, table.headings, kMutedColour);
         page.DrawRule(y + row, table.left, table.left + table.width);
     }
     for (std::size_t i = 0; i < grid.placement.placed; ++i) {
@@ -399,7 +400,7 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
         page.DrawText(
             QRectF(table.left, y + row * (1 + rowIndex), table.width, row), body,
             QStringLiteral("%1 and %2 more skills: the text sheet lists them all.").arg(kEllipsis).arg(left),
-            Qt::AlignLeft, kMuted);
+            Qt::AlignLeft, kMutedColour);
     }
 }
 
@@ -409,8 +410,8 @@ void PaintFooter(Page& page, const QDate& printedOn, qreal top)
     const qreal line = page.LineHeight(font);
     page.DrawRule(top, 0, page.Width());
     const QRectF box(0, top + 2, page.Width(), line);
-    page.DrawText(box, font, printedOn.toString(Qt::ISODate), Qt::AlignLeft, kMuted);
-    page.DrawText(box, font, Text(std::string(kProgramNameAndVersion)), Qt::AlignRight, kMuted);
+    page.DrawText(box, font, printedOn.toString(Qt::ISODate), Qt::AlignLeft, kMutedColour);
+    page.DrawText(box, font, Text(std::string(kProgramNameAndVersion)), Qt::AlignRight, kMutedColour);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "ui/formwidgets.h"
 
+#include "core/programversion.h"
+#include "sheet/colours.h"
 #include "ui/widgets/uifonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
@@ -9,6 +12,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace vantorel {
@@ -21,7 +26,31 @@ constexpr int kTwipsPerPixel = 15;
 
 QString ProgramTitle()
 {
-    return QCoreApplication::translate("vantorel::MainWindow", "Vantorel Character Generation");
+    return QCoreApplication::translate("vantorel::MainWindow", ZADUZIR_TITLE);
+}
+
+void ShowWarningBox(QWidget* parent, const QString& text, const QString& detail)
+{
+    QMessageBox box(QMessageBox::Warning, ProgramTitle(), text, QMessageBox::Ok, parent);
+    if (!detail.isEmpty()) {
+        box.setInformativeText(detail);
+    }
+    box.exec();
+}
+
+QAction* MakeAction(QMenu* menu, const char* objectName, const QString& text, QAction* before)
+{
+    auto* action = new QAction(text, menu);
+    action->setObjectName(QLatin1String(objectName));
+    menu->insertAction(before, action);
+    return action;
+}
+
+QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title)
+{
+    auto* menu = new QMenu(title, parent);
+    menu->setObjectName(QLatin1String(objectName));
+    return menu;
 }
 
 QString ToQString(std::string_view text)
@@ -156,6 +185,12 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
         palette.setColor(role, colour);
         widget->setPalette(palette);
     }
+}
+
+void SetPointsLeft(QLineEdit* box, const std::string& text, bool overspent)
+{
+    SetTextIfChanged(box, text);
+    SetColour(box, QPalette::Text, overspent ? kWarningColour : MenuTextColour());
 }
 
 void SetBold(QWidget* widget, bool bold)

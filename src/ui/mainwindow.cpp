@@ -50,20 +50,6 @@ namespace {
 
 constexpr QSize kTabContainerSize{378, 396};
 
-QAction* MakeAction(QMenu* menu, const char* objectName, const QString& text)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QLatin1String(objectName));
-    return action;
-}
-
-QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title)
-{
-    auto* menu = new QMenu(title, parent);
-    menu->setObjectName(QLatin1String(objectName));
-    return menu;
-}
-
 // The local files a drag carries; empty when it carries anything else too.
 QStringList LocalFiles(const QMimeData* data)
 {
@@ -317,10 +303,10 @@ void MainWindow::showCatalogueReport()
 
 void MainWindow::showAbout()
 {
-    QMessageBox box(QMessageBox::NoIcon, tr("About ZaduZir"),
-                    tr("Vantorel Character Generation %1\r\n\r\nBy the Vantorel team")
-                        .arg(QLatin1String(ZADUZIR_VERSION)),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::NoIcon, tr("About ZaduZir"),
+        tr("%1 %2\r\n\r\nBy the Vantorel team").arg(ProgramTitle(), QLatin1String(ZADUZIR_VERSION)),
+        QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -15,19 +15,20 @@ class AttributesPage;
 class SheetPage;
 class SkillsPage;
 
-// The program's one window: the menus, the two tabs and the wiring between
-// them and the character document, which it owns for the whole run; the
-// title with the file's name and the unsaved-changes marker; the question
-// before closing over unsaved changes; character files dropped on it. It
-// decides nothing about the character itself.
+// The program's one window: the menus, the three tabs (Attributes, Skills,
+// Sheet) and the wiring between them and the character document, which it
+// owns for the whole run; the title with the file's name and the
+// unsaved-changes marker; the question before closing over unsaved changes;
+// character files dropped on it. It decides nothing about the character
+// itself.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Builds the menus and both pages, runs the start-up sequence (which reads
-    // "skills.txt" from the working directory, else from the program's
-    // directory), and leaves the window at a fixed size, centred on the
-    // screen, not yet shown.
+    // Builds the menus and the three pages, runs the start-up sequence
+    // (which reads "skills.txt" from the working directory, else from the
+    // program's directory), and leaves the window at a fixed size, centred
+    // on the screen, not yet shown.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 

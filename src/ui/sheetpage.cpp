@@ -1,6 +1,7 @@
 #include "ui/sheetpage.h"
 
 #include "files/sheettext.h"
+#include "sheet/colours.h"
 #include "ui/formwidgets.h"
 #include "ui/widgets/uifonts.h"
 
@@ -19,10 +20,6 @@
 namespace vantorel {
 
 namespace {
-
-// The warning colour of the window's overspent points.
-const QColor kWarning{255, 0, 0};
-const QColor kMuted{96, 96, 96};
 
 constexpr int kMargin = 6;
 constexpr int kNumberWidth = 40;     // each number column of the skill table
@@ -261,8 +258,8 @@ void SheetPage::paintLine(QPainter& painter, const Line& line, const Placed& pla
 {
     const int width = viewport()->width() - 2 * kMargin;
     const int height = lineHeight(line.style);
-    const QColor ink = line.warning                 ? kWarning
-                       : line.style == Style::Muted ? kMuted
+    const QColor ink = line.warning                 ? kWarningColour
+                       : line.style == Style::Muted ? kMutedColour
                                                     : palette().color(QPalette::Text);
     painter.setPen(ink);
     const auto cell = [&](int left, int right, const QString& text, Qt::Alignment alignment,
@@ -317,7 +314,7 @@ void SheetPage::paintLine(QPainter& painter, const Line& line, const Placed& pla
             Style style = line.style;
             if (k > 0 && style == Style::Heading) {
                 style = Style::Muted;
-                painter.setPen(kMuted);
+                painter.setPen(kMutedColour);
             }
             const QFont font = fontOf(style, bold);
             const int advance = QFontMetrics(font).horizontalAdvance(line.cells[k] + QLatin1Char(' '));
