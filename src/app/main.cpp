@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     window.show();
     if (!request.file.isEmpty()) {
         // Once the window is up, so that a warning about the file opens over it.
-        QTimer::singleShot(0, &window, [&window, file = request.file] { window.Document().LoadFile(file); });
+        QTimer::singleShot(0, &window, [&window, file = request.file] { window.Commands().loadFile(file); });
     }
     return QApplication::exec();
 }

@@ -53,11 +53,6 @@ QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title)
     return menu;
 }
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString IndexedName(const char* control, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/utf8text.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -7,7 +9,6 @@
 #include <QString>
 
 #include <string>
-#include <string_view>
 
 class QAction;
 class QFrame;
@@ -36,9 +37,6 @@ QAction* MakeAction(QMenu* menu, const char* objectName, const QString& text, QA
 
 // A new menu `title` named `objectName`, owned by `parent`.
 QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title);
-
-// UTF-8 text from the core as a QString.
-QString ToQString(std::string_view text);
 
 // The objectName of element `index` of a control array, such as "Att(3)".
 QString IndexedName(const char* control, int index);

@@ -6,7 +6,6 @@
 #include "ui/attributespage.h"
 #include "ui/cataloguereportdialog.h"
 #include "ui/clickhints.h"
-#include "ui/desktopsettings.h"
 #include "ui/formwidgets.h"
 #include "ui/quickguidedialog.h"
 #include "ui/sheetcommands.h"
@@ -17,8 +16,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -64,18 +61,6 @@ QStringList LocalFiles(const QMimeData* data)
         files << url.toLocalFile();
     }
     return files;
-}
-
-// "hero.chr (~/characters)": the name first, then where it lies.
-QString RecentEntryText(const QString& path)
-{
-    const QFileInfo file(path);
-    QString folder = QDir::toNativeSeparators(file.absolutePath());
-    const QString home = QDir::toNativeSeparators(QDir::homePath());
-    if (folder == home || folder.startsWith(home + QDir::separator())) {
-        folder.replace(0, home.size(), QStringLiteral("~"));
-    }
-    return QCoreApplication::translate("vantorel::MainWindow", "%1 (%2)").arg(file.fileName(), folder);
 }
 
 } // namespace
@@ -149,19 +134,8 @@ void MainWindow::buildMenus()
 void MainWindow::buildFileMenu()
 {
     QMenu* file = MakeMenu(this, "File", tr("File"));
-    QAction* load = MakeAction(file, "Load", tr("Load"));
-    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(load, &QAction::triggered, &m_document, &CharacterDocument::Load);
-
-    m_recentFiles = MakeMenu(file, "RecentFiles", tr("Open Recent"));
-    file->addMenu(m_recentFiles);
-    // Filled as it opens, from the settings as they are then: another window
-    // of the program may have added to them, and start-up need not read them.
-    connect(m_recentFiles, &QMenu::aboutToShow, this, &MainWindow::fillRecentFiles);
-
-    QAction* save = MakeAction(file, "Save", tr("Save"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(save, &QAction::triggered, &m_document, &CharacterDocument::Save);
+    // Load, Open Recent and Save, with their dialogs and questions.
+    m_files = new DocumentCommands(m_document, file, this);
     QAction* reset = MakeAction(file, "Reset", tr("Reset"));
     reset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reset, &QAction::triggered, &m_document, &CharacterDocument::Reset);
@@ -173,7 +147,7 @@ void MainWindow::buildFileMenu()
     auto* sheet = new SheetCommands(
         file, this, [this] { return MakeCharacterSheet(m_document.Rules()); }, quit);
     // Exports start beside the character's file, as its file dialogs do.
-    sheet->setStartFolder([this] { return m_document.DialogFolder(); });
+    sheet->setStartFolder([this] { return m_files->dialogFolder(); });
     menuBar()->addMenu(file);
 }
 
@@ -211,23 +185,6 @@ void MainWindow::buildOptionsMenu()
     m_enforceMax->setCheckable(true);
     connect(m_enforceMax, &QAction::triggered, &m_document, &CharacterDocument::ToggleNewPlayerLimits);
     menuBar()->addMenu(options);
-}
-
-void MainWindow::fillRecentFiles()
-{
-    m_recentFiles->clear();
-    const QStringList recent = DesktopSettings::RecentFiles();
-    for (int i = 0; i < recent.size(); ++i) {
-        const QString path = recent[i];
-        QAction* entry = m_recentFiles->addAction(RecentEntryText(path));
-        entry->setObjectName(IndexedName("RecentFile", i));
-        entry->setStatusTip(QDir::toNativeSeparators(path));
-        connect(entry, &QAction::triggered, this, [this, path] { m_document.OpenRecent(path); });
-    }
-    m_recentFiles->addSeparator();
-    QAction* clear = MakeAction(m_recentFiles, "ClearRecentFiles", tr("Clear List"));
-    clear->setEnabled(!recent.isEmpty());
-    connect(clear, &QAction::triggered, this, [] { DesktopSettings::ClearRecentFiles(); });
 }
 
 void MainWindow::chainFocusInReadingOrder()
@@ -314,22 +271,7 @@ void MainWindow::showAbout()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    m_document.EndTypingRun();
-    if (!m_document.IsModified()) {
-        event->accept();
-        return;
-    }
-    QMessageBox box(QMessageBox::Question, ProgramTitle(),
-                    tr("Save changes to the character before closing?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("UnsavedChanges"));
-    box.setDefaultButton(QMessageBox::Save);
-    const int answer = box.exec();
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && m_document.Save())) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    event->setAccepted(m_files->mayClose());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -346,14 +288,7 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    if (files.size() > 1) {
-        m_feedback.ShowWarning(tr("Drop one character file at a time.").toStdString(), {});
-    } else if (QFileInfo(files.constFirst()).isDir()) {
-        m_feedback.ShowWarning(
-            tr("%1 is a folder, not a character file.").arg(files.constFirst()).toStdString(), {});
-    } else {
-        m_document.LoadFile(files.constFirst());
-    }
+    m_files->loadDropped(files);
 }
 
 } // namespace vantorel

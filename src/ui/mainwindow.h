@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/characterdocument.h"
+#include "ui/documentcommands.h"
 #include "ui/windowfeedback.h"
 
 #include <QMainWindow>
@@ -32,17 +33,19 @@ class MainWindow final : public QMainWindow {
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The character on screen and its commands.
+    // The character on screen, and the commands that load and save it.
     CharacterDocument& Document() { return m_document; }
+    DocumentCommands& Commands() { return *m_files; }
 
   protected:
-    // With unsaved changes, asks whether to save them first (Save, Discard,
-    // Cancel); closes only on Discard, or on Save once the file is written.
+    // With unsaved changes, asks whether to save them first
+    // (DocumentCommands::mayClose).
     void closeEvent(QCloseEvent* event) override;
 
     // A local file dragged over the window may be dropped; dropping one
     // character file loads it, one step of undo. A folder, several files or
-    // a file that is no character get a message and change nothing.
+    // a file that is no character get a message and change nothing
+    // (DocumentCommands::loadDropped).
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -51,7 +54,6 @@ class MainWindow final : public QMainWindow {
     void buildFileMenu();
     void buildEditMenu();
     void buildOptionsMenu();
-    void fillRecentFiles();
     // Tab moves through each tab page in reading order (see the pages).
     void chainFocusInReadingOrder();
     void fixSizeAndCentre();
@@ -62,14 +64,14 @@ class MainWindow final : public QMainWindow {
     void showCatalogueReport();
 
     WindowFeedback m_feedback{*this};
-    CharacterDocument m_document{m_feedback, this};
+    CharacterDocument m_document{m_feedback};
 
     QTabWidget* m_tabs = nullptr;
     AttributesPage* m_attributes = nullptr;
     SkillsPage* m_skills = nullptr;
     SheetPage* m_sheet = nullptr;
 
-    QMenu* m_recentFiles = nullptr;
+    DocumentCommands* m_files = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_gritty = nullptr;
