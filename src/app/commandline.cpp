@@ -72,7 +72,14 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
         return request;
     }
     const QStringList files = parser.positionalArguments();
-    if (parser.isSet(check) && files.size() <= 1) {
+    if (parser.isSet(check) && files.size() > 1) {
+        request.action = CommandLineRequest::Action::Fail;
+        request.message =
+            QStringLiteral("%1: %2\n%3\n")
+                .arg(program, Translated("--check-catalogue takes one catalogue at most"), seeHelp);
+        return request;
+    }
+    if (parser.isSet(check)) {
         request.action = CommandLineRequest::Action::CheckCatalogue;
         request.file = files.value(0);
         return request;

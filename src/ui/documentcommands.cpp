@@ -163,7 +163,8 @@ bool DocumentCommands::mayClose()
     if (!m_document.IsModified()) {
         return true;
     }
-    QMessageBox box(QMessageBox::Question, ProgramTitle(), tr("Save changes to the character before closing?"),
+    QMessageBox box(QMessageBox::Question, ProgramTitle(),
+                    tr("Save changes to the character before closing?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
     box.setObjectName(QStringLiteral("UnsavedChanges"));
     box.setDefaultButton(QMessageBox::Save);

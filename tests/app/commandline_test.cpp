@@ -54,6 +54,9 @@ void CommandLineTest::arguments_data()
     QTest::newRow("a catalogue named, kept as given")
         << QStringList{"zaduzir", "--check-catalogue", "campaign/skills.txt"} << Action::CheckCatalogue
         << "campaign/skills.txt" << QString();
+    QTest::newRow("two catalogues to check")
+        << QStringList{"zaduzir", "--check-catalogue", "a.txt", "b.txt"} << Action::Fail << QString()
+        << "--check-catalogue takes one catalogue at most";
     QTest::newRow("--export, left to the export command")
         << QStringList{"zaduzir", "--export", "a.pdf", "a.chr"} << Action::Export << QString() << QString();
     QTest::newRow("--catalogue without --export")

@@ -59,8 +59,8 @@ void CharacterDocumentTest::init()
     m_previousFolder = QDir::currentPath();
     m_scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(UseCatalogue(*m_scratch, kCatalogue));
-    for (const auto& [name, content] : {std::pair{"hero.chr", kHero}, std::pair{"half.chr", kHalf},
-                                        std::pair{"notes.chr", kNotes}}) {
+    for (const auto& [name, content] :
+         {std::pair{"hero.chr", kHero}, std::pair{"half.chr", kHalf}, std::pair{"notes.chr", kNotes}}) {
         QFile file(path(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
@@ -110,75 +110,124 @@ void CharacterDocumentTest::run(const QString& line)
 void CharacterDocumentTest::actions_data()
 {
     QTest::addColumn<QStringList>("script");
-    QTest::addColumn<QString>("undo");     // the label Undo would take
-    QTest::addColumn<QString>("redo");     // and Redo
-    QTest::addColumn<bool>("modified");    // against the file, or the fresh character
-    QTest::addColumn<QString>("file");     // the document's file, in the scratch folder
-    QTest::addColumn<QString>("problem");  // the last file command's words hold this (empty: it had none)
-    QTest::addColumn<QString>("name");     // the character's name afterwards
+    QTest::addColumn<QString>("undo");    // the label Undo would take
+    QTest::addColumn<QString>("redo");    // and Redo
+    QTest::addColumn<bool>("modified");   // against the file, or the fresh character
+    QTest::addColumn<QString>("file");    // the document's file, in the scratch folder
+    QTest::addColumn<QString>("problem"); // the last file command's words hold this (empty: it had none)
+    QTest::addColumn<QString>("name");    // the character's name afterwards
 
     // Edits.
-    QTest::newRow("fresh") << QStringList{} << "" << "" << false << "" << "" << "";
-    QTest::newRow("a raise") << QStringList{"raise 0"} << "Raise Agility" << "" << true << "" << "" << "";
-    QTest::newRow("a raise undone")
-        << QStringList{"raise 0", "undo"} << "" << "Raise Agility" << false << "" << "" << "";
-    QTest::newRow("a raise undone and redone")
-        << QStringList{"raise 0", "undo", "redo"} << "Raise Agility" << "" << true << "" << "" << "";
+    QTest::newRow("fresh") << QStringList{} << ""
+                           << "" << false << ""
+                           << ""
+                           << "";
+    QTest::newRow("a raise") << QStringList{"raise 0"} << "Raise Agility"
+                             << "" << true << ""
+                             << ""
+                             << "";
+    QTest::newRow("a raise undone") << QStringList{"raise 0", "undo"} << ""
+                                    << "Raise Agility" << false << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("a raise undone and redone") << QStringList{"raise 0", "undo", "redo"} << "Raise Agility"
+                                               << "" << true << ""
+                                               << ""
+                                               << "";
     QTest::newRow("a new step drops what could be redone")
-        << QStringList{"raise 0", "undo", "lower 3"} << "Lower Creativity" << "" << true << "" << "" << "";
-    QTest::newRow("back where it started by two steps: not modified")
-        << QStringList{"raise 0", "lower 0"} << "Lower Agility" << "" << false << "" << "" << "";
-    QTest::newRow("an action that changes nothing is no step")
-        << QStringList{"reset"} << "" << "" << false << "" << "" << "";
-    QTest::newRow("a menu command") << QStringList{"gritty"} << "Campaign Level Gritty" << "" << true << ""
-                                    << "" << "";
-    QTest::newRow("typing is one step")
-        << QStringList{"name A", "name An", "name Ann", "undo"} << "" << "Edit Name" << false << "" << ""
+        << QStringList{"raise 0", "undo", "lower 3"} << "Lower Creativity"
+        << "" << true << ""
+        << ""
         << "";
+    QTest::newRow("back where it started by two steps: not modified")
+        << QStringList{"raise 0", "lower 0"} << "Lower Agility"
+        << "" << false << ""
+        << ""
+        << "";
+    QTest::newRow("an action that changes nothing is no step") << QStringList{"reset"} << ""
+                                                               << "" << false << ""
+                                                               << ""
+                                                               << "";
+    QTest::newRow("a menu command") << QStringList{"gritty"} << "Campaign Level Gritty"
+                                    << "" << true << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("typing is one step") << QStringList{"name A", "name An", "name Ann", "undo"} << ""
+                                        << "Edit Name" << false << ""
+                                        << ""
+                                        << "";
     QTest::newRow("typing after the focus left is another step")
-        << QStringList{"name A", "end typing", "name Ann", "undo"} << "Edit Name" << "Edit Name" << true << ""
-        << "" << "A";
+        << QStringList{"name A", "end typing", "name Ann", "undo"} << "Edit Name"
+        << "Edit Name" << true << ""
+        << ""
+        << "A";
 
     // Loading.
-    QTest::newRow("a load") << QStringList{"raise 0", "load hero.chr"} << "Load hero.chr" << "" << false
-                            << "hero.chr" << "" << "Hero";
+    QTest::newRow("a load") << QStringList{"raise 0", "load hero.chr"} << "Load hero.chr"
+                            << "" << false << "hero.chr"
+                            << ""
+                            << "Hero";
     QTest::newRow("a load undone: the edit and no file are back")
-        << QStringList{"raise 0", "load hero.chr", "undo"} << "Raise Agility" << "Load hero.chr" << true << ""
-        << "" << "";
+        << QStringList{"raise 0", "load hero.chr", "undo"} << "Raise Agility"
+        << "Load hero.chr" << true << ""
+        << ""
+        << "";
     QTest::newRow("a load undone and redone")
-        << QStringList{"raise 0", "load hero.chr", "undo", "redo"} << "Load hero.chr" << "" << false
-        << "hero.chr" << "" << "Hero";
-    QTest::newRow("an edit after a load")
-        << QStringList{"load hero.chr", "raise 0"} << "Raise Agility" << "" << true << "hero.chr" << ""
+        << QStringList{"raise 0", "load hero.chr", "undo", "redo"} << "Load hero.chr"
+        << "" << false << "hero.chr"
+        << ""
         << "Hero";
+    QTest::newRow("an edit after a load") << QStringList{"load hero.chr", "raise 0"} << "Raise Agility"
+                                          << "" << true << "hero.chr"
+                                          << ""
+                                          << "Hero";
     QTest::newRow("an edit after a load, undone")
-        << QStringList{"load hero.chr", "raise 0", "undo"} << "Load hero.chr" << "Raise Agility" << false
-        << "hero.chr" << "" << "Hero";
+        << QStringList{"load hero.chr", "raise 0", "undo"} << "Load hero.chr"
+        << "Raise Agility" << false << "hero.chr"
+        << ""
+        << "Hero";
     QTest::newRow("a second load undone: the first file is back")
-        << QStringList{"load hero.chr", "load half.chr", "undo"} << "Load hero.chr" << "Load half.chr"
-        << false << "hero.chr" << "stopped at line 3" << "Hero";
+        << QStringList{"load hero.chr", "load half.chr", "undo"} << "Load hero.chr"
+        << "Load half.chr" << false << "hero.chr"
+        << "stopped at line 3"
+        << "Hero";
     QTest::newRow("a file read part-way: loaded, and says where it stopped")
-        << QStringList{"load half.chr"} << "Load half.chr" << "" << false << "half.chr"
-        << "stopped at line 3" << "Half";
+        << QStringList{"load half.chr"} << "Load half.chr"
+        << "" << false << "half.chr"
+        << "stopped at line 3"
+        << "Half";
     QTest::newRow("not a character file: refused, nothing changes")
-        << QStringList{"raise 0", "load notes.chr"} << "Raise Agility" << "" << true << ""
-        << "refused: %SCRATCH%/notes.chr is not a character file" << "";
+        << QStringList{"raise 0", "load notes.chr"} << "Raise Agility"
+        << "" << true << ""
+        << "refused: %SCRATCH%/notes.chr is not a character file"
+        << "";
     QTest::newRow("a missing file: refused")
-        << QStringList{"load hero.chr", "load gone.chr"} << "Load hero.chr" << "" << false << "hero.chr"
-        << "refused: Could not load" << "Hero";
+        << QStringList{"load hero.chr", "load gone.chr"} << "Load hero.chr"
+        << "" << false << "hero.chr"
+        << "refused: Could not load"
+        << "Hero";
 
     // Saving.
     QTest::newRow("a save: the file, and no step")
-        << QStringList{"raise 0", "save ann.chr"} << "Raise Agility" << "" << false << "ann.chr" << "" << "";
+        << QStringList{"raise 0", "save ann.chr"} << "Raise Agility"
+        << "" << false << "ann.chr"
+        << ""
+        << "";
     QTest::newRow("a save, then its step undone: modified against the file")
-        << QStringList{"raise 0", "save ann.chr", "undo"} << "" << "Raise Agility" << true << "ann.chr" << ""
+        << QStringList{"raise 0", "save ann.chr", "undo"} << ""
+        << "Raise Agility" << true << "ann.chr"
+        << ""
         << "";
     QTest::newRow("a load after a save, undone: the saved file is back")
         << QStringList{"raise 0", "save ann.chr", "load hero.chr", "undo"} << "Raise Agility"
-        << "Load hero.chr" << false << "ann.chr" << "" << "";
+        << "Load hero.chr" << false << "ann.chr"
+        << ""
+        << "";
     QTest::newRow("a save into a missing folder: refused, nothing changes")
-        << QStringList{"raise 0", "save nowhere/ann.chr"} << "Raise Agility" << "" << true << ""
-        << "refused: Could not save" << "";
+        << QStringList{"raise 0", "save nowhere/ann.chr"} << "Raise Agility"
+        << "" << true << ""
+        << "refused: Could not save"
+        << "";
 }
 
 void CharacterDocumentTest::actions()
