@@ -14,7 +14,6 @@
 
 namespace vantorel {
 
-using rulehelpers::Decimal;
 using rulehelpers::Square;
 
 namespace {

@@ -1,15 +1,11 @@
 #include "core/charactersheet.h"
 
 #include "core/characterrules.h"
+#include "core/texthelpers.h"
 
 namespace vantorel {
 
 namespace {
-
-std::string Decimal(long long value)
-{
-    return std::to_string(value);
-}
 
 std::string CampaignCaption(Campaign level)
 {

@@ -106,6 +106,11 @@ std::size_t SequenceAt(std::string_view text, std::size_t& units)
 
 } // namespace
 
+std::string Decimal(long long value)
+{
+    return std::to_string(value);
+}
+
 std::string GetToken(std::string& value, char del)
 {
     const auto position = value.find(del);

@@ -1,5 +1,7 @@
 #include "files/sheettext.h"
 
+#include "core/texthelpers.h"
+
 #include <initializer_list>
 #include <string_view>
 
@@ -21,11 +23,6 @@ std::string Escaped(std::string_view text)
         out += c;
     }
     return out;
-}
-
-std::string Decimal(long long value)
-{
-    return std::to_string(value);
 }
 
 // A table row of cells that are already escaped.
