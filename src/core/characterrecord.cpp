@@ -26,11 +26,24 @@ const std::array<DerivedValueNames, kDerivedCount> DerivedNames = {{
 
 std::string AttributeName(int i)
 {
-    if (i < 0 || i >= kAttributeCount) {
+    if (!IsAttribute(i)) {
         return {};
     }
     const std::string_view caption = AttributeCaption[static_cast<std::size_t>(i)];
     return std::string(caption.substr(0, caption.find(' ')));
+}
+
+std::string_view CampaignName(Campaign level)
+{
+    switch (level) {
+    case Campaign::Gritty:
+        return "Gritty";
+    case Campaign::Cinematic:
+        return "Cinematic";
+    case Campaign::Adventure:
+        break;
+    }
+    return "Adventure";
 }
 
 CampaignPools PoolsOf(Campaign level)

@@ -33,6 +33,14 @@ struct CampaignPools final {
     int16_t skillPool;
 };
 
+// The campaign levels, in the order the Options menu lists them.
+inline constexpr std::array<Campaign, 3> kCampaigns{Campaign::Gritty, Campaign::Adventure,
+                                                    Campaign::Cinematic};
+
+// A campaign level's name, as the menu, the sheet and undo steps give it
+// ("Gritty"); "Adventure", the start-up level, for anything that is not one.
+std::string_view CampaignName(Campaign level);
+
 // The pools a campaign level grants.
 CampaignPools PoolsOf(Campaign level);
 
@@ -41,6 +49,12 @@ extern const std::array<std::string_view, kSkillCategoryCount> CategoryName;
 
 // Attribute captions, index 0..9, exactly as shown beside the attribute boxes.
 extern const std::array<std::string_view, kAttributeCount> AttributeCaption;
+
+// Whether `i` is an attribute's index (0..9): not a derived value's, nor none.
+constexpr bool IsAttribute(int i)
+{
+    return i >= 0 && i < kAttributeCount;
+}
 
 // Attribute `i`'s name as sentences and undo steps use it, the first word of
 // its caption ("Agility"); empty for an index outside 0..9.

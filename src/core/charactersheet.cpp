@@ -7,19 +7,6 @@ namespace vantorel {
 
 namespace {
 
-std::string CampaignCaption(Campaign level)
-{
-    switch (level) {
-    case Campaign::Gritty:
-        return "Gritty";
-    case Campaign::Cinematic:
-        return "Cinematic";
-    case Campaign::Adventure:
-        break;
-    }
-    return "Adventure";
-}
-
 // The name as one line of text: control characters (a tab, a line break, a
 // NUL, or one of the C1 controls that stand for the bytes Windows-1252 leaves
 // undefined, all of which a file may carry) become blanks; a name with
@@ -124,7 +111,7 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     CharacterSheet sheet;
     sheet.Name = record.Name;
     sheet.Title = TitleOf(record.Name);
-    sheet.CampaignLevel = CampaignCaption(record.CampaignSetting);
+    sheet.CampaignLevel = CampaignName(record.CampaignSetting);
     sheet.NewPlayerLimits = record.NewPlayerLimits;
     sheet.Facts = {"Campaign level: " + sheet.CampaignLevel,
                    std::string("New Player Limits: ") + (record.NewPlayerLimits ? "on" : "off")};

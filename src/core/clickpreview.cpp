@@ -189,11 +189,6 @@ class Trial final {
     CharacterRules::State m_before;
 };
 
-bool IsAttribute(int i)
-{
-    return i >= 0 && i < kAttributeCount;
-}
-
 bool IsShownRow(const CharacterRules& rules, int row)
 {
     return row >= 0 && row < kShownRowCount && rules.Shown().Rows[static_cast<std::size_t>(row)].Visible;

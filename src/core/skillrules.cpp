@@ -14,7 +14,6 @@
 namespace vantorel {
 
 using rulehelpers::Shortened;
-using rulehelpers::Square;
 
 // ---------------------------------------------------------------- skill levels
 
@@ -123,6 +122,13 @@ std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
     return "Needs " + needed(rest);
 }
 
+long long CharacterRules::LevelsCost(SkillSlot slot, int from, int to) const
+{
+    const bool complex = m_catalogue->SkillComplex[slot.category][slot.row];
+    const bool lowAttribute = LowAttributeRule(slot.category);
+    return SkillCost(to, complex, lowAttribute, 0) - SkillCost(from, complex, lowAttribute, 0);
+}
+
 void CharacterRules::RaiseSkillLevel(int row)
 {
     if (!IsUsableRow(row)) {
@@ -130,19 +136,13 @@ void CharacterRules::RaiseSkillLevel(int row)
     }
     const SkillSlot s = SlotOfRow(row);
     const int level = m_record.SkillLevel[s.category][s.row];
-    long long amount = Square(level + 1) - Square(level);
-    if (m_catalogue->SkillComplex[s.category][s.row]) {
-        amount *= 2;
-    }
     if (!PrerequisitesMet(s)) {
         WarnPrerequisitesMissing(s);
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
+    const long long amount = LevelsCost(s, level, level + 1);
     const int cap = SkillCap(s.category);
-    if (LowAttributeRule(s.category)) {
-        amount *= 2;
-    }
     const std::string& name = m_catalogue->NameAt(s);
     if (m_record.NewPlayerLimits && level >= cap) {
         m_screen.Beep("Cannot raise " + name + " past " + Decimal(cap) + ": " + CapReason(s.category));
@@ -180,13 +180,6 @@ void CharacterRules::LowerSkillLevel(int row)
     }
     const SkillSlot s = SlotOfRow(row);
     const int level = m_record.SkillLevel[s.category][s.row];
-    long long amount = Square(level) - Square(level - 1);
-    if (m_catalogue->SkillComplex[s.category][s.row]) {
-        amount *= 2;
-    }
-    if (LowAttributeRule(s.category)) {
-        amount *= 2;
-    }
     if (level <= 0) {
         m_screen.Beep("Cannot lower " + m_catalogue->NameAt(s) + " below 0");
         return;
@@ -200,7 +193,7 @@ void CharacterRules::LowerSkillLevel(int row)
     }
     m_record.SuppressChange = true;
     RefundSpecializations(row, static_cast<int16_t>(level));
-    SetSkillPointsLeft(m_record.SkillPointsLeft + amount);
+    SetSkillPointsLeft(m_record.SkillPointsLeft + LevelsCost(s, level - 1, level));
     WriteSkillBox(row, Decimal(level - 1));
     m_record.SkillLevel[s.category][s.row] = static_cast<int16_t>(level - 1);
     m_record.SuppressChange = false;
@@ -282,15 +275,9 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
-    long long amount = Square(entry) - Square(level);
-    if (m_catalogue->SkillComplex[s.category][s.row]) {
-        amount *= 2;
-    }
+    const long long amount = LevelsCost(s, level, entry);
     const int cap = SkillCap(s.category);
     const bool lowAttribute = LowAttributeRule(s.category);
-    if (lowAttribute) {
-        amount *= 2;
-    }
     if (entry > cap || entry > m_record.SkillLevelCap) {
         const std::string refused = "Cannot set " + m_catalogue->NameAt(s) + " to " + Decimal(entry) + ": ";
         m_screen.Beep(refused +

@@ -160,19 +160,8 @@ void CharacterDocument::SetName(const QString& name)
 
 void CharacterDocument::SelectCampaign(Campaign level)
 {
-    QString name;
-    switch (level) {
-    case Campaign::Gritty:
-        name = tr("Gritty");
-        break;
-    case Campaign::Adventure:
-        name = tr("Adventure");
-        break;
-    case Campaign::Cinematic:
-        name = tr("Cinematic");
-        break;
-    }
-    apply(tr("Campaign Level %1").arg(name), [this, level] { m_rules.SelectCampaignSetting(level); });
+    apply(tr("Campaign Level %1").arg(ToQString(CampaignName(level))),
+          [this, level] { m_rules.SelectCampaignSetting(level); });
 }
 
 void CharacterDocument::ToggleNewPlayerLimits()

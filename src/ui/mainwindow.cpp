@@ -170,16 +170,16 @@ void MainWindow::buildOptionsMenu()
     QMenu* campaignLevel = MakeMenu(options, "CampaignLevel", tr("Campaign Level..."));
     auto* campaigns = new QActionGroup(this);
     campaigns->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    const auto addCampaign = [&](const char* name, const QString& caption, Campaign level) {
-        QAction* action = MakeAction(campaignLevel, name, caption);
+    for (std::size_t k = 0; k < kCampaigns.size(); ++k) {
+        const Campaign level = kCampaigns[k];
+        // Each item is named as it reads.
+        const std::string name(CampaignName(level));
+        QAction* action = MakeAction(campaignLevel, name.c_str(), ToQString(name));
         action->setCheckable(true);
         campaigns->addAction(action);
         connect(action, &QAction::triggered, this, [this, level] { m_document.SelectCampaign(level); });
-        return action;
-    };
-    m_gritty = addCampaign("Gritty", tr("Gritty"), Campaign::Gritty);
-    m_adventure = addCampaign("Adventure", tr("Adventure"), Campaign::Adventure);
-    m_cinematic = addCampaign("Cinematic", tr("Cinematic"), Campaign::Cinematic);
+        m_campaigns[k] = action;
+    }
     options->addMenu(campaignLevel);
     m_enforceMax = MakeAction(options, "EnforceMax", tr("New Player Limits"));
     m_enforceMax->setCheckable(true);
@@ -214,16 +214,10 @@ void MainWindow::fixSizeAndCentre()
 void MainWindow::refreshWindow()
 {
     const CharacterRecord& record = m_document.Rules().Record();
-    switch (record.CampaignSetting) {
-    case Campaign::Gritty:
-        m_gritty->setChecked(true);
-        break;
-    case Campaign::Adventure:
-        m_adventure->setChecked(true);
-        break;
-    case Campaign::Cinematic:
-        m_cinematic->setChecked(true);
-        break;
+    for (std::size_t k = 0; k < kCampaigns.size(); ++k) {
+        if (kCampaigns[k] == record.CampaignSetting) {
+            m_campaigns[k]->setChecked(true);
+        }
     }
     m_enforceMax->setChecked(record.NewPlayerLimits);
 

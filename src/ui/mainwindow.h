@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -74,9 +76,7 @@ class MainWindow final : public QMainWindow {
     DocumentCommands* m_files = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
-    QAction* m_gritty = nullptr;
-    QAction* m_adventure = nullptr;
-    QAction* m_cinematic = nullptr;
+    std::array<QAction*, kCampaigns.size()> m_campaigns{}; // in the order of kCampaigns
     QAction* m_enforceMax = nullptr;
 };
 
