@@ -411,10 +411,16 @@ void PaintFooter(Page& page, const QDate& printedOn, qreal top)
     page.DrawRule(top, 0, page.Width());
     const QRectF box(0, top + 2, page.Width(), line);
     page.DrawText(box, font, printedOn.toString(Qt::ISODate), Qt::AlignLeft, kMutedColour);
-    page.DrawText(box, font, Text(std::string(kProgramNameAndVersion)), Qt::AlignRight, kMutedColour);
+    page.DrawText(box, font, SheetLayout::Creator(), Qt::AlignRight, kMutedColour);
 }
 
 } // namespace
+
+QString SheetLayout::Creator()
+{
+    return QString::fromUtf8(kProgramNameAndVersion.data(),
+                             static_cast<qsizetype>(kProgramNameAndVersion.size()));
+}
 
 QPageSize SheetLayout::PageSize(const QLocale& locale)
 {

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QRectF>
+#include <QString>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -17,6 +18,10 @@ namespace vantorel {
 class SheetLayout final {
   public:
     SheetLayout() = delete;
+
+    // The program and version a sheet names at its foot, and a PDF or a
+    // print job as its creator.
+    static QString Creator();
 
     // The paper a sheet goes on where `locale` is used: Letter where it measures
     // in US units, A4 everywhere else.

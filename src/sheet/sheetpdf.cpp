@@ -20,8 +20,7 @@ QByteArray SheetPdf::Render(const CharacterSheet& sheet, const QDate& printedOn,
         writer.setPageLayout(
             QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setTitle(QString::fromStdString(sheet.Title));
-        writer.setCreator(QString::fromUtf8(kProgramNameAndVersion.data(),
-                                            static_cast<qsizetype>(kProgramNameAndVersion.size())));
+        writer.setCreator(SheetLayout::Creator());
         QPainter painter(&writer);
         SheetLayout::PaintPage(painter, writer, sheet, printedOn);
     }

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -51,6 +53,14 @@ QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title)
     auto* menu = new QMenu(title, parent);
     menu->setObjectName(QLatin1String(objectName));
     return menu;
+}
+
+QDialogButtonBox* MakeCloseButtons(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
 }
 
 QString IndexedName(const char* control, int index)

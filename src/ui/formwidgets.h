@@ -11,6 +11,8 @@
 #include <string>
 
 class QAction;
+class QDialog;
+class QDialogButtonBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -37,6 +39,10 @@ QAction* MakeAction(QMenu* menu, const char* objectName, const QString& text, QA
 
 // A new menu `title` named `objectName`, owned by `parent`.
 QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title);
+
+// The buttons of a dialog that only shows something: one Close button
+// (CloseButton) that rejects `dialog`, as Escape does.
+QDialogButtonBox* MakeCloseButtons(QDialog* dialog);
 
 // The objectName of element `index` of a control array, such as "Att(3)".
 QString IndexedName(const char* control, int index);

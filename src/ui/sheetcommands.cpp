@@ -3,6 +3,7 @@
 #include "files/sheettext.h"
 #include "plugins/print/sheetprintinterface.h"
 #include "sheet/sheetpdf.h"
+#include "ui/filelocations.h"
 #include "ui/formwidgets.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPluginLoader>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace vantorel {
@@ -26,8 +26,10 @@ constexpr int kLongestFileName = 100;
 // refuses become "-", and a very long name is cut.
 QString FileNameOf(const CharacterSheet& sheet, const QString& suffix)
 {
-    QString name = QString::fromStdString(sheet.Title);
-    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    QString name;
+    for (const QChar c : ToQString(sheet.Title)) {
+        name += IsForbiddenInFileName(c) ? QLatin1Char('-') : c;
+    }
     name = name.left(kLongestFileName).trimmed();
     return (name.isEmpty() ? QStringLiteral("character") : name) + QLatin1Char('.') + suffix;
 }
