@@ -91,27 +91,10 @@ class Page final {
         m_painter.drawLine(ToDevice(QPointF(left, y)), ToDevice(QPointF(right, y)));
     }
 
-    // `text` broken into lines of at most `width`; past `maxLines` the last
-    // line takes the rest, cut with an ellipsis.
+    // `text` broken into lines of at most `width` (SheetLayout::Wrap).
     QStringList Wrap(const QFont& font, const QString& text, qreal width, int maxLines) const
     {
-        QTextLayout layout(text, font, m_painter.device());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QStringList lines;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width * m_scale);
-            if (lines.size() == maxLines - 1) {
-                lines << Metrics(font).elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight,
-                                                  width * m_scale);
-                break;
-            }
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
-        return lines;
+        return SheetLayout::Wrap(text, font, width * m_scale, maxLines, m_painter.device());
     }
 
   private:
@@ -415,6 +398,28 @@ void PaintFooter(Page& page, const QDate& printedOn, qreal top)
 }
 
 } // namespace
+
+QStringList SheetLayout::Wrap(const QString& text, const QFont& font, qreal width, int maxLines,
+                              const QPaintDevice* device)
+{
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lines << QFontMetricsF(font, device)
+                         .elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
 
 QString SheetLayout::Creator()
 {

@@ -2,6 +2,7 @@
 
 #include "files/sheettext.h"
 #include "sheet/colours.h"
+#include "sheet/sheetlayout.h"
 #include "ui/formwidgets.h"
 #include "ui/widgets/uifonts.h"
 
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -176,22 +176,8 @@ void SheetPage::place()
             const QFont font = fontOf(line.style);
             const QString text = line.cells.value(line.cells.size() - 1);
             const int indent = line.cells.size() > 1 ? MarkerWidth(font) : 0;
-            QTextLayout layout(text, font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
             const int most = line.style == Style::Title ? kTitleLines : 1000;
-            for (QTextLine wrapped = layout.createLine(); wrapped.isValid(); wrapped = layout.createLine()) {
-                wrapped.setLineWidth(width - indent);
-                if (placed.wrapped.size() == most - 1) {
-                    const QString rest = text.mid(wrapped.textStart()).simplified();
-                    placed.wrapped << QFontMetrics(font).elidedText(rest, Qt::ElideRight, width - indent);
-                    break;
-                }
-                placed.wrapped << text.mid(wrapped.textStart(), wrapped.textLength()).trimmed();
-            }
-            layout.endLayout();
+            placed.wrapped = SheetLayout::Wrap(text, font, width - indent, most);
             top += lineHeight(line.style) * static_cast<int>(std::max<qsizetype>(1, placed.wrapped.size()));
         } else {
             top += lineHeight(line.style);
