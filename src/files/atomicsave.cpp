@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <random>
-#include <system_error>
 
 namespace vantorel {
 
@@ -18,11 +17,6 @@ namespace {
 
 constexpr int kMostLinksFollowed = 40;
 constexpr int kMostNameTries = 100;
-
-std::string ErrorText(int error)
-{
-    return std::generic_category().message(error);
-}
 
 std::string FolderOf(const std::string& path)
 {

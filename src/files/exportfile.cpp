@@ -44,8 +44,9 @@ bool Writable(const fs::path& path)
     return access(path.c_str(), W_OK) == 0;
 }
 
-// The folder the target would go into: absolute, without "." and "..".
-fs::path FolderOf(const fs::path& target)
+// The folder the target would go into, as a message names it: absolute,
+// without "." and "..".
+fs::path AbsoluteFolderOf(const fs::path& target)
 {
     std::error_code error;
     const fs::path absolute = fs::absolute(target, error);
@@ -59,7 +60,7 @@ std::string ReasonToRefuse(const fs::path& target)
     if (IsFolder(target)) {
         return "it is a folder.";
     }
-    const fs::path folder = FolderOf(target);
+    const fs::path folder = AbsoluteFolderOf(target);
     if (!Exists(folder)) {
         return "the folder " + Quoted(folder) + " does not exist.";
     }
