@@ -36,8 +36,8 @@ inline constexpr SkillSlot kComputers{6, 1};
 inline constexpr SkillSlot kZen{8, 0};
 inline constexpr SkillSlot kHiddenYoga{8, 26}; // a row the grid never shows
 
-inline const std::vector<SkillSlot> kNamedShownSlots = {kAcrobatics, kPilot, kPilotStarship, kDisguise, kAstronomy,
-                                                 kComputers,  kZen};
+inline const std::vector<SkillSlot> kNamedShownSlots = {
+    kAcrobatics, kPilot, kPilotStarship, kDisguise, kAstronomy, kComputers, kZen};
 
 class RecordingScreen final : public ScreenFeedback {
   public:
