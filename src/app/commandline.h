@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/batchexport.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,14 +11,29 @@ namespace vantorel {
 struct CommandLineRequest final {
     enum class Action { Run, ShowHelp, ShowVersion, CheckCatalogue, Export, Fail };
 
+    // What the program must start before it can answer: the window; nothing
+    // but the console; or a screen nobody sees, for commands that lay out
+    // sheets (fonts), so that they need no display.
+    enum class Start { Window, Console, Offscreen };
+
     Action action = Action::Run;
+    // For Fail, what the command the arguments name would need (the console
+    // when they name none), so that the arguments are read again, and the
+    // mistake told, once Qt has taken its own options out of them.
+    Start start = Start::Window;
     // Run: the character file to open once the window is up (absolute), or
     // empty for none. CheckCatalogue: the catalogue to check, as given, or
     // empty for the one start-up would read.
     QString file;
+    // Export: the pairs and the catalogue.
+    BatchExport::Request exports;
     // ShowHelp, ShowVersion: the text for standard output; Fail: what is
-    // wrong, with a pointer to --help, for standard error.
+    // wrong, with the command's usage or a pointer to --help, for standard
+    // error.
     QString message;
+    // Fail: the exit status; 2 for a mistake in the arguments of a command
+    // that has a usage line (--export), else 1.
+    int status = 0;
 };
 
 // Reads the program's arguments, its own name first:
@@ -24,10 +41,11 @@ struct CommandLineRequest final {
 //   zaduzir --help      (-h) usage
 //   zaduzir --version   (-v) "ZaduZir 1.0"
 //   zaduzir --check-catalogue [PATH]   the skill catalogue report
-//   zaduzir --export OUT FILE.chr ... [--catalogue PATH]   Export: sheets
-//                       without a window (ExportCommand reads these itself)
-// More than one file, an unknown option, or --catalogue without --export is
-// a failure. Needs the application's name and version set, not the
+//   zaduzir --export OUT FILE.chr [--export OUT FILE.chr ...] [--catalogue PATH]
+//                       sheets without a window
+// One command at a time. More than one file, an unknown option, or an option
+// of a command without that command (--catalogue without --export) is a
+// failure. Needs the application's name and version set, not the
 // application object.
 CommandLineRequest ParseCommandLine(const QStringList& arguments);
 

@@ -5,6 +5,7 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <string>
 
 namespace {
+
+using vantorel::CommandLineRequest;
 
 // Names that settings, --version and the desktop go by; they need no
 // application object yet.
@@ -53,28 +56,47 @@ bool MayHoldQtOptions(const QStringList& arguments)
     return false;
 }
 
-// Prints what the request has to say; gives the exit code, or -1 to run on.
-int Answer(const vantorel::CommandLineRequest& request)
+// Qt's own notes (a missing runtime directory, a font it had to substitute)
+// mean nothing to someone running a batch; standard error is kept for one
+// line per file that went wrong.
+void KeepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << "zaduzir: " << message.toStdString() << '\n';
+    }
+}
+
+// Does or prints what the request asks; gives the exit code, or -1 to open
+// the window.
+int Answer(const CommandLineRequest& request)
+{
+    const std::string programDirectory = QCoreApplication::applicationDirPath().toStdString();
     switch (request.action) {
-    case vantorel::CommandLineRequest::Action::ShowHelp:
-    case vantorel::CommandLineRequest::Action::ShowVersion:
+    case CommandLineRequest::Action::ShowHelp:
+    case CommandLineRequest::Action::ShowVersion:
         std::fputs(qPrintable(request.message), stdout);
         return 0;
-    case vantorel::CommandLineRequest::Action::CheckCatalogue: {
+    case CommandLineRequest::Action::CheckCatalogue: {
         const std::optional<std::string> path =
             request.file.isEmpty() ? std::nullopt : std::optional<std::string>(request.file.toStdString());
-        return vantorel::CheckCatalogue(path, QCoreApplication::applicationDirPath().toStdString(),
-                                        std::cout);
+        return vantorel::CheckCatalogue(path, programDirectory, std::cout);
     }
-    case vantorel::CommandLineRequest::Action::Export: // handled before any application object
-    case vantorel::CommandLineRequest::Action::Fail:
+    case CommandLineRequest::Action::Export:
+        return vantorel::RunExport(request.exports, programDirectory, std::cerr);
+    case CommandLineRequest::Action::Fail:
         std::fputs(qPrintable(request.message), stderr);
-        return 1;
-    case vantorel::CommandLineRequest::Action::Run:
+        return request.status;
+    case CommandLineRequest::Action::Run:
         break;
     }
     return -1;
+}
+
+// The arguments read again once the application object has taken Qt's own
+// options out of them, and answered.
+int AnswerWithoutWindow()
+{
+    return std::max(0, Answer(vantorel::ParseCommandLine(QCoreApplication::arguments())));
 }
 
 } // namespace
@@ -82,24 +104,30 @@ int Answer(const vantorel::CommandLineRequest& request)
 int main(int argc, char* argv[])
 {
     NameTheProgram();
-    if (const auto status = vantorel::ExportCommand::RunIfAsked(argc, argv)) {
-        return *status; // zaduzir --export OUT FILE.chr ...: sheets without a window
-    }
-    // Everything but the window (help, version, the catalogue report, a
-    // mistake in the arguments) is answered before any window system is
-    // needed, so it works without a display.
     const QStringList given = RawArguments(argc, argv);
-    if (const vantorel::CommandLineRequest early = vantorel::ParseCommandLine(given);
-        early.action != vantorel::CommandLineRequest::Action::Run &&
-        !(early.action == vantorel::CommandLineRequest::Action::Fail && MayHoldQtOptions(given))) {
+    const CommandLineRequest early = vantorel::ParseCommandLine(given);
+    if (early.start == CommandLineRequest::Start::Offscreen) {
+        // Sheets without a window (--export): fonts, but no display, and
+        // nothing of Qt's own on standard error.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(KeepQuiet);
+        const QGuiApplication laying(argc, argv);
+        return AnswerWithoutWindow();
+    }
+    // Everything else but the window (help, version, the catalogue report, a
+    // mistake in the arguments) is answered before any window system is
+    // needed, so it works without a display; unless the mistake may be one
+    // of Qt's own options (-platform, -style, ...), which only the window's
+    // application object takes out of the arguments.
+    if (early.start == CommandLineRequest::Start::Console &&
+        !(early.action == CommandLineRequest::Action::Fail && MayHoldQtOptions(given))) {
         // Parsed again with the application object, whose name the help shows.
         const QCoreApplication reading(argc, argv);
-        return std::max(0, Answer(vantorel::ParseCommandLine(QCoreApplication::arguments())));
+        return AnswerWithoutWindow();
     }
 
-    // Qt's own options (-platform, -style, ...) leave the arguments here.
     QApplication app(argc, argv);
-    const vantorel::CommandLineRequest request = vantorel::ParseCommandLine(QApplication::arguments());
+    const CommandLineRequest request = vantorel::ParseCommandLine(QApplication::arguments());
     if (const int exitCode = Answer(request); exitCode >= 0) {
         return exitCode;
     }
@@ -109,7 +137,7 @@ int main(int argc, char* argv[])
     window.show();
     if (!request.file.isEmpty()) {
         // Once the window is up, so that a warning about the file opens over it.
-        QTimer::singleShot(0, &window, [&window, file = request.file] { window.Document().LoadFile(file); });
+        QTimer::singleShot(0, &window, [&window, file = request.file] { window.Commands().loadFile(file); });
     }
     return QApplication::exec();
 }

@@ -12,18 +12,38 @@ const std::array<std::string_view, kAttributeCount> AttributeCaption = {
     "Influence (INF)", "Knowledge (KNO)",  "Perception (PER)", "Psyche (PSY)",     "Willpower (WIL)",
 };
 
-const std::array<std::string_view, kDerivedCount> DerivedCaption = {
-    "Strength (STR)", "Health (HEA)", "Stamina (STA)", "Unarmed Dam (UD)", "Armed Damage (AD)",
-    "Flesh Wound",    "Deep Wound",   "Instant Death", "System Shock",
-};
+const std::array<DerivedValueNames, kDerivedCount> DerivedNames = {{
+    {"Strength (STR)", "Strength"},
+    {"Health (HEA)", "Health"},
+    {"Stamina (STA)", "Stamina"},
+    {"Unarmed Dam (UD)", "Unarmed Damage"},
+    {"Armed Damage (AD)", "Armed Damage"},
+    {"Flesh Wound", "Flesh Wound"},
+    {"Deep Wound", "Deep Wound"},
+    {"Instant Death", "Instant Death"},
+    {"System Shock", "System Shock"},
+}};
 
 std::string AttributeName(int i)
 {
-    if (i < 0 || i >= kAttributeCount) {
+    if (!IsAttribute(i)) {
         return {};
     }
     const std::string_view caption = AttributeCaption[static_cast<std::size_t>(i)];
     return std::string(caption.substr(0, caption.find(' ')));
+}
+
+std::string_view CampaignName(Campaign level)
+{
+    switch (level) {
+    case Campaign::Gritty:
+        return "Gritty";
+    case Campaign::Cinematic:
+        return "Cinematic";
+    case Campaign::Adventure:
+        break;
+    }
+    return "Adventure";
 }
 
 CampaignPools PoolsOf(Campaign level)

@@ -33,6 +33,14 @@ struct CampaignPools final {
     int16_t skillPool;
 };
 
+// The campaign levels, in the order the Options menu lists them.
+inline constexpr std::array<Campaign, 3> kCampaigns{Campaign::Gritty, Campaign::Adventure,
+                                                    Campaign::Cinematic};
+
+// A campaign level's name, as the menu, the sheet and undo steps give it
+// ("Gritty"); "Adventure", the start-up level, for anything that is not one.
+std::string_view CampaignName(Campaign level);
+
 // The pools a campaign level grants.
 CampaignPools PoolsOf(Campaign level);
 
@@ -42,14 +50,27 @@ extern const std::array<std::string_view, kSkillCategoryCount> CategoryName;
 // Attribute captions, index 0..9, exactly as shown beside the attribute boxes.
 extern const std::array<std::string_view, kAttributeCount> AttributeCaption;
 
+// Whether `i` is an attribute's index (0..9): not a derived value's, nor none.
+constexpr bool IsAttribute(int i)
+{
+    return i >= 0 && i < kAttributeCount;
+}
+
 // Attribute `i`'s name as sentences and undo steps use it, the first word of
 // its caption ("Agility"); empty for an index outside 0..9.
 std::string AttributeName(int i);
 
 inline constexpr int kDerivedCount = kAttributeBoxCount - kAttributeCount;
 
-// Captions of the derived values shown in Att(10)..Att(18), in that order.
-extern const std::array<std::string_view, kDerivedCount> DerivedCaption;
+// How a derived value is named: the caption beside its box ("Unarmed Dam
+// (UD)"), and the words a sentence uses ("Unarmed Damage").
+struct DerivedValueNames final {
+    std::string_view Caption;
+    std::string_view Name;
+};
+
+// The derived values shown in Att(10)..Att(18), in that order.
+extern const std::array<DerivedValueNames, kDerivedCount> DerivedNames;
 
 // The one character of a run, with the limits and pools it is built under.
 struct CharacterRecord final {

@@ -10,11 +10,10 @@
 
 // The character as a whole: start-up, attributes and derived values, the
 // campaign level, New Player Limits, Reset and the end of loading. Skills
-// and their grid are in skillrules.cpp.
+// are in skillrules.cpp, and the grid on show in skillgrid.cpp.
 
 namespace vantorel {
 
-using rulehelpers::Decimal;
 using rulehelpers::Square;
 
 namespace {
@@ -23,11 +22,6 @@ constexpr int kBuild = 2;
 constexpr int kFitness = 4;
 constexpr int kPsyche = 8;
 constexpr int kWillpower = 9;
-
-bool IsAttribute(int i)
-{
-    return i >= 0 && i < kAttributeCount;
-}
 
 } // namespace
 

@@ -179,6 +179,10 @@ class CharacterRules final {
     void WriteSkillBox(int row, const std::string& text);
     void WriteSkillBoxQuietly(int row, const std::string& text);
 
+    // What the skill in `slot` costs at level `to` beyond its cost at level
+    // `from`, as SkillCost charges levels (specializations aside).
+    long long LevelsCost(SkillSlot slot, int from, int to) const;
+
     void SetAttributePointsLeft(long long value);
     void SetSkillPointsLeft(long long value);
     void ShowSkillCaption(int row, SkillSlot slot);

@@ -1,28 +1,11 @@
 #include "core/charactersheet.h"
 
 #include "core/characterrules.h"
+#include "core/texthelpers.h"
 
 namespace vantorel {
 
 namespace {
-
-std::string Decimal(long long value)
-{
-    return std::to_string(value);
-}
-
-std::string CampaignCaption(Campaign level)
-{
-    switch (level) {
-    case Campaign::Gritty:
-        return "Gritty";
-    case Campaign::Cinematic:
-        return "Cinematic";
-    case Campaign::Adventure:
-        break;
-    }
-    return "Adventure";
-}
 
 // The name as one line of text: control characters (a tab, a line break, a
 // NUL, or one of the C1 controls that stand for the bytes Windows-1252 leaves
@@ -128,7 +111,7 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     CharacterSheet sheet;
     sheet.Name = record.Name;
     sheet.Title = TitleOf(record.Name);
-    sheet.CampaignLevel = CampaignCaption(record.CampaignSetting);
+    sheet.CampaignLevel = CampaignName(record.CampaignSetting);
     sheet.NewPlayerLimits = record.NewPlayerLimits;
     sheet.Facts = {"Campaign level: " + sheet.CampaignLevel,
                    std::string("New Player Limits: ") + (record.NewPlayerLimits ? "on" : "off")};
@@ -140,7 +123,7 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     }
     for (int k = 0; k < kDerivedCount; ++k) {
         sheet.Derived[k] =
-            SheetDerivedValue{std::string(DerivedCaption[k]), rules.Shown().Att[kAttributeCount + k]};
+            SheetDerivedValue{std::string(DerivedNames[k].Caption), rules.Shown().Att[kAttributeCount + k]};
     }
     sheet.AttributePoints = PointsOf("Attribute points", record.AttributePool, record.AttributePointsLeft);
     sheet.SkillPoints = PointsOf("Skill points", record.SkillPool, record.SkillPointsLeft);

@@ -12,12 +12,6 @@ namespace vantorel {
 
 namespace {
 
-// Att(10) to Att(18), in the words a sentence uses.
-constexpr std::array<std::string_view, kAttributeBoxCount - kAttributeCount> kDerivedName = {
-    "Strength",    "Health",     "Stamina",       "Unarmed Damage", "Armed Damage",
-    "Flesh Wound", "Deep Wound", "Instant Death", "System Shock",
-};
-
 std::string Counted(long long count, const std::string& noun)
 {
     return std::to_string(count) + " " + noun + (count == 1 || count == -1 ? "" : "s");
@@ -178,11 +172,11 @@ class Trial final {
     void AddDerivedEffects(const CharacterRules& after, std::string& text) const
     {
         std::vector<std::string> changes;
-        for (std::size_t k = 0; k < kDerivedName.size(); ++k) {
+        for (std::size_t k = 0; k < DerivedNames.size(); ++k) {
             const std::string& before = ShownBefore().Att[kAttributeCount + k];
             const std::string& now = after.Shown().Att[kAttributeCount + k];
             if (before != now) {
-                changes.push_back(std::string(kDerivedName[k]) + " " + before + " to " + now);
+                changes.push_back(std::string(DerivedNames[k].Name) + " " + before + " to " + now);
             }
         }
         if (!changes.empty()) {
@@ -194,11 +188,6 @@ class Trial final {
     CharacterRules m_copy;
     CharacterRules::State m_before;
 };
-
-bool IsAttribute(int i)
-{
-    return i >= 0 && i < kAttributeCount;
-}
 
 bool IsShownRow(const CharacterRules& rules, int row)
 {

@@ -27,11 +27,6 @@ std::string ShortHeading(std::string_view caption)
 }
 
 // The caption without its bracketed short name: "Strength".
-std::string LongName(std::string_view caption)
-{
-    return std::string(caption.substr(0, std::min(caption.find(" ("), caption.size())));
-}
-
 // CONCEPT COLUMN: characters carry no concept yet. Once the sheet holds the
 // character's concept, give it here: the table then gains a "Concept" column
 // after the name wherever any member has one, in the PDF and in the text.
@@ -59,9 +54,10 @@ PartySheet MakePartySheet(std::vector<CharacterSheet> members)
     }
     party.Legend = "Level: the campaign level.";
     std::string derived;
-    for (const std::string_view caption : DerivedCaption) {
-        party.Columns.push_back({ShortHeading(caption), true});
-        derived += (derived.empty() ? " " : ", ") + ShortHeading(caption) + " " + LongName(caption);
+    for (const DerivedValueNames& names : DerivedNames) {
+        party.Columns.push_back({ShortHeading(names.Caption), true});
+        derived +=
+            (derived.empty() ? " " : ", ") + ShortHeading(names.Caption) + " " + std::string(names.Name);
     }
     party.Legend += derived + ". Att. left, Skill left: attribute and skill points not spent, below 0 when "
                               "overspent. Problems: the rules the character breaks, listed below.";

@@ -110,7 +110,9 @@ QuickGuideFigures MeasureQuickGuideFigures()
         figures.attributeCost.push_back(CharacterRules::AttributeCost(value));
     }
     figures.freshAttributeCost = record.AttributePool - record.AttributePointsLeft;
-    figures.pools = {PoolsOf(Campaign::Gritty), PoolsOf(Campaign::Adventure), PoolsOf(Campaign::Cinematic)};
+    for (std::size_t k = 0; k < kCampaigns.size(); ++k) {
+        figures.pools[k] = PoolsOf(kCampaigns[k]);
+    }
     figures.skillLevelCap = record.SkillLevelCap;
     figures.specializationCost = CharacterRules::kSpecializationCost;
 
@@ -156,9 +158,8 @@ std::string QuickGuideHtml(const QuickGuideFigures& f)
     html += "<h3>Campaign level</h3><p>The campaign level (Options menu) sets both pools:</p>";
     html += kTable;
     html += "<tr><th></th><th>Attribute points</th><th>Skill points</th></tr>";
-    const char* const levels[] = {"Gritty", "Adventure", "Cinematic"};
     for (std::size_t k = 0; k < f.pools.size(); ++k) {
-        html += std::string("<tr><th align=\"left\">") + levels[k] + "</th>" +
+        html += std::string("<tr><th align=\"left\">") + std::string(CampaignName(kCampaigns[k])) + "</th>" +
                 Cell(f.pools[k].attributePool) + Cell(f.pools[k].skillPool) + "</tr>";
     }
     html += "</table><p>Changing the level moves the points left by the difference; they may drop below 0, "

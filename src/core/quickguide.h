@@ -14,9 +14,9 @@ namespace vantorel {
 struct QuickGuideFigures final {
     int attributeMin = 0;
     int attributeMax = 0;
-    std::vector<int> attributeCost;       // total cost of each value, attributeMin to attributeMax
-    int freshAttributeCost = 0;           // what ten attributes at 0 take from the pool
-    std::array<CampaignPools, 3> pools{}; // Gritty, Adventure, Cinematic
+    std::vector<int> attributeCost; // total cost of each value, attributeMin to attributeMax
+    int freshAttributeCost = 0;     // what ten attributes at 0 take from the pool
+    std::array<CampaignPools, kCampaigns.size()> pools{}; // in the order of kCampaigns
 
     int skillLevelCap = 0;
     std::vector<int> skillCost;         // total cost of levels 0 to skillLevelCap

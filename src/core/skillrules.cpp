@@ -8,66 +8,12 @@
 #include <string_view>
 
 // Skills: levels raised, lowered and typed, their caps and prerequisites,
-// the recalculation of skill points, specializations, and the grid of the
-// category on show with its status line.
+// the recalculation of skill points and specializations. The grid of the
+// category on show is in skillgrid.cpp.
 
 namespace vantorel {
 
-using rulehelpers::Decimal;
-using rulehelpers::Square;
-
-namespace {
-
-// The most of one catalogue text (a prerequisite, a name in it) that a line
-// on screen spells out, in bytes. A line has room for a hundred characters
-// or so; a catalogue line may hold a million alternatives, whose megabytes
-// would otherwise be laid out on every hover, copied into every hint and
-// warning, and kept in every undo step taken while the mouse rests on the row.
-constexpr std::size_t kShownCatalogueTextBytes = 1000;
-
-// The first kShownCatalogueTextBytes of `text` at most, cut at the start of a
-// character.
-std::string_view ShownPart(std::string_view text)
-{
-    return text.substr(0, CharacterStart(text, kShownCatalogueTextBytes));
-}
-
-// `text` whole, or its shown part and "…".
-std::string Shortened(std::string_view text)
-{
-    const std::string_view part = ShownPart(text);
-    return part.size() == text.size() ? std::string(text) : std::string(part) + "…";
-}
-
-// Appends "A|B" and "A&B" as the status line reads them, "A or B" and
-// "A and B", in one pass; a long prerequisite is cut as Shortened cuts it.
-void AppendReadablePrerequisite(std::string& text, std::string_view prerequisite)
-{
-    const std::string_view shown = ShownPart(prerequisite);
-    if (shown.size() < prerequisite.size()) {
-        AppendReadablePrerequisite(text, shown);
-        text += "…";
-        return;
-    }
-    static constexpr std::string_view kOr = " or ";
-    static constexpr std::string_view kAnd = " and ";
-    const auto ors = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '|'));
-    const auto ands = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '&'));
-    const std::size_t start = text.size();
-    text.resize(start + prerequisite.size() + ors * (kOr.size() - 1) + ands * (kAnd.size() - 1));
-    auto out = text.begin() + static_cast<std::ptrdiff_t>(start);
-    for (const char c : prerequisite) {
-        if (c == '|') {
-            out = std::copy(kOr.begin(), kOr.end(), out);
-        } else if (c == '&') {
-            out = std::copy(kAnd.begin(), kAnd.end(), out);
-        } else {
-            *out++ = c;
-        }
-    }
-}
-
-} // namespace
+using rulehelpers::Shortened;
 
 // ---------------------------------------------------------------- skill levels
 
@@ -176,6 +122,13 @@ std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
     return "Needs " + needed(rest);
 }
 
+long long CharacterRules::LevelsCost(SkillSlot slot, int from, int to) const
+{
+    const bool complex = m_catalogue->SkillComplex[slot.category][slot.row];
+    const bool lowAttribute = LowAttributeRule(slot.category);
+    return SkillCost(to, complex, lowAttribute, 0) - SkillCost(from, complex, lowAttribute, 0);
+}
+
 void CharacterRules::RaiseSkillLevel(int row)
 {
     if (!IsUsableRow(row)) {
@@ -183,19 +136,13 @@ void CharacterRules::RaiseSkillLevel(int row)
     }
     const SkillSlot s = SlotOfRow(row);
     const int level = m_record.SkillLevel[s.category][s.row];
-    long long amount = Square(level + 1) - Square(level);
-    if (m_catalogue->SkillComplex[s.category][s.row]) {
-        amount *= 2;
-    }
     if (!PrerequisitesMet(s)) {
         WarnPrerequisitesMissing(s);
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
+    const long long amount = LevelsCost(s, level, level + 1);
     const int cap = SkillCap(s.category);
-    if (LowAttributeRule(s.category)) {
-        amount *= 2;
-    }
     const std::string& name = m_catalogue->NameAt(s);
     if (m_record.NewPlayerLimits && level >= cap) {
         m_screen.Beep("Cannot raise " + name + " past " + Decimal(cap) + ": " + CapReason(s.category));
@@ -233,13 +180,6 @@ void CharacterRules::LowerSkillLevel(int row)
     }
     const SkillSlot s = SlotOfRow(row);
     const int level = m_record.SkillLevel[s.category][s.row];
-    long long amount = Square(level) - Square(level - 1);
-    if (m_catalogue->SkillComplex[s.category][s.row]) {
-        amount *= 2;
-    }
-    if (LowAttributeRule(s.category)) {
-        amount *= 2;
-    }
     if (level <= 0) {
         m_screen.Beep("Cannot lower " + m_catalogue->NameAt(s) + " below 0");
         return;
@@ -253,7 +193,7 @@ void CharacterRules::LowerSkillLevel(int row)
     }
     m_record.SuppressChange = true;
     RefundSpecializations(row, static_cast<int16_t>(level));
-    SetSkillPointsLeft(m_record.SkillPointsLeft + amount);
+    SetSkillPointsLeft(m_record.SkillPointsLeft + LevelsCost(s, level - 1, level));
     WriteSkillBox(row, Decimal(level - 1));
     m_record.SkillLevel[s.category][s.row] = static_cast<int16_t>(level - 1);
     m_record.SuppressChange = false;
@@ -335,15 +275,9 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
-    long long amount = Square(entry) - Square(level);
-    if (m_catalogue->SkillComplex[s.category][s.row]) {
-        amount *= 2;
-    }
+    const long long amount = LevelsCost(s, level, entry);
     const int cap = SkillCap(s.category);
     const bool lowAttribute = LowAttributeRule(s.category);
-    if (lowAttribute) {
-        amount *= 2;
-    }
     if (entry > cap || entry > m_record.SkillLevelCap) {
         const std::string refused = "Cannot set " + m_catalogue->NameAt(s) + " to " + Decimal(entry) + ": ";
         m_screen.Beep(refused +
@@ -450,105 +384,6 @@ void CharacterRules::EditSpecializations(int row)
         // Written as if typed, so the level rule charges and checks it.
         WriteSkillBox(row, "2");
     }
-}
-
-// ---------------------------------------------------------------- the skill grid
-
-int CharacterRules::SelectedCategory() const
-{
-    return m_shown.SkillCats >= 0 ? m_shown.SkillCats : m_record.CurrentCategory;
-}
-
-void CharacterRules::SetSkillCatsSelection(int entry)
-{
-    if (entry < 0 || entry >= kSkillCategoryCount || entry == m_shown.SkillCats) {
-        return;
-    }
-    m_shown.SkillCats = entry;
-    SelectCategory();
-}
-
-void CharacterRules::SelectCategory()
-{
-    m_record.CurrentCategory = static_cast<int16_t>(SelectedCategory());
-    ShowSkillCategory(m_record.CurrentCategory);
-    ShowSkillMax();
-}
-
-void CharacterRules::ShowSkillMax()
-{
-    const int maximum = std::max(1, m_record.AttributeValue[SelectedCategory()] + 2);
-    m_shown.SkillMaxLabel2 = Decimal(maximum);
-}
-
-void CharacterRules::ShowSkillCategory(int category)
-{
-    if (category < 0 || category >= kCategoryCount) {
-        return;
-    }
-    m_record.SuppressChange = true;
-    for (int r = 0; r < kShownRowCount; ++r) {
-        SkillRowView& row = m_shown.Rows[r];
-        const std::string& name = m_catalogue->SkillName[category][r];
-        if (name.empty()) {
-            row.Visible = false;
-            continue;
-        }
-        row.Visible = true;
-        WriteSkillBox(r, Decimal(m_record.SkillLevel[category][r]));
-        row.Bold = m_catalogue->SkillComplex[category][r];
-        ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
-    }
-    m_record.SuppressChange = false;
-}
-
-void CharacterRules::ShowSkillCaption(int row, SkillSlot slot)
-{
-    const std::string& name = m_catalogue->NameAt(slot);
-    const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
-    SkillRowView& view = m_shown.Rows[row];
-    view.Blue = count > 0;
-    view.Caption.clear();
-    if (count > 0) {
-        view.Caption.append("[").append(Decimal(count)).append("] ");
-    }
-    view.Caption.append(name);
-}
-
-void CharacterRules::SetStatus(int row)
-{
-    if (!IsUsableRow(row)) {
-        return;
-    }
-    m_shown.StatusBar = StatusText(row);
-}
-
-std::string CharacterRules::StatusText(int row) const
-{
-    if (!IsUsableRow(row)) {
-        return {};
-    }
-    const SkillSlot s = SlotOfRow(row);
-    const int16_t count = m_record.SpecializationCount[s.category][s.row];
-    std::string status = m_catalogue->NameAt(s);
-    if (count > 0) {
-        status += " (" + Decimal(count) + " specialization" + (count > 1 ? "s" : "") + ")";
-    }
-    status += ": Click to specialize\r\n";
-    const std::string& prerequisite = m_catalogue->SkillPrerequisite[s.category][s.row];
-    const bool specialization = m_catalogue->SpecializationRequired[s.category][s.row];
-    if (!prerequisite.empty()) {
-        status.append("    Prerequisites: ");
-        AppendReadablePrerequisite(status, prerequisite);
-        status.append(" at level 2");
-    }
-    if (specialization) {
-        status += "    Specialization required to excel past level 2";
-    }
-    if (prerequisite.empty() && !specialization) {
-        status += "    No special requirements";
-    }
-    return status;
 }
 
 } // namespace vantorel

@@ -139,6 +139,11 @@ std::size_t CharacterStart(std::string_view text, std::size_t at)
     return start;
 }
 
+std::string Decimal(long long value)
+{
+    return std::to_string(value);
+}
+
 std::string GetToken(std::string& value, char del)
 {
     const auto position = value.find(del);

@@ -8,6 +8,9 @@
 
 namespace vantorel {
 
+// A number as every box, message and sheet writes it.
+std::string Decimal(long long value);
+
 // Splits off the text of `value` before the first `del` and returns it; `value`
 // keeps what follows, without the run of `del` characters right after the token.
 // A `del` at the very start gives an empty token. Without any `del` the whole

@@ -30,11 +30,6 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 10;
 
-std::string ErrorText(int error)
-{
-    return std::generic_category().message(error);
-}
-
 AtomicSaveOutcome NotSaved(std::string problem)
 {
     return {Result::NotSaved, std::move(problem)};

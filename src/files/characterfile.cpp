@@ -124,7 +124,7 @@ bool ApplySetting(const std::string& value, CharacterRules& rules)
     if (!number) {
         return false;
     }
-    for (const Campaign level : {Campaign::Gritty, Campaign::Adventure, Campaign::Cinematic}) {
+    for (const Campaign level : kCampaigns) {
         if (*number == static_cast<int>(level)) {
             rules.SelectCampaignSetting(level);
             break;

@@ -2,48 +2,77 @@
 
 #include "files/atomicsave.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QString>
-
+#include <filesystem>
 #include <new>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace vantorel {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 ExportOutcome Refused(const std::string& fileName, const std::string& reason)
 {
     return {false, false, "Could not write \"" + fileName + "\": " + reason};
 }
 
-std::string Quoted(const QString& path)
+std::string Quoted(const fs::path& path)
 {
-    std::string quoted(1, '"');
-    quoted += QDir::toNativeSeparators(path).toStdString();
-    quoted += '"';
-    return quoted;
+    return '"' + path.string() + '"';
+}
+
+// Links are followed, as opening the file would; an entry that cannot be
+// looked at counts as none.
+bool IsFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool Exists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// Whether this user may write there, as the system decides it (root may
+// nearly everywhere).
+bool Writable(const fs::path& path)
+{
+    return access(path.c_str(), W_OK) == 0;
+}
+
+// The folder the target would go into, as a message names it: absolute,
+// without "." and "..".
+fs::path AbsoluteFolderOf(const fs::path& target)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(target, error);
+    return (error ? target : absolute).lexically_normal().parent_path();
 }
 
 // The reasons a person can act on, found before anything is written; the
 // atomic save's own message covers the rest.
-std::string ReasonToRefuse(const QFileInfo& target)
+std::string ReasonToRefuse(const fs::path& target)
 {
-    if (target.isDir()) {
+    if (IsFolder(target)) {
         return "it is a folder.";
     }
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists()) {
-        return "the folder " + Quoted(folder.filePath()) + " does not exist.";
+    const fs::path folder = AbsoluteFolderOf(target);
+    if (!Exists(folder)) {
+        return "the folder " + Quoted(folder) + " does not exist.";
     }
-    if (!folder.isDir()) {
-        return Quoted(folder.filePath()) + " is not a folder.";
+    if (!IsFolder(folder)) {
+        return Quoted(folder) + " is not a folder.";
     }
-    if (target.exists() && !target.isWritable()) {
+    if (Exists(target) && !Writable(target)) {
         return "the file is read-only.";
     }
-    if (!folder.isWritable()) {
-        return "the folder " + Quoted(folder.filePath()) + " is read-only.";
+    if (!Writable(folder)) {
+        return "the folder " + Quoted(folder) + " is read-only.";
     }
     return {};
 }
@@ -56,8 +85,7 @@ ExportOutcome WriteExportFile(const std::string& fileName, std::string_view byte
         return Refused(fileName, "no file name was given.");
     }
     try {
-        const QString path = QString::fromStdString(fileName);
-        if (const std::string reason = ReasonToRefuse(QFileInfo(path)); !reason.empty()) {
+        if (const std::string reason = ReasonToRefuse(fs::path(fileName)); !reason.empty()) {
             return Refused(fileName, reason);
         }
         // The same atomic save as a character's: a target that is no regular file

@@ -12,11 +12,6 @@ namespace vantorel {
 
 namespace {
 
-std::string ErrorText(int error)
-{
-    return std::generic_category().message(error);
-}
-
 // read() or pread() until it gives an answer other than an interruption, and
 // until `buffer` is full or the file ends: a short count then means the end.
 template <typename ReadOnce> std::ptrdiff_t ReadFully(std::span<char> buffer, int& error, ReadOnce readOnce)
@@ -40,6 +35,11 @@ template <typename ReadOnce> std::ptrdiff_t ReadFully(std::span<char> buffer, in
 }
 
 } // namespace
+
+std::string ErrorText(int error)
+{
+    return std::generic_category().message(error);
+}
 
 std::string NotARegularFile(unsigned int mode)
 {

@@ -41,6 +41,9 @@ class InputFile final : public ByteSource {
     int m_error = 0; // errno of the last failed read, 0 when none failed
 };
 
+// What the system's error number `error` (errno) means, in a few words.
+std::string ErrorText(int error);
+
 // Why a file of this type is refused, in a few words, for a mode from stat();
 // empty for a regular file.
 std::string NotARegularFile(unsigned int mode);

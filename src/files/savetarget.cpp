@@ -1,5 +1,7 @@
 #include "files/savetarget.h"
 
+#include "files/inputfile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,11 +45,6 @@ namespace {
 
 // As the system counts them (MAXSYMLINKS).
 constexpr int kMostLinksFollowed = 40;
-
-std::string ErrorText(int error)
-{
-    return std::generic_category().message(error);
-}
 
 // Puts the parts of `path` on `pending`, last part first, so that the next
 // part to walk is at the back. A path that ends in "/" names a folder: its

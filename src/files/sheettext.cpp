@@ -1,5 +1,6 @@
 #include "files/sheettext.h"
 
+#include "core/texthelpers.h"
 #include "files/markdown.h"
 
 #include <initializer_list>
@@ -12,11 +13,6 @@ namespace {
 
 using markdown::AppendRow;
 using markdown::Escaped;
-
-std::string Decimal(long long value)
-{
-    return std::to_string(value);
-}
 
 void AppendBullets(std::string& text, const std::vector<std::string>& items)
 {

@@ -19,6 +19,28 @@ QFont SheetFont(qreal points, bool bold)
     return font;
 }
 
+QStringList WrapText(const QString& text, const QFont& font, qreal width, int maxLines,
+                     const QPaintDevice* device)
+{
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lines << QFontMetricsF(font, device)
+                         .elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
 qreal NumberWidth(const Page& page, const QFont& headingFont, const QStringList& headings)
 {
     qreal widest = page.TextWidth(headingFont, QStringLiteral("-999"));

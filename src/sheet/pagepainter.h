@@ -3,6 +3,8 @@
 // What the printed pages share: sizes, colours and the typeface, the painter
 // seen in points, a table row, and the footer with the date and the program.
 
+#include "sheet/colours.h"
+
 #include <QColor>
 #include <QDate>
 #include <QFont>
@@ -30,8 +32,8 @@ constexpr qreal kColumnGap = 14;
 constexpr qreal kRowSpacing = 1.18; // a table row's height, in lines of its type
 
 inline const QColor kInk{0, 0, 0};
-inline const QColor kWarning{255, 0, 0};
-inline const QColor kMuted{96, 96, 96};
+inline const QColor kWarning = kWarningColour;
+inline const QColor kMuted = kMutedColour;
 inline const QColor kRule{170, 170, 170};
 
 inline const QString kEllipsis = QStringLiteral("\u2026");
@@ -47,6 +49,12 @@ inline QString Text(const std::string& utf8)
 
 // The sheet's typeface at `points`.
 QFont SheetFont(qreal points, bool bold = false);
+
+// `text` broken into lines of at most `width` device units for `device`
+// (the screen without one), at word boundaries where there are any; past
+// `maxLines` the last line takes the rest, cut with an ellipsis.
+QStringList WrapText(const QString& text, const QFont& font, qreal width, int maxLines,
+                     const QPaintDevice* device);
 
 // The painter, seen in points from the area's top left corner.
 class Page final {
@@ -84,27 +92,10 @@ class Page final {
         m_painter.drawLine(ToDevice(QPointF(left, y)), ToDevice(QPointF(right, y)));
     }
 
-    // `text` broken into lines of at most `width`; past `maxLines` the last
-    // line takes the rest, cut with an ellipsis.
+    // `text` broken into lines of at most `width` (WrapText).
     QStringList Wrap(const QFont& font, const QString& text, qreal width, int maxLines) const
     {
-        QTextLayout layout(text, font, m_painter.device());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QStringList lines;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width * m_scale);
-            if (lines.size() == maxLines - 1) {
-                lines << Metrics(font).elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight,
-                                                  width * m_scale);
-                break;
-            }
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
-        return lines;
+        return WrapText(text, font, width * m_scale, maxLines, m_painter.device());
     }
 
   private:

@@ -1,5 +1,6 @@
 #include "sheet/sheetlayout.h"
 
+#include "sheet/colours.h"
 #include "sheet/pagepainter.h"
 
 #include <QFont>
@@ -44,7 +45,7 @@ qreal PaintTitle(Page& page, const CharacterSheet& sheet, qreal y)
     const QFont factFont = SheetFont(kFactSize);
     const qreal factLine = page.LineHeight(factFont);
     page.DrawText(QRectF(0, y, page.Width(), factLine), factFont, facts.join(QStringLiteral("     ")),
-                  Qt::AlignLeft, kMuted);
+                  Qt::AlignLeft, kMutedColour);
     y += factLine + kGap / 2;
     page.DrawRule(y, 0, page.Width());
     return y + kGap;
@@ -63,7 +64,7 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
     const qreal indent = page.TextWidth(body, QStringLiteral("\u2022  "));
 
     page.DrawText(QRectF(0, y, page.Width(), headingLine), heading, QStringLiteral("Problems"), Qt::AlignLeft,
-                  kWarning);
+                  kWarningColour);
     y += headingLine;
     const int count = static_cast<int>(sheet.Problems.size());
     for (int i = 0; i < count; ++i) {
@@ -75,14 +76,15 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
                           QStringLiteral("%1 and %2 more: the Sheet tab and the text sheet list them all.")
                               .arg(kEllipsis)
                               .arg(count - i),
-                          Qt::AlignLeft, kWarning);
+                          Qt::AlignLeft, kWarningColour);
             y += line;
             break;
         }
-        page.DrawText(QRectF(0, y, indent, line), body, QStringLiteral("\u2022"), Qt::AlignLeft, kWarning);
+        page.DrawText(QRectF(0, y, indent, line), body, QStringLiteral("\u2022"), Qt::AlignLeft,
+                      kWarningColour);
         for (const QString& text : lines) {
             page.DrawText(QRectF(indent, y, page.Width() - indent, line), body, text, Qt::AlignLeft,
-                          kWarning);
+                          kWarningColour);
             y += line;
         }
     }
@@ -129,7 +131,7 @@ qreal PaintAttributes(Page& page, const CharacterSheet& sheet, qreal y)
     for (const SheetPoints* points : {&sheet.AttributePoints, &sheet.SkillPoints}) {
         const QString text = Text(points->Caption + ": " + points->Summary());
         page.DrawText(QRectF(left, y, half, pointsLine), pointsFont, text, Qt::AlignLeft,
-                      points->Overspent() ? kWarning : kInk);
+                      points->Overspent() ? kWarningColour : kInk);
         left += half + kColumnGap;
     }
     y += pointsLine + kGap / 2;
@@ -221,14 +223,14 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
     const QFont legend = SheetFont(kFooterSize);
     page.DrawText(QRectF(page.Width() / 3, y, page.Width() * 2 / 3, headingLine), legend,
                   QStringLiteral("Bold: complex skill (double cost).   Sp.: specializations."),
-                  Qt::AlignRight, kMuted);
+                  Qt::AlignRight, kMutedColour);
     y += headingLine;
 
     const std::vector<SkillLine> lines = SkillLines(sheet);
     if (lines.empty()) {
         const QFont body = SheetFont(kBodySize);
         page.DrawText(QRectF(0, y, page.Width(), page.LineHeight(body)), body, QStringLiteral("No skills."),
-                      Qt::AlignLeft, kMuted);
+                      Qt::AlignLeft, kMutedColour);
         return;
     }
 
@@ -252,7 +254,7 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
         grid.placement.placed == 0 ? 1 : grid.placement.places[grid.placement.placed - 1].first + 1;
     for (int column = 0; column < usedColumns; ++column) {
         const Table table = tableOf(column);
-        PaintRow(page, table, y, row, bold, table.headings, kMuted);
+        PaintRow(page, table, y, row, bold, table.headings, kMutedColour);
         page.DrawRule(y + row, table.left, table.left + table.width);
     }
     for (std::size_t i = 0; i < grid.placement.placed; ++i) {
@@ -280,11 +282,23 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
         page.DrawText(
             QRectF(table.left, y + row * (1 + rowIndex), table.width, row), body,
             QStringLiteral("%1 and %2 more skills: the text sheet lists them all.").arg(kEllipsis).arg(left),
-            Qt::AlignLeft, kMuted);
+            Qt::AlignLeft, kMutedColour);
     }
 }
 
 } // namespace
+
+QStringList SheetLayout::Wrap(const QString& text, const QFont& font, qreal width, int maxLines,
+                              const QPaintDevice* device)
+{
+    return sheetpaint::WrapText(text, font, width, maxLines, device);
+}
+
+QString SheetLayout::Creator()
+{
+    return QString::fromUtf8(kProgramNameAndVersion.data(),
+                             static_cast<qsizetype>(kProgramNameAndVersion.size()));
+}
 
 QPageSize SheetLayout::PageSize(const QLocale& locale)
 {

@@ -6,7 +6,11 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QRectF>
+#include <QString>
+#include <QStringList>
 
+class QFont;
+class QPaintDevice;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -17,6 +21,17 @@ namespace vantorel {
 class SheetLayout final {
   public:
     SheetLayout() = delete;
+
+    // The program and version a sheet names at its foot, and a PDF or a
+    // print job as its creator.
+    static QString Creator();
+
+    // `text` broken into lines of at most `width` pixels of `device` (of the
+    // screen without one), at word boundaries where there are any; past
+    // `maxLines` the last line takes the rest, cut with an ellipsis. For the
+    // sheet's long lines (the name, the problems) on paper and on screen.
+    static QStringList Wrap(const QString& text, const QFont& font, qreal width, int maxLines,
+                            const QPaintDevice* device = nullptr);
 
     // The paper a sheet goes on where `locale` is used: Letter where it measures
     // in US units, A4 everywhere else.

@@ -54,8 +54,7 @@ QByteArray SheetPdf::RenderWith(const std::string& title, const QPageSize& pageS
         writer->setPageLayout(
             QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer->setTitle(QString::fromStdString(title));
-        writer->setCreator(QString::fromUtf8(kProgramNameAndVersion.data(),
-                                             static_cast<qsizetype>(kProgramNameAndVersion.size())));
+        writer->setCreator(SheetLayout::Creator());
         painter = std::make_unique<QPainter>(writer.get());
         paint(*painter, *writer);
         // Ended here rather than by the destructor, which must not throw: the

@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <utility>
-
 namespace vantorel {
 
 AttributesPage::AttributesPage(CharacterDocument& document, QWidget* parent)
@@ -96,19 +94,8 @@ bool AttributesPage::eventFilter(QObject* watched, QEvent* event)
 
 void AttributesPage::buildDerivedLine(QWidget* parent, int boxIndex, int labelIndex, QPoint origin)
 {
-    static constexpr std::pair<int, const char*> kCaptions[] = {
-        {10, QT_TR_NOOP("Strength (STR)")},    {11, QT_TR_NOOP("Health (HEA)")},
-        {13, QT_TR_NOOP("Stamina (STA)")},     {14, QT_TR_NOOP("Unarmed Dam (UD)")},
-        {15, QT_TR_NOOP("Armed Damage (AD)")}, {18, QT_TR_NOOP("Flesh Wound")},
-        {19, QT_TR_NOOP("Deep Wound")},        {20, QT_TR_NOOP("Instant Death")},
-        {21, QT_TR_NOOP("System Shock")},
-    };
-    QString caption;
-    for (const auto& [index, text] : kCaptions) {
-        if (index == labelIndex) {
-            caption = tr(text);
-        }
-    }
+    const QString caption =
+        ToQString(DerivedNames[static_cast<std::size_t>(boxIndex - kAttributeCount)].Caption);
     const int x = origin.x();
     const int y = origin.y();
     QLineEdit* box =
@@ -137,8 +124,7 @@ void AttributesPage::Refresh()
     for (std::size_t i = 0; i < m_att.size(); ++i) {
         SetTextIfChanged(m_att[i], shown.Att[i]);
     }
-    SetTextIfChanged(m_attPoints, shown.AttPoints);
-    SetColour(m_attPoints, QPalette::Text, shown.AttPointsRed ? kShownRed : MenuTextColour());
+    SetPointsLeft(m_attPoints, shown.AttPoints, shown.AttPointsRed);
     SetTextIfChanged(m_characterName, rules.Record().Name);
 }
 

@@ -1,12 +1,11 @@
 #include "ui/cataloguereportdialog.h"
 
 #include "core/cataloguereport.h"
+#include "ui/formwidgets.h"
 
-#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vantorel {
@@ -31,14 +30,10 @@ CatalogueReportDialog::CatalogueReportDialog(QWidget* parent) : QDialog(parent)
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setAccessibleName(tr("Skill catalogue report"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_text, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(MakeCloseButtons(this));
     resize(640, 460);
 }
 

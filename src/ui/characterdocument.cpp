@@ -1,10 +1,10 @@
 #include "ui/characterdocument.h"
 
+#include "core/silentscreen.h"
 #include "files/catalogueloader.h"
+#include "files/cataloguereport.h"
 #include "files/characterfile.h"
-#include "ui/desktopsettings.h"
-#include "ui/filelocations.h"
-#include "ui/formwidgets.h"
+#include "ui/utf8text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,24 +17,17 @@ namespace vantorel {
 namespace {
 
 // The screen of a copy of the character that a file is tried out on: beeps
-// and warnings reach the user as they happen (`target`, when given), the
-// specialization dialog is never asked for while loading, and a request to
-// bring the Attributes tab forward is kept until the load is accepted.
+// and warnings reach the user as they happen, the specialization dialog is
+// never asked for while loading, and a request to bring the Attributes tab
+// forward is kept until the load is accepted.
 class TrialScreen final : public ScreenFeedback {
   public:
-    explicit TrialScreen(ScreenFeedback* target) : m_target(target) {}
+    explicit TrialScreen(ScreenFeedback& target) : m_target(target) {}
 
-    void Beep(const std::string& reason) override
-    {
-        if (m_target != nullptr) {
-            m_target->Beep(reason);
-        }
-    }
+    void Beep(const std::string& reason) override { m_target.Beep(reason); }
     void ShowWarning(const std::string& text, const std::string& detail) override
     {
-        if (m_target != nullptr) {
-            m_target->ShowWarning(text, detail);
-        }
+        m_target.ShowWarning(text, detail);
     }
     int16_t RunSpecializationDialog(const std::string& /*skillName*/, int16_t count) override
     {
@@ -45,13 +38,13 @@ class TrialScreen final : public ScreenFeedback {
     bool broughtFront = false;
 
   private:
-    ScreenFeedback* m_target;
+    ScreenFeedback& m_target;
 };
 
 } // namespace
 
-CharacterDocument::CharacterDocument(ScreenFeedback& screen, QWidget* dialogParent)
-    : m_screen(screen), m_dialogParent(dialogParent), m_rules(screen)
+CharacterDocument::CharacterDocument(ScreenFeedback& screen, QObject* parent)
+    : QObject(parent), m_screen(screen), m_rules(screen)
 {
 }
 
@@ -167,19 +160,8 @@ void CharacterDocument::SetName(const QString& name)
 
 void CharacterDocument::SelectCampaign(Campaign level)
 {
-    QString name;
-    switch (level) {
-    case Campaign::Gritty:
-        name = tr("Gritty");
-        break;
-    case Campaign::Adventure:
-        name = tr("Adventure");
-        break;
-    case Campaign::Cinematic:
-        name = tr("Cinematic");
-        break;
-    }
-    apply(tr("Campaign Level %1").arg(name), [this, level] { m_rules.SelectCampaignSetting(level); });
+    apply(tr("Campaign Level %1").arg(ToQString(CampaignName(level))),
+          [this, level] { m_rules.SelectCampaignSetting(level); });
 }
 
 void CharacterDocument::ToggleNewPlayerLimits()
@@ -196,101 +178,58 @@ void CharacterDocument::Reset()
 
 void CharacterDocument::Undo()
 {
-    if (const UndoHistory::Step* step = m_history.Undo()) {
-        m_rules.Restore(step->before);
-        if (step->file) {
-            m_filePath = QString::fromStdString(step->file->pathBefore);
-            m_saved = step->file->savedBefore;
-        }
-        finish(step->before);
-    }
+    restore(m_history.Undo(), false);
 }
 
 void CharacterDocument::Redo()
 {
-    if (const UndoHistory::Step* step = m_history.Redo()) {
-        m_rules.Restore(step->after);
-        if (step->file) {
-            m_filePath = QString::fromStdString(step->file->pathAfter);
-            m_saved = step->file->savedAfter;
-        }
-        finish(step->after);
+    restore(m_history.Redo(), true);
+}
+
+void CharacterDocument::restore(const UndoHistory::Step* step, bool after)
+{
+    if (step == nullptr) {
+        return;
     }
+    const CharacterRules::State& state = after ? step->after : step->before;
+    m_rules.Restore(state);
+    if (const UndoHistory::FileChange* file = step->file.get()) {
+        m_filePath = QString::fromStdString(after ? file->pathAfter : file->pathBefore);
+        m_saved = after ? file->savedAfter : file->savedBefore;
+    }
+    finish(state);
 }
 
 // ------------------------------------------------------------ character files
-
-void CharacterDocument::warn(const QString& text)
-{
-    m_screen.ShowWarning(text.toStdString(), {});
-}
 
 void CharacterDocument::markSaved(const QString& path)
 {
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_saved = m_rules.Snapshot();
-    DesktopSettings::NoteFileUsed(m_filePath);
 }
 
-QString CharacterDocument::DialogFolder() const
-{
-    return StartFolder(m_filePath, DesktopSettings::LastFolder(),
-                       ToQString(m_rules.Record().ProgramDirectory));
-}
-
-QString CharacterDocument::askForCharacterFile(QFileDialog::AcceptMode mode)
-{
-    // Built by hand rather than through the static helpers so the dialog keeps
-    // a name that tests and accessibility tools can find.
-    QFileDialog dialog(m_dialogParent);
-    dialog.setObjectName(QStringLiteral("CommonDialog1"));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(DialogFolder());
-    const QString characterFiles = tr("Character Files (*.chr)");
-    dialog.setNameFilters({tr("All Files (*.*)"), characterFiles});
-    dialog.selectNameFilter(characterFiles);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptOpen);
-    if (mode == QFileDialog::AcceptSave) {
-        dialog.selectFile(ProposedFileName(m_filePath, QString::fromStdString(m_rules.Record().Name)));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
-}
-
-void CharacterDocument::Load()
-{
-    const QString fileName = askForCharacterFile(QFileDialog::AcceptOpen);
-    if (!fileName.isEmpty()) {
-        LoadFile(fileName);
-    }
-}
-
-bool CharacterDocument::LoadFile(const QString& path)
+CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
 {
     m_history.EndTypingRun();
     const std::string fileName = path.toStdString();
-    TrialScreen trialScreen(&m_screen);
+    TrialScreen trialScreen(m_screen);
     CharacterRules loaded(trialScreen, m_rules);
     const CharacterFile::LoadOutcome outcome = CharacterFile::LoadCharacterFile(fileName, loaded);
     if (!outcome.ok) {
-        warn(QString::fromStdString(outcome.problem));
-        return false;
+        return {false, QString::fromStdString(outcome.problem)};
     }
     if (outcome.stoppedAtLine) {
         // Reading gave up and left nothing but the reset that starts every
         // load: this is some other kind of file, and it must not cost the
         // character on screen.
-        TrialScreen silent(nullptr);
+        SilentScreen silent;
         CharacterRules fresh(silent, m_rules);
         fresh.ResetCharacter();
         fresh.ClearSuppressChange();
         CharacterFile::ReadCharacterFile({}, fresh);
         if (SameCharacter(fresh.Snapshot(), loaded.Snapshot())) {
-            warn(tr("%1 is not a character file; the character on screen stays as it was.").arg(path));
-            return false;
+            return {false,
+                    tr("%1 is not a character file; the character on screen stays as it was.").arg(path)};
         }
     }
 
@@ -309,38 +248,19 @@ bool CharacterDocument::LoadFile(const QString& path)
     m_history.Record(UndoHistory::Step{tr("Load %1").arg(QFileInfo(path).fileName()).toStdString(), before,
                                        after, std::move(file)});
     finish(after);
-    if (!outcome.problem.empty()) {
-        warn(QString::fromStdString(outcome.problem));
-    }
-    return true;
+    return {true, QString::fromStdString(outcome.problem)};
 }
 
-void CharacterDocument::OpenRecent(const QString& path)
-{
-    if (!QFileInfo::exists(path)) {
-        DesktopSettings::ForgetRecentFile(path);
-        warn(tr("%1 is no longer there; it has been taken off Open Recent.").arg(path));
-        return;
-    }
-    LoadFile(path);
-}
-
-bool CharacterDocument::Save()
+CharacterDocument::FileOutcome CharacterDocument::SaveFile(const QString& path)
 {
     m_history.EndTypingRun();
-    const QString fileName = askForCharacterFile(QFileDialog::AcceptSave);
-    if (fileName.isEmpty()) {
-        return false;
-    }
-    const CharacterFile::SaveOutcome outcome =
-        CharacterFile::WriteCharacterFile(fileName.toStdString(), m_rules);
+    const CharacterFile::SaveOutcome outcome = CharacterFile::WriteCharacterFile(path.toStdString(), m_rules);
     if (!outcome.ok) {
-        warn(QString::fromStdString(outcome.problem));
-        return false;
+        return {false, QString::fromStdString(outcome.problem)};
     }
-    markSaved(fileName);
+    markSaved(path);
     finish(m_saved);
-    return true;
+    return {true, {}};
 }
 
 } // namespace vantorel

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/characterrecord.h"
 #include "core/characterrules.h"
 #include "core/screenfeedback.h"
 #include "core/undohistory.h"
 
-#include <QFileDialog>
 #include <QObject>
 #include <QString>
 
@@ -14,19 +12,32 @@
 namespace vantorel {
 
 // The character being edited: the rules that hold it, its undo history, the
-// file it was last loaded from or saved to, whether it differs from that
-// file, and the commands that change, load and save it. Every user action of
-// every view comes here; after each one the document emits changed(), on
-// which views mirror the rules' shown values. It decides nothing about the
-// character itself.
+// file it was last loaded from or saved to, and whether it differs from that
+// file. Every user action of every view comes here; after each one the
+// document emits changed(), on which views mirror the rules' shown values.
+// It holds state and gives results: it asks no question and opens no dialog
+// or box (DocumentCommands does, over its window), so each window can hold a
+// document of its own, and a document needs no window at all. It decides
+// nothing about the character itself.
 class CharacterDocument final : public QObject {
     Q_OBJECT
 
   public:
-    // `screen` answers what the rules ask of a screen and shows the
-    // document's own warnings; file dialogs open over `dialogParent`. Nothing
-    // is loaded until StartUp.
-    CharacterDocument(ScreenFeedback& screen, QWidget* dialogParent);
+    // What became of loading or saving a file.
+    struct FileOutcome final {
+        // Loaded: the character is now the file's. Saved: the file holds the
+        // character. Otherwise nothing changed, on screen or on disk.
+        bool ok = false;
+        // What the user should be told, naming the file: why nothing was
+        // done, or what of a loaded file was not read as written. Empty when
+        // there is nothing to tell.
+        QString problem;
+    };
+
+    // `screen` answers what the rules ask of a screen: their beeps and
+    // warnings, the specialization dialog, the Attributes tab. Nothing is
+    // loaded until StartUp.
+    explicit CharacterDocument(ScreenFeedback& screen, QObject* parent = nullptr);
 
     // The start-up sequence of the rules, reading "skills.txt" from the working
     // directory, else from the program's directory. The character it leaves
@@ -86,32 +97,22 @@ class CharacterDocument final : public QObject {
     // The file last loaded or saved (absolute), empty before any.
     const QString& FilePath() const { return m_filePath; }
 
-    // Where a file dialog about this character opens: beside its file, else
-    // in the folder last used, else where the desktop expects (StartFolder).
-    QString DialogFolder() const;
-
     // Whether the character differs from the one last loaded or saved (at
     // start-up, from the fresh character).
     bool IsModified() const { return m_modified; }
 
-    // File > Load: asks for a file name, then LoadFile.
-    void Load();
-
     // Loads `path` as one step of undo: reads it into a copy of the
     // character first, so a file that cannot be read, or is not a character
-    // file at all, is refused with a warning naming it and the character
-    // stays as it was. A file that stops making sense part-way is loaded up
-    // to that line, with a warning. Gives whether the character was loaded.
-    bool LoadFile(const QString& path);
+    // file at all, is refused and the character stays as it was. A file that
+    // stops making sense part-way is loaded up to that line, and the outcome
+    // says so. The rules' own beeps and warnings reach the screen as the file
+    // is read.
+    FileOutcome LoadFile(const QString& path);
 
-    // Open Recent: loads `path`, or, when it is no longer there, takes it off
-    // the list with a warning.
-    void OpenRecent(const QString& path);
-
-    // File > Save: asks for a file name (always), then writes the character;
-    // a failure is shown as a warning and never costs the file on disk. Gives
-    // whether the file was written.
-    bool Save();
+    // Writes the character to `path`, which then is the document's file; a
+    // failure never costs the file on disk. Not a step of undo, and ends
+    // any typing run.
+    FileOutcome SaveFile(const QString& path);
 
   signals:
     // After every action, whether or not it changed anything.
@@ -125,6 +126,10 @@ class CharacterDocument final : public QObject {
     // One edit of a run of typing into the box `box`.
     template <typename Action> void type(const std::string& box, const QString& label, Action&& action);
 
+    // Undo and Redo: puts back the state on one side of `step` (`after` for
+    // a redo), with the file and saved state of that side for a Load.
+    void restore(const UndoHistory::Step* step, bool after);
+
     // After an action: the modified state from the state it left, then changed().
     void finish(const CharacterRules::State& after);
 
@@ -132,11 +137,8 @@ class CharacterDocument final : public QObject {
     void markSaved(const QString& path);
 
     QString skillName(int row) const;
-    void warn(const QString& text);
-    QString askForCharacterFile(QFileDialog::AcceptMode mode);
 
     ScreenFeedback& m_screen;
-    QWidget* m_dialogParent = nullptr;
     CharacterRules m_rules;
     UndoHistory m_history;
     QString m_filePath;

@@ -3,6 +3,7 @@
 #include "core/clickpreview.h"
 #include "ui/attributespage.h"
 #include "ui/characterdocument.h"
+#include "ui/formwidgets.h"
 #include "ui/skillspage.h"
 
 #include <QPushButton>
@@ -17,9 +18,7 @@ void Tell(QPushButton* button, const ClickPreview& preview)
     if (button->toolTip() != text) {
         button->setToolTip(text);
     }
-    if (button->accessibleDescription() != text) {
-        button->setAccessibleDescription(text);
-    }
+    SetAccessibleDescription(button, text);
 }
 
 } // namespace

@@ -25,17 +25,21 @@ QString StartFolder(const QString& currentFile, const QString& lastFolder, const
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+bool IsForbiddenInFileName(QChar c)
+{
+    static const QString kForbidden = QStringLiteral("/\\:*?\"<>|");
+    return kForbidden.contains(c);
+}
+
 QString ProposedFileName(const QString& currentFile, const QString& characterName)
 {
     if (!currentFile.isEmpty()) {
         return QFileInfo(currentFile).fileName();
     }
-    // Slashes separate folders; the rest are refused by FAT, NTFS or shells,
-    // and control characters by most tools.
-    static const QString kForbidden = QStringLiteral("/\\:*?\"<>|");
+    // Control characters are refused by most tools too.
     QString name;
     for (const QChar c : characterName) {
-        if (!kForbidden.contains(c) && c.category() != QChar::Other_Control) {
+        if (!IsForbiddenInFileName(c) && c.category() != QChar::Other_Control) {
             name += c;
         }
     }

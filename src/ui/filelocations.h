@@ -14,6 +14,10 @@ namespace vantorel {
 // documents folder, or home when there is none.
 QString StartFolder(const QString& currentFile, const QString& lastFolder, const QString& programDirectory);
 
+// Whether `c` may not stand in a file name on common file systems: a slash
+// separates folders, and the rest are refused by FAT, NTFS or shells.
+bool IsForbiddenInFileName(QChar c);
+
 // The name the save dialog proposes: the current file's name; else the
 // character's name with ".chr", without the characters a file name cannot
 // hold on common file systems; empty when nothing is left of either.

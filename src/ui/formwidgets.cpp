@@ -1,14 +1,21 @@
 #include "ui/formwidgets.h"
 
+#include "core/programversion.h"
+#include "sheet/colours.h"
 #include "ui/widgets/uifonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace vantorel {
@@ -21,12 +28,39 @@ constexpr int kTwipsPerPixel = 15;
 
 QString ProgramTitle()
 {
-    return QCoreApplication::translate("vantorel::MainWindow", "Vantorel Character Generation");
+    return QCoreApplication::translate("vantorel::MainWindow", ZADUZIR_TITLE);
 }
 
-QString ToQString(std::string_view text)
+void ShowWarningBox(QWidget* parent, const QString& text, const QString& detail)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QMessageBox box(QMessageBox::Warning, ProgramTitle(), text, QMessageBox::Ok, parent);
+    if (!detail.isEmpty()) {
+        box.setInformativeText(detail);
+    }
+    box.exec();
+}
+
+QAction* MakeAction(QMenu* menu, const char* objectName, const QString& text, QAction* before)
+{
+    auto* action = new QAction(text, menu);
+    action->setObjectName(QLatin1String(objectName));
+    menu->insertAction(before, action);
+    return action;
+}
+
+QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title)
+{
+    auto* menu = new QMenu(title, parent);
+    menu->setObjectName(QLatin1String(objectName));
+    return menu;
+}
+
+QDialogButtonBox* MakeCloseButtons(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
 }
 
 QString IndexedName(const char* control, int index)
@@ -156,6 +190,12 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
         palette.setColor(role, colour);
         widget->setPalette(palette);
     }
+}
+
+void SetPointsLeft(QLineEdit* box, const std::string& text, bool overspent)
+{
+    SetTextIfChanged(box, text);
+    SetColour(box, QPalette::Text, overspent ? kWarningColour : MenuTextColour());
 }
 
 void SetBold(QWidget* widget, bool bold)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/utf8text.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -7,28 +9,40 @@
 #include <QString>
 
 #include <string>
-#include <string_view>
 
+class QAction;
+class QDialog;
+class QDialogButtonBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QWidget;
 
-// The building blocks both pages of the window are made of, and the
-// write-only-what-differs setters they mirror the rules' shown values with.
+// The building blocks the window's pages, menus and boxes are made of, and
+// the write-only-what-differs setters the pages mirror the rules' shown
+// values with.
 namespace vantorel {
-
-// Red for points below zero, blue for a skill name with specializations.
-inline const QColor kShownRed{255, 0, 0};
-inline const QColor kShownBlue{0, 0, 255};
 
 // The program's name as the window title and message boxes carry it.
 QString ProgramTitle();
 
-// UTF-8 text from the core as a QString.
-QString ToQString(std::string_view text);
+// A warning box over `parent` with `text`, and `detail` beneath it when not
+// empty, under the program's title with one OK button; returns once closed.
+void ShowWarningBox(QWidget* parent, const QString& text, const QString& detail = {});
+
+// A new action `text` named `objectName` in `menu`, before `before` when
+// given, else at the end.
+QAction* MakeAction(QMenu* menu, const char* objectName, const QString& text, QAction* before = nullptr);
+
+// A new menu `title` named `objectName`, owned by `parent`.
+QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title);
+
+// The buttons of a dialog that only shows something: one Close button
+// (CloseButton) that rejects `dialog`, as Escape does.
+QDialogButtonBox* MakeCloseButtons(QDialog* dialog);
 
 // The objectName of element `index` of a control array, such as "Att(3)".
 QString IndexedName(const char* control, int index);
@@ -80,6 +94,8 @@ bool IsUndoOrRedoKey(const QKeyEvent* event);
 void SetTextIfChanged(QLineEdit* box, const std::string& text);
 void SetTextIfChanged(QLabel* label, const std::string& text);
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+// A points-left box: its figure, in the warning colour while overspent.
+void SetPointsLeft(QLineEdit* box, const std::string& text, bool overspent);
 void SetBold(QWidget* widget, bool bold);
 void SetAccessibleName(QWidget* widget, const QString& name);
 void SetAccessibleDescription(QWidget* widget, const QString& description);

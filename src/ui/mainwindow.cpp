@@ -6,7 +6,6 @@
 #include "ui/attributespage.h"
 #include "ui/cataloguereportdialog.h"
 #include "ui/clickhints.h"
-#include "ui/desktopsettings.h"
 #include "ui/formwidgets.h"
 #include "ui/quickguidedialog.h"
 #include "ui/sheetcommands.h"
@@ -17,8 +16,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -50,20 +47,6 @@ namespace {
 
 constexpr QSize kTabContainerSize{378, 396};
 
-QAction* MakeAction(QMenu* menu, const char* objectName, const QString& text)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QLatin1String(objectName));
-    return action;
-}
-
-QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title)
-{
-    auto* menu = new QMenu(title, parent);
-    menu->setObjectName(QLatin1String(objectName));
-    return menu;
-}
-
 // The local files a drag carries; empty when it carries anything else too.
 QStringList LocalFiles(const QMimeData* data)
 {
@@ -78,18 +61,6 @@ QStringList LocalFiles(const QMimeData* data)
         files << url.toLocalFile();
     }
     return files;
-}
-
-// "hero.chr (~/characters)": the name first, then where it lies.
-QString RecentEntryText(const QString& path)
-{
-    const QFileInfo file(path);
-    QString folder = QDir::toNativeSeparators(file.absolutePath());
-    const QString home = QDir::toNativeSeparators(QDir::homePath());
-    if (folder == home || folder.startsWith(home + QDir::separator())) {
-        folder.replace(0, home.size(), QStringLiteral("~"));
-    }
-    return QCoreApplication::translate("vantorel::MainWindow", "%1 (%2)").arg(file.fileName(), folder);
 }
 
 } // namespace
@@ -163,19 +134,8 @@ void MainWindow::buildMenus()
 void MainWindow::buildFileMenu()
 {
     QMenu* file = MakeMenu(this, "File", tr("File"));
-    QAction* load = MakeAction(file, "Load", tr("Load"));
-    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(load, &QAction::triggered, &m_document, &CharacterDocument::Load);
-
-    m_recentFiles = MakeMenu(file, "RecentFiles", tr("Open Recent"));
-    file->addMenu(m_recentFiles);
-    // Filled as it opens, from the settings as they are then: another window
-    // of the program may have added to them, and start-up need not read them.
-    connect(m_recentFiles, &QMenu::aboutToShow, this, &MainWindow::fillRecentFiles);
-
-    QAction* save = MakeAction(file, "Save", tr("Save"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(save, &QAction::triggered, &m_document, &CharacterDocument::Save);
+    // Load, Open Recent and Save, with their dialogs and questions.
+    m_files = new DocumentCommands(m_document, file, this);
     QAction* reset = MakeAction(file, "Reset", tr("Reset"));
     reset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reset, &QAction::triggered, &m_document, &CharacterDocument::Reset);
@@ -187,7 +147,7 @@ void MainWindow::buildFileMenu()
     auto* sheet = new SheetCommands(
         file, this, [this] { return MakeCharacterSheet(m_document.Rules()); }, quit);
     // Exports start beside the character's file, as its file dialogs do.
-    sheet->setStartFolder([this] { return m_document.DialogFolder(); });
+    sheet->setStartFolder([this] { return m_files->dialogFolder(); });
     menuBar()->addMenu(file);
 }
 
@@ -210,38 +170,21 @@ void MainWindow::buildOptionsMenu()
     QMenu* campaignLevel = MakeMenu(options, "CampaignLevel", tr("Campaign Level..."));
     auto* campaigns = new QActionGroup(this);
     campaigns->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    const auto addCampaign = [&](const char* name, const QString& caption, Campaign level) {
-        QAction* action = MakeAction(campaignLevel, name, caption);
+    for (std::size_t k = 0; k < kCampaigns.size(); ++k) {
+        const Campaign level = kCampaigns[k];
+        // Each item is named as it reads.
+        const std::string name(CampaignName(level));
+        QAction* action = MakeAction(campaignLevel, name.c_str(), ToQString(name));
         action->setCheckable(true);
         campaigns->addAction(action);
         connect(action, &QAction::triggered, this, [this, level] { m_document.SelectCampaign(level); });
-        return action;
-    };
-    m_gritty = addCampaign("Gritty", tr("Gritty"), Campaign::Gritty);
-    m_adventure = addCampaign("Adventure", tr("Adventure"), Campaign::Adventure);
-    m_cinematic = addCampaign("Cinematic", tr("Cinematic"), Campaign::Cinematic);
+        m_campaigns[k] = action;
+    }
     options->addMenu(campaignLevel);
     m_enforceMax = MakeAction(options, "EnforceMax", tr("New Player Limits"));
     m_enforceMax->setCheckable(true);
     connect(m_enforceMax, &QAction::triggered, &m_document, &CharacterDocument::ToggleNewPlayerLimits);
     menuBar()->addMenu(options);
-}
-
-void MainWindow::fillRecentFiles()
-{
-    m_recentFiles->clear();
-    const QStringList recent = DesktopSettings::RecentFiles();
-    for (int i = 0; i < recent.size(); ++i) {
-        const QString path = recent[i];
-        QAction* entry = m_recentFiles->addAction(RecentEntryText(path));
-        entry->setObjectName(IndexedName("RecentFile", i));
-        entry->setStatusTip(QDir::toNativeSeparators(path));
-        connect(entry, &QAction::triggered, this, [this, path] { m_document.OpenRecent(path); });
-    }
-    m_recentFiles->addSeparator();
-    QAction* clear = MakeAction(m_recentFiles, "ClearRecentFiles", tr("Clear List"));
-    clear->setEnabled(!recent.isEmpty());
-    connect(clear, &QAction::triggered, this, [] { DesktopSettings::ClearRecentFiles(); });
 }
 
 void MainWindow::chainFocusInReadingOrder()
@@ -271,16 +214,10 @@ void MainWindow::fixSizeAndCentre()
 void MainWindow::refreshWindow()
 {
     const CharacterRecord& record = m_document.Rules().Record();
-    switch (record.CampaignSetting) {
-    case Campaign::Gritty:
-        m_gritty->setChecked(true);
-        break;
-    case Campaign::Adventure:
-        m_adventure->setChecked(true);
-        break;
-    case Campaign::Cinematic:
-        m_cinematic->setChecked(true);
-        break;
+    for (std::size_t k = 0; k < kCampaigns.size(); ++k) {
+        if (kCampaigns[k] == record.CampaignSetting) {
+            m_campaigns[k]->setChecked(true);
+        }
     }
     m_enforceMax->setChecked(record.NewPlayerLimits);
 
@@ -317,10 +254,10 @@ void MainWindow::showCatalogueReport()
 
 void MainWindow::showAbout()
 {
-    QMessageBox box(QMessageBox::NoIcon, tr("About ZaduZir"),
-                    tr("Vantorel Character Generation %1\r\n\r\nBy the Vantorel team")
-                        .arg(QLatin1String(ZADUZIR_VERSION)),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::NoIcon, tr("About ZaduZir"),
+        tr("%1 %2\r\n\r\nBy the Vantorel team").arg(ProgramTitle(), QLatin1String(ZADUZIR_VERSION)),
+        QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -328,22 +265,7 @@ void MainWindow::showAbout()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    m_document.EndTypingRun();
-    if (!m_document.IsModified()) {
-        event->accept();
-        return;
-    }
-    QMessageBox box(QMessageBox::Question, ProgramTitle(),
-                    tr("Save changes to the character before closing?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("UnsavedChanges"));
-    box.setDefaultButton(QMessageBox::Save);
-    const int answer = box.exec();
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && m_document.Save())) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    event->setAccepted(m_files->mayClose());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -360,14 +282,7 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    if (files.size() > 1) {
-        m_feedback.ShowWarning(tr("Drop one character file at a time.").toStdString(), {});
-    } else if (QFileInfo(files.constFirst()).isDir()) {
-        m_feedback.ShowWarning(
-            tr("%1 is a folder, not a character file.").arg(files.constFirst()).toStdString(), {});
-    } else {
-        m_document.LoadFile(files.constFirst());
-    }
+    m_files->loadDropped(files);
 }
 
 } // namespace vantorel

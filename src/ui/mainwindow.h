@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ui/characterdocument.h"
+#include "ui/documentcommands.h"
 #include "ui/windowfeedback.h"
 
 #include <QMainWindow>
+
+#include <array>
 
 class QAction;
 class QMenu;
@@ -15,33 +18,36 @@ class AttributesPage;
 class SheetPage;
 class SkillsPage;
 
-// The program's one window: the menus, the two tabs and the wiring between
-// them and the character document, which it owns for the whole run; the
-// title with the file's name and the unsaved-changes marker; the question
-// before closing over unsaved changes; character files dropped on it. It
-// decides nothing about the character itself.
+// The program's one window: the menus, the three tabs (Attributes, Skills,
+// Sheet) and the wiring between them and the character document, which it
+// owns for the whole run; the title with the file's name and the
+// unsaved-changes marker; the question before closing over unsaved changes;
+// character files dropped on it. It decides nothing about the character
+// itself.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Builds the menus and both pages, runs the start-up sequence (which reads
-    // "skills.txt" from the working directory, else from the program's
-    // directory), and leaves the window at a fixed size, centred on the
-    // screen, not yet shown.
+    // Builds the menus and the three pages, runs the start-up sequence
+    // (which reads "skills.txt" from the working directory, else from the
+    // program's directory), and leaves the window at a fixed size, centred
+    // on the screen, not yet shown.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The character on screen and its commands.
+    // The character on screen, and the commands that load and save it.
     CharacterDocument& Document() { return m_document; }
+    DocumentCommands& Commands() { return *m_files; }
 
   protected:
-    // With unsaved changes, asks whether to save them first (Save, Discard,
-    // Cancel); closes only on Discard, or on Save once the file is written.
+    // With unsaved changes, asks whether to save them first
+    // (DocumentCommands::mayClose).
     void closeEvent(QCloseEvent* event) override;
 
     // A local file dragged over the window may be dropped; dropping one
     // character file loads it, one step of undo. A folder, several files or
-    // a file that is no character get a message and change nothing.
+    // a file that is no character get a message and change nothing
+    // (DocumentCommands::loadDropped).
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -50,7 +56,6 @@ class MainWindow final : public QMainWindow {
     void buildFileMenu();
     void buildEditMenu();
     void buildOptionsMenu();
-    void fillRecentFiles();
     // Tab moves through each tab page in reading order (see the pages).
     void chainFocusInReadingOrder();
     void fixSizeAndCentre();
@@ -61,19 +66,17 @@ class MainWindow final : public QMainWindow {
     void showCatalogueReport();
 
     WindowFeedback m_feedback{*this};
-    CharacterDocument m_document{m_feedback, this};
+    CharacterDocument m_document{m_feedback};
 
     QTabWidget* m_tabs = nullptr;
     AttributesPage* m_attributes = nullptr;
     SkillsPage* m_skills = nullptr;
     SheetPage* m_sheet = nullptr;
 
-    QMenu* m_recentFiles = nullptr;
+    DocumentCommands* m_files = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
-    QAction* m_gritty = nullptr;
-    QAction* m_adventure = nullptr;
-    QAction* m_cinematic = nullptr;
+    std::array<QAction*, kCampaigns.size()> m_campaigns{}; // in the order of kCampaigns
     QAction* m_enforceMax = nullptr;
 };
 

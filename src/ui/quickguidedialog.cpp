@@ -1,9 +1,8 @@
 #include "ui/quickguidedialog.h"
 
 #include "core/quickguide.h"
+#include "ui/formwidgets.h"
 
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -21,13 +20,9 @@ QuickGuideDialog::QuickGuideDialog(QWidget* parent) : QDialog(parent)
     m_page->setAccessibleName(tr("How points work"));
     m_page->setHtml(QString::fromStdString(QuickGuideHtml(MeasureQuickGuideFigures())));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_page, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(MakeCloseButtons(this));
     resize(600, 640);
 }
 

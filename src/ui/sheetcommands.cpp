@@ -3,6 +3,8 @@
 #include "files/sheettext.h"
 #include "plugins/print/sheetprintinterface.h"
 #include "sheet/sheetpdf.h"
+#include "ui/filelocations.h"
+#include "ui/formwidgets.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -11,32 +13,23 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPluginLoader>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace vantorel {
 
 namespace {
 
-const QString kAppTitle = QStringLiteral("Vantorel Character Generation");
 constexpr int kLongestFileName = 100;
-
-QAction* MakeAction(QMenu* menu, QAction* before, const char* objectName, const QString& text)
-{
-    auto* action = new QAction(text, menu);
-    action->setObjectName(QLatin1String(objectName));
-    menu->insertAction(before, action);
-    return action;
-}
 
 // The character's name as a file name: characters that some file system
 // refuses become "-", and a very long name is cut.
 QString FileNameOf(const CharacterSheet& sheet, const QString& suffix)
 {
-    QString name = QString::fromStdString(sheet.Title);
-    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    QString name;
+    for (const QChar c : ToQString(sheet.Title)) {
+        name += IsForbiddenInFileName(c) ? QLatin1Char('-') : c;
+    }
     name = name.left(kLongestFileName).trimmed();
     return (name.isEmpty() ? QStringLiteral("character") : name) + QLatin1Char('.') + suffix;
 }
@@ -49,14 +42,13 @@ SheetCommands::SheetCommands(QMenu* fileMenu, QWidget* window, SheetSource sourc
 {
     setObjectName(QStringLiteral("SheetCommands"));
     fileMenu->insertSeparator(before);
-    QAction* print = MakeAction(fileMenu, before, "Print", tr("Print..."));
+    QAction* print = MakeAction(fileMenu, "Print", tr("Print..."), before);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* preview = MakeAction(fileMenu, before, "PrintPreview", tr("Print Preview..."));
+    QAction* preview = MakeAction(fileMenu, "PrintPreview", tr("Print Preview..."), before);
 
-    auto* exports = new QMenu(tr("Export"), fileMenu);
-    exports->setObjectName(QStringLiteral("Export"));
-    QAction* pdf = MakeAction(exports, nullptr, "ExportPdf", tr("PDF..."));
-    QAction* text = MakeAction(exports, nullptr, "ExportText", tr("Text (Markdown)..."));
+    QMenu* exports = MakeMenu(fileMenu, "Export", tr("Export"));
+    QAction* pdf = MakeAction(exports, "ExportPdf", tr("PDF..."));
+    QAction* text = MakeAction(exports, "ExportText", tr("Text (Markdown)..."));
     fileMenu->insertMenu(before, exports);
     if (before != nullptr) {
         fileMenu->insertSeparator(before);
@@ -78,7 +70,7 @@ SheetPrintInterface* SheetCommands::printSupport()
     }
     auto* support = qobject_cast<SheetPrintInterface*>(m_loader->instance());
     if (support == nullptr) {
-        warn(tr("Printing is not available: %1").arg(m_loader->errorString()));
+        ShowWarningBox(m_window, tr("Printing is not available: %1").arg(m_loader->errorString()));
     }
     return support;
 }
@@ -87,7 +79,7 @@ void SheetCommands::print()
 {
     if (SheetPrintInterface* support = printSupport()) {
         if (const QString problem = support->print(m_window, m_source()); !problem.isEmpty()) {
-            warn(problem);
+            ShowWarningBox(m_window, problem);
         }
     }
 }
@@ -117,7 +109,7 @@ void SheetCommands::exportSheet(const QString& filter, const QString& suffix, co
         return;
     }
     if (const ExportOutcome outcome = write(fileName.toStdString(), sheet); !outcome.ok) {
-        warn(QString::fromStdString(outcome.problem));
+        ShowWarningBox(m_window, QString::fromStdString(outcome.problem));
     }
 }
 
@@ -143,12 +135,6 @@ QString SheetCommands::askForExportFile(const CharacterSheet& sheet, const QStri
     const QString chosen = dialog.selectedFiles().constFirst();
     m_exportDirectory = QFileInfo(chosen).absolutePath();
     return chosen;
-}
-
-void SheetCommands::warn(const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, kAppTitle, text, QMessageBox::Ok, m_window);
-    box.exec();
 }
 
 } // namespace vantorel

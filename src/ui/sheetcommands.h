@@ -23,7 +23,7 @@ class SheetPrintInterface;
 // character or its file. Printing comes from the zaduzir_print plugin, loaded
 // the first time it is used, so start-up never pays for Qt Print Support.
 //
-//   new SheetCommands(fileMenu, window, [this] { return MakeCharacterSheet(m_rules); }, resetAction);
+//   new SheetCommands(fileMenu, window, [&document] { return MakeCharacterSheet(document.Rules()); }, quit);
 class SheetCommands final : public QObject {
     Q_OBJECT
 
@@ -65,8 +65,6 @@ class SheetCommands final : public QObject {
     // Asks where to export `sheet`, offering its name with `suffix`; empty
     // when the user cancels.
     QString askForExportFile(const CharacterSheet& sheet, const QString& filter, const QString& suffix);
-
-    void warn(const QString& text);
 
     QWidget* m_window;
     SheetSource m_source;

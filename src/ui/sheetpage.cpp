@@ -1,6 +1,8 @@
 #include "ui/sheetpage.h"
 
 #include "files/sheettext.h"
+#include "sheet/colours.h"
+#include "sheet/sheetlayout.h"
 #include "ui/formwidgets.h"
 #include "ui/widgets/uifonts.h"
 
@@ -12,17 +14,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextLayout>
 
 #include <algorithm>
 
 namespace vantorel {
 
 namespace {
-
-// The warning colour of the window's overspent points.
-const QColor kWarning{255, 0, 0};
-const QColor kMuted{96, 96, 96};
 
 constexpr int kMargin = 6;
 constexpr int kNumberWidth = 40;     // each number column of the skill table
@@ -179,22 +176,8 @@ void SheetPage::place()
             const QFont font = fontOf(line.style);
             const QString text = line.cells.value(line.cells.size() - 1);
             const int indent = line.cells.size() > 1 ? MarkerWidth(font) : 0;
-            QTextLayout layout(text, font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
             const int most = line.style == Style::Title ? kTitleLines : 1000;
-            for (QTextLine wrapped = layout.createLine(); wrapped.isValid(); wrapped = layout.createLine()) {
-                wrapped.setLineWidth(width - indent);
-                if (placed.wrapped.size() == most - 1) {
-                    const QString rest = text.mid(wrapped.textStart()).simplified();
-                    placed.wrapped << QFontMetrics(font).elidedText(rest, Qt::ElideRight, width - indent);
-                    break;
-                }
-                placed.wrapped << text.mid(wrapped.textStart(), wrapped.textLength()).trimmed();
-            }
-            layout.endLayout();
+            placed.wrapped = SheetLayout::Wrap(text, font, width - indent, most);
             top += lineHeight(line.style) * static_cast<int>(std::max<qsizetype>(1, placed.wrapped.size()));
         } else {
             top += lineHeight(line.style);
@@ -261,8 +244,8 @@ void SheetPage::paintLine(QPainter& painter, const Line& line, const Placed& pla
 {
     const int width = viewport()->width() - 2 * kMargin;
     const int height = lineHeight(line.style);
-    const QColor ink = line.warning                 ? kWarning
-                       : line.style == Style::Muted ? kMuted
+    const QColor ink = line.warning                 ? kWarningColour
+                       : line.style == Style::Muted ? kMutedColour
                                                     : palette().color(QPalette::Text);
     painter.setPen(ink);
     const auto cell = [&](int left, int right, const QString& text, Qt::Alignment alignment,
@@ -317,7 +300,7 @@ void SheetPage::paintLine(QPainter& painter, const Line& line, const Placed& pla
             Style style = line.style;
             if (k > 0 && style == Style::Heading) {
                 style = Style::Muted;
-                painter.setPen(kMuted);
+                painter.setPen(kMutedColour);
             }
             const QFont font = fontOf(style, bold);
             const int advance = QFontMetrics(font).horizontalAdvance(line.cells[k] + QLatin1Char(' '));

@@ -1,5 +1,6 @@
 #include "ui/skillspage.h"
 
+#include "sheet/colours.h"
 #include "ui/characterdocument.h"
 #include "ui/formwidgets.h"
 #include "ui/widgets/skillnamelabel.h"
@@ -192,9 +193,7 @@ void SkillsPage::Refresh()
 void SkillsPage::refreshHeader()
 {
     const ShownValues& shown = m_document.Rules().Shown();
-    SetTextIfChanged(m_remainingSkillPoints, shown.RemainingSkillPoints);
-    SetColour(m_remainingSkillPoints, QPalette::Text,
-              shown.RemainingSkillPointsRed ? kShownRed : MenuTextColour());
+    SetPointsLeft(m_remainingSkillPoints, shown.RemainingSkillPoints, shown.RemainingSkillPointsRed);
     if (shown.SkillCats >= 0 && m_skillCats->currentIndex() != shown.SkillCats) {
         const QSignalBlocker blocker(m_skillCats);
         m_skillCats->setCurrentIndex(shown.SkillCats);
@@ -219,7 +218,7 @@ void SkillsPage::refreshRows()
         }
         SetTextIfChanged(controls.label, view.Caption);
         SetBold(controls.label, view.Bold);
-        SetColour(controls.label, QPalette::WindowText, view.Blue ? kShownBlue : WindowTextColour());
+        SetColour(controls.label, QPalette::WindowText, view.Blue ? kSpecializedColour : WindowTextColour());
         SetTextIfChanged(controls.box, view.LevelText);
 
         if (view.Visible) {

@@ -5,7 +5,6 @@
 #include "ui/widgets/refusalnotice.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTabWidget>
 
 namespace vantorel {
@@ -31,12 +30,7 @@ void WindowFeedback::Beep(const std::string& reason)
 
 void WindowFeedback::ShowWarning(const std::string& text, const std::string& detail)
 {
-    QMessageBox box(QMessageBox::Warning, ProgramTitle(), QString::fromStdString(text), QMessageBox::Ok,
-                    &m_window);
-    if (!detail.empty()) {
-        box.setInformativeText(QString::fromStdString(detail));
-    }
-    box.exec();
+    ShowWarningBox(&m_window, QString::fromStdString(text), QString::fromStdString(detail));
 }
 
 int16_t WindowFeedback::RunSpecializationDialog(const std::string& skillName, int16_t count)

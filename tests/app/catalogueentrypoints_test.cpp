@@ -85,7 +85,7 @@ std::string ReadThrough(EntryPoint entry, const std::string& file, const std::st
         status = CheckCatalogue(file, program, out);
         break;
     case EntryPoint::ExportWithOne:
-        status = ExportCommand::Run({{}, file}, program, out);
+        status = RunExport({{}, file}, program, out);
         break;
     }
     return std::to_string(status) + "\n" + out.str();

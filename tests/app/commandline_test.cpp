@@ -18,6 +18,8 @@ class CommandLineTest final : public QObject {
     void initTestCase();
     void arguments_data();
     void arguments();
+    void exports_data();
+    void exports();
 };
 
 void CommandLineTest::initTestCase()
@@ -54,8 +56,11 @@ void CommandLineTest::arguments_data()
     QTest::newRow("a catalogue named, kept as given")
         << QStringList{"zaduzir", "--check-catalogue", "campaign/skills.txt"} << Action::CheckCatalogue
         << "campaign/skills.txt" << QString();
-    QTest::newRow("--export, left to the export command")
-        << QStringList{"zaduzir", "--export", "a.pdf", "a.chr"} << Action::Export << QString() << QString();
+    QTest::newRow("two catalogues to check")
+        << QStringList{"zaduzir", "--check-catalogue", "a.txt", "b.txt"} << Action::Fail << QString()
+        << "--check-catalogue takes one catalogue at most";
+    QTest::newRow("--export") << QStringList{"zaduzir", "--export", "a.pdf", "a.chr"} << Action::Export
+                              << QString() << QString();
     QTest::newRow("--catalogue without --export")
         << QStringList{"zaduzir", "--catalogue", "skills.txt"} << Action::Fail << QString()
         << "--catalogue goes with --export";
@@ -76,6 +81,56 @@ void CommandLineTest::arguments()
     QCOMPARE(request.action, action);
     QCOMPARE(request.file, file);
     QVERIFY2(request.message.contains(messageHolds), qPrintable(request.message));
+}
+
+// --export's pairs and catalogue, and the exit status of a mistake in them.
+void CommandLineTest::exports_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("pairs"); // output, character, output, character, ...
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("status"); // 0: no mistake
+
+    QTest::newRow("one pair") << QStringList{"zaduzir", "--export", "a.pdf", "a.chr"}
+                              << QStringList{"a.pdf", "a.chr"} << QString() << 0;
+    QTest::newRow("pairs in order, the catalogue between them")
+        << QStringList{"zaduzir", "--export", "a.pdf", "a.chr", "--catalogue",
+                       "c.txt",   "--export", "b.md",  "b.chr"}
+        << QStringList{"a.pdf", "a.chr", "b.md", "b.chr"} << "c.txt" << 0;
+    QTest::newRow("an output without its character file")
+        << QStringList{"zaduzir", "--export", "a.pdf"} << QStringList{} << QString() << 2;
+    QTest::newRow("--export without anything")
+        << QStringList{"zaduzir", "--export"} << QStringList{} << QString() << 2;
+    QTest::newRow("an unknown option with --export")
+        << QStringList{"zaduzir", "--export", "a.pdf", "a.chr", "--colour"} << QStringList{} << QString()
+        << 2;
+    QTest::newRow("another command beside it")
+        << QStringList{"zaduzir", "--check-catalogue", "--export", "a.pdf", "a.chr"} << QStringList{}
+        << QString() << 1;
+}
+
+void CommandLineTest::exports()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, pairs);
+    QFETCH(QString, catalogue);
+    QFETCH(int, status);
+
+    const CommandLineRequest request = ParseCommandLine(arguments);
+    if (status != 0) {
+        QCOMPARE(request.action, CommandLineRequest::Action::Fail);
+        QCOMPARE(request.status, status);
+        QCOMPARE(request.message.contains(QLatin1String("usage: zaduzir --export OUT FILE.chr")),
+                 status == 2);
+        return;
+    }
+    QCOMPARE(request.action, CommandLineRequest::Action::Export);
+    QStringList read;
+    for (const vantorel::BatchExport::Pair& pair : request.exports.pairs) {
+        read << QString::fromStdString(pair.output) << QString::fromStdString(pair.character);
+    }
+    QCOMPARE(read, pairs);
+    QCOMPARE(QString::fromStdString(request.exports.catalogue.value_or(std::string())), catalogue);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -313,12 +313,12 @@ void DesktopFilesTest::openRecent_acrossTwoRuns()
     QCOMPARE(recentEntries(), QStringList());
     QVERIFY(!action(QStringLiteral("ClearRecentFiles"))->isEnabled());
     const QString hero = writeFile(QStringLiteral("hero.chr"), kHero);
-    QVERIFY(m_window->Document().LoadFile(hero));
+    QVERIFY(m_window->Commands().loadFile(hero));
     const QString copy = m_directory.filePath(QStringLiteral("copy.chr"));
     FileDialogSeen dialog;
     ExpectFileDialog(m_modals, copy, &dialog);
     action(QStringLiteral("Save"))->trigger();
-    QVERIFY(m_window->Document().LoadFile(hero)); // again: once in the list, newest first
+    QVERIFY(m_window->Commands().loadFile(hero)); // again: once in the list, newest first
 
     m_window.reset();
     openWindow();
@@ -410,9 +410,9 @@ void DesktopFilesTest::notACharacterFile_isRefusedByEveryRoute()
     } else if (route == QLatin1String("drop")) {
         dropFiles({notes});
     } else if (route == QLatin1String("Open Recent")) {
-        m_window->Document().OpenRecent(notes);
+        m_window->Commands().openRecent(notes);
     } else {
-        QVERIFY(!m_window->Document().LoadFile(notes));
+        QVERIFY(!m_window->Commands().loadFile(notes));
     }
     QVERIFY(warning.seen);
     QVERIFY2(warning.text.contains(notes) && warning.text.contains(QLatin1String("not a character file")),
@@ -429,7 +429,7 @@ void DesktopFilesTest::folderGivenAsFile_isRefused()
     click(QStringLiteral("AttUp(1)"));
     BoxSeen warning;
     ExpectMessageBox(m_modals, &warning);
-    QVERIFY(!m_window->Document().LoadFile(m_directory.path()));
+    QVERIFY(!m_window->Commands().loadFile(m_directory.path()));
     QVERIFY2(warning.text.contains(m_directory.path()), qPrintable(warning.text));
     QCOMPARE(box(QStringLiteral("Att(1)"))->text(), QStringLiteral("1"));
 }
@@ -463,7 +463,7 @@ void DesktopFilesTest::damagedSettings_costOnlyWhatTheyRemember()
     openWindow();
     QCOMPARE(recentEntries(), QStringList());
     const QString hero = writeFile(QStringLiteral("hero.chr"), kHero);
-    QVERIFY(m_window->Document().LoadFile(hero));
+    QVERIFY(m_window->Commands().loadFile(hero));
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Hero"));
     if (damage == QLatin1String("folder")) {
         QCOMPARE(recentEntries(), QStringList());

@@ -343,7 +343,7 @@ void UndoTest::undoAcrossLoadAndReset_bringsBackFileAndCharacter()
     click(QStringLiteral("AttUp(1)"));
     const QStringList mine = ShownScreen(m_window.get());
 
-    QVERIFY(m_window->Document().LoadFile(hero));
+    QVERIFY(m_window->Commands().loadFile(hero));
     const QStringList loaded = ShownScreen(m_window.get());
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Hero"));
     QVERIFY(action(QStringLiteral("Gritty"))->isChecked());

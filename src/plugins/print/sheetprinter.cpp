@@ -21,8 +21,7 @@ void SetUp(QPrinter& printer, const CharacterSheet& sheet)
 {
     printer.setPageSize(SheetLayout::PageSize());
     printer.setDocName(QString::fromStdString(sheet.Title));
-    printer.setCreator(QString::fromUtf8(kProgramNameAndVersion.data(),
-                                         static_cast<qsizetype>(kProgramNameAndVersion.size())));
+    printer.setCreator(SheetLayout::Creator());
 }
 
 // One page, or false when the printer would not start.
