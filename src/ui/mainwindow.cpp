@@ -8,6 +8,7 @@
 #include "ui/clickhints.h"
 #include "ui/desktopsettings.h"
 #include "ui/formwidgets.h"
+#include "ui/programicon.h"
 #include "ui/quickguidedialog.h"
 #include "ui/sheetcommands.h"
 #include "ui/sheetpage.h"
@@ -37,12 +38,6 @@
 #include <QUrl>
 
 #include <vector>
-
-// Resources of a static library must be registered by name from the global namespace.
-static void InitZaduzirResources()
-{
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace vantorel {
 
@@ -99,11 +94,10 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint)
 {
-    InitZaduzirResources();
     setObjectName(QStringLiteral("ZaduZir"));
     setWindowTitle(ProgramTitle());
     setAcceptDrops(true);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zaduzir.svg")));
+    setWindowIcon(ProgramIcon());
 
     buildMenus();
 
