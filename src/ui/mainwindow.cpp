@@ -106,11 +106,13 @@ MainWindow::MainWindow(QWidget* parent)
     m_tabs->setAccessibleName(tr("Character sheet"));
     m_tabs->setFont(FormFont());
     m_tabs->setFixedSize(kTabContainerSize);
-    m_attributes = new AttributesPage(m_document);
+    // Each page is made inside the tabs, so that its controls start out in the
+    // form's face rather than being laid out again when the page is added.
+    m_attributes = new AttributesPage(m_document, m_tabs);
     m_tabs->addTab(m_attributes, tr("Attributes"));
-    m_skills = new SkillsPage(m_document, *m_tabs);
+    m_skills = new SkillsPage(m_document, *m_tabs, m_tabs);
     m_tabs->addTab(m_skills, tr("Skills"));
-    m_sheet = new SheetPage;
+    m_sheet = new SheetPage(m_tabs);
     m_tabs->addTab(m_sheet, tr("Sheet"));
     // Cheap while the tab is hidden: the page lays the sheet out when shown.
     connect(&m_document, &CharacterDocument::changed, m_sheet,
@@ -119,6 +121,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_feedback.SetTabs(m_tabs);
 
     chainFocusInReadingOrder();
+    connect(m_skills, &SkillsPage::built, this, &MainWindow::chainFocusInReadingOrder);
     new ClickHints(m_document, *m_attributes, *m_skills, this);
 
     connect(&m_document, &CharacterDocument::changed, this, &MainWindow::refreshWindow);

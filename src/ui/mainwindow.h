@@ -51,7 +51,8 @@ class MainWindow final : public QMainWindow {
     void buildEditMenu();
     void buildOptionsMenu();
     void fillRecentFiles();
-    // Tab moves through each tab page in reading order (see the pages).
+    // Tab moves through each tab page in reading order (see the pages); again
+    // once the Skills tab has built its controls.
     void chainFocusInReadingOrder();
     void fixSizeAndCentre();
     // After every change: check marks, undo captions and the title.
