@@ -13,6 +13,7 @@
 #include "ui/sheetcommands.h"
 #include "ui/sheetpage.h"
 #include "ui/skillspage.h"
+#include "ui/widgets/programstyle.h"
 #include "ui/widgets/uifonts.h"
 
 #include <QAction>
@@ -94,6 +95,8 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint)
 {
+    // Before the menu bar is made: see ProgramStyle.
+    ProgramStyle::Install();
     setObjectName(QStringLiteral("ZaduZir"));
     setWindowTitle(ProgramTitle());
     setAcceptDrops(true);
