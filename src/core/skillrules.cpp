@@ -8,8 +8,8 @@
 #include <string_view>
 
 // Skills: levels raised, lowered and typed, their caps and prerequisites,
-// the recalculation of skill points, specializations, and the grid of the
-// category on show with its status line.
+// specializations, and the status line of a row of the grid. The
+// recalculation and the grid itself are in skillrecalculation.cpp.
 
 namespace vantorel {
 
@@ -395,43 +395,6 @@ void CharacterRules::SetSkillPointsLeft(long long value)
     m_shown.RemainingSkillPoints = Decimal(m_record.SkillPointsLeft);
 }
 
-// ---------------------------------------------------------------- recalculation
-
-void CharacterRules::RecalcSkillPoints()
-{
-    long long total = m_record.SkillPool;
-    for (int c = 0; c < kSkillCategoryCount; ++c) {
-        const int attribute = m_record.AttributeValue[c];
-        const bool capped = attribute >= -1;
-        const bool heldToOne = attribute < -1 && m_record.NewPlayerLimits;
-        auto& levels = m_record.SkillLevel[c];
-        const auto& counts = m_record.SpecializationCount[c];
-        const auto& complex = m_catalogue->SkillComplex[c];
-        for (int r = 0; r < kRowCount; ++r) {
-            int16_t& level = levels[r];
-            if (capped && level > attribute + 2) {
-                level = static_cast<int16_t>(attribute + 2);
-            }
-            if (heldToOne && level > 0) {
-                level = 1;
-            }
-            total -= SkillCost(level, complex[r], heldToOne, counts[r]);
-        }
-    }
-    ShowSkillMax();
-    SetSkillPointsLeft(total);
-    ShowSkillCategory(SelectedCategory());
-    ValidateSkillPoints();
-    // A clamp may have lowered the Melee or Hand-to-Hand level outside the
-    // category on show; never leave the damage values stale.
-    CalculateDerived();
-}
-
-void CharacterRules::ValidateSkillPoints()
-{
-    m_shown.RemainingSkillPointsRed = m_record.SkillPointsLeft < 0;
-}
-
 // ---------------------------------------------------------------- specializations
 
 void CharacterRules::EditSpecializations(int row)
@@ -459,68 +422,7 @@ void CharacterRules::EditSpecializations(int row)
     }
 }
 
-// ---------------------------------------------------------------- the skill grid
-
-int CharacterRules::SelectedCategory() const
-{
-    return m_shown.SkillCats >= 0 ? m_shown.SkillCats : m_record.CurrentCategory;
-}
-
-void CharacterRules::SetSkillCatsSelection(int entry)
-{
-    if (entry < 0 || entry >= kSkillCategoryCount || entry == m_shown.SkillCats) {
-        return;
-    }
-    m_shown.SkillCats = entry;
-    SelectCategory();
-}
-
-void CharacterRules::SelectCategory()
-{
-    m_record.CurrentCategory = static_cast<int16_t>(SelectedCategory());
-    ShowSkillCategory(m_record.CurrentCategory);
-    ShowSkillMax();
-}
-
-void CharacterRules::ShowSkillMax()
-{
-    const int maximum = std::max(1, m_record.AttributeValue[SelectedCategory()] + 2);
-    m_shown.SkillMaxLabel2 = Decimal(maximum);
-}
-
-void CharacterRules::ShowSkillCategory(int category)
-{
-    if (category < 0 || category >= kCategoryCount) {
-        return;
-    }
-    m_record.SuppressChange = true;
-    for (int r = 0; r < kShownRowCount; ++r) {
-        SkillRowView& row = m_shown.Rows[r];
-        const std::string& name = m_catalogue->SkillName[category][r];
-        if (name.empty()) {
-            row.Visible = false;
-            continue;
-        }
-        row.Visible = true;
-        WriteSkillBox(r, Decimal(m_record.SkillLevel[category][r]));
-        row.Bold = m_catalogue->SkillComplex[category][r];
-        ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
-    }
-    m_record.SuppressChange = false;
-}
-
-void CharacterRules::ShowSkillCaption(int row, SkillSlot slot)
-{
-    const std::string& name = m_catalogue->NameAt(slot);
-    const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
-    SkillRowView& view = m_shown.Rows[row];
-    view.Blue = count > 0;
-    view.Caption.clear();
-    if (count > 0) {
-        view.Caption.append("[").append(Decimal(count)).append("] ");
-    }
-    view.Caption.append(name);
-}
+// ---------------------------------------------------------------- the status line
 
 void CharacterRules::SetStatus(int row)
 {
