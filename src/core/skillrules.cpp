@@ -8,12 +8,13 @@
 #include <string_view>
 
 // Skills: levels raised, lowered and typed, their caps and prerequisites,
-// specializations, and the status line of a row of the grid. The
-// recalculation and the grid itself are in skillrecalculation.cpp.
+// the recalculation of skill points, specializations, and the grid of the
+// category on show with its status line.
 
 namespace vantorel {
 
 using rulehelpers::Decimal;
+using rulehelpers::ShowsDecimal;
 using rulehelpers::Square;
 
 namespace {
@@ -395,6 +396,28 @@ void CharacterRules::SetSkillPointsLeft(long long value)
     m_shown.RemainingSkillPoints = Decimal(m_record.SkillPointsLeft);
 }
 
+// ---------------------------------------------------------------- recalculation
+
+void CharacterRules::RecalcSkillPoints()
+{
+    long long total = m_record.SkillPool;
+    for (int c = 0; c < kSkillCategoryCount; ++c) {
+        total -= ChargeCategory(c);
+    }
+    ShowSkillMax();
+    SetSkillPointsLeft(total);
+    ShowSkillCategory(SelectedCategory());
+    ValidateSkillPoints();
+    // A clamp may have lowered the Melee or Hand-to-Hand level outside the
+    // category on show; never leave the damage values stale.
+    CalculateDerived();
+}
+
+void CharacterRules::ValidateSkillPoints()
+{
+    m_shown.RemainingSkillPointsRed = m_record.SkillPointsLeft < 0;
+}
+
 // ---------------------------------------------------------------- specializations
 
 void CharacterRules::EditSpecializations(int row)
@@ -422,7 +445,79 @@ void CharacterRules::EditSpecializations(int row)
     }
 }
 
-// ---------------------------------------------------------------- the status line
+// ---------------------------------------------------------------- the skill grid
+
+int CharacterRules::SelectedCategory() const
+{
+    return m_shown.SkillCats >= 0 ? m_shown.SkillCats : m_record.CurrentCategory;
+}
+
+void CharacterRules::SetSkillCatsSelection(int entry)
+{
+    if (entry < 0 || entry >= kSkillCategoryCount || entry == m_shown.SkillCats) {
+        return;
+    }
+    m_shown.SkillCats = entry;
+    SelectCategory();
+}
+
+void CharacterRules::SelectCategory()
+{
+    m_record.CurrentCategory = static_cast<int16_t>(SelectedCategory());
+    ShowSkillCategory(m_record.CurrentCategory);
+    ShowSkillMax();
+}
+
+void CharacterRules::ShowSkillMax()
+{
+    if (m_loading) {
+        return; // shown by FinishLoading
+    }
+    const int maximum = std::max(1, m_record.AttributeValue[SelectedCategory()] + 2);
+    m_shown.SkillMaxLabel2 = Decimal(maximum);
+}
+
+void CharacterRules::ShowSkillCategory(int category)
+{
+    if (category < 0 || category >= kCategoryCount || m_loading) {
+        return; // while loading, shown by FinishLoading
+    }
+    m_record.SuppressChange = true;
+    for (int r = 0; r < kShownRowCount; ++r) {
+        SkillRowView& row = m_shown.Rows[r];
+        const std::string& name = m_catalogue->SkillName[category][r];
+        if (name.empty()) {
+            row.Visible = false;
+            continue;
+        }
+        row.Visible = true;
+        // The grid is shown again after every recalculation; a box that
+        // shows its level already is left alone, as writing it would.
+        if (const int16_t level = m_record.SkillLevel[category][r]; !ShowsDecimal(row.LevelText, level)) {
+            WriteSkillBox(r, Decimal(level));
+        }
+        row.Bold = m_catalogue->SkillComplex[category][r];
+        // A caption without specializations that reads as the name already
+        // is what ShowSkillCaption would leave.
+        if (m_record.SpecializationCount[category][r] > 0 || row.Blue || row.Caption != name) {
+            ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
+        }
+    }
+    m_record.SuppressChange = false;
+}
+
+void CharacterRules::ShowSkillCaption(int row, SkillSlot slot)
+{
+    const std::string& name = m_catalogue->NameAt(slot);
+    const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
+    SkillRowView& view = m_shown.Rows[row];
+    view.Blue = count > 0;
+    view.Caption.clear();
+    if (count > 0) {
+        view.Caption.append("[").append(Decimal(count)).append("] ");
+    }
+    view.Caption.append(name);
+}
 
 void CharacterRules::SetStatus(int row)
 {
