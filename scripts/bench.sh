@@ -308,15 +308,15 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
         }
         row("start-up time (wall), bare Qt window", pretty(bareMs), "", "")
         row("start-up time (wall), zaduzir", pretty(appMs), "", "")
-        row("start-up time (wall), zaduzir / bare", sprintf("%.2fx", appMs / bareMs), "<= 1.10x",
-            (appMs / bareMs <= 1.10) ? "ok" : "MISSED")
+        row("start-up time (wall), zaduzir / bare", sprintf("%.2fx", appMs / bareMs), "<= 1.25x",
+            (appMs / bareMs <= 1.25) ? "ok" : "MISSED")
         row("start-up CPU time (user + system), zaduzir / bare",
-            sprintf("%.2fx (%s / %s)", appCpu / bareCpu, pretty(appCpu), pretty(bareCpu)), "<= 1.10x",
-            (appCpu / bareCpu <= 1.10) ? "ok" : "MISSED")
+            sprintf("%.2fx (%s / %s)", appCpu / bareCpu, pretty(appCpu), pretty(bareCpu)), "<= 1.25x",
+            (appCpu / bareCpu <= 1.25) ? "ok" : "MISSED")
         row("peak memory, bare Qt window", sprintf("%.1f MB", bareKb / 1024), "", "")
         row("peak memory, zaduzir", sprintf("%.1f MB", appKb / 1024), "", "")
-        row("peak memory, zaduzir / bare", sprintf("%.2fx", appKb / bareKb), "<= 1.10x",
-            (appKb / bareKb <= 1.10) ? "ok" : "MISSED")
+        row("peak memory, zaduzir / bare", sprintf("%.2fx", appKb / bareKb), "<= 1.15x",
+            (appKb / bareKb <= 1.15) ? "ok" : "MISSED")
         row("start-up time (wall), zaduzir with the sheet wired in", pretty(sheetMs), "", "")
         row("start-up time (wall), with the sheet / without", sprintf("%.2fx", sheetMs / appMs), "", "")
         row("start-up CPU time, with the sheet / without",

@@ -79,6 +79,26 @@ bool RoundsUp(long magnitude, std::string_view fractionDigits)
     return aboveHalf || magnitude % 2 != 0;
 }
 
+// The value of at most five decimal digits.
+long DigitsValue(std::string_view digits)
+{
+    long value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+// `magnitude` with its sign, where that fits in 16 bits.
+std::optional<int16_t> Signed16(long magnitude, bool negative)
+{
+    const long result = negative ? -magnitude : magnitude;
+    if (result < std::numeric_limits<int16_t>::min() || result > std::numeric_limits<int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(result);
+}
+
 // The length in bytes of the well-formed UTF-8 sequence at the start of
 // `text`, 1 for a byte that starts none; `units` gets its UTF-16 length.
 std::size_t SequenceAt(std::string_view text, std::size_t& units)
@@ -164,6 +184,14 @@ std::string GetToken(std::string& value, char del)
 
 std::optional<int16_t> ParseNum(std::string_view value)
 {
+    // A sign and at most five digits, as every box the program writes holds,
+    // read directly: the same value the general reading below gives them.
+    if (const std::size_t digitsAt = !value.empty() && (value.front() == '-' || value.front() == '+') ? 1 : 0;
+        value.size() > digitsAt && value.size() - digitsAt <= 5 &&
+        std::all_of(value.begin() + static_cast<std::ptrdiff_t>(digitsAt), value.end(),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        return Signed16(DigitsValue(value.substr(digitsAt)), value.front() == '-');
+    }
     const auto number = SplitDecimal(value);
     if (!number) {
         return std::nullopt;
@@ -175,18 +203,11 @@ std::optional<int16_t> ParseNum(std::string_view value)
     if (digits.size() > 5) {
         return std::nullopt;
     }
-    long magnitude = 0;
-    for (const char digit : digits) {
-        magnitude = magnitude * 10 + (digit - '0');
-    }
+    long magnitude = DigitsValue(digits);
     if (RoundsUp(magnitude, number->fractionDigits)) {
         ++magnitude;
     }
-    const long result = number->negative ? -magnitude : magnitude;
-    if (result < std::numeric_limits<int16_t>::min() || result > std::numeric_limits<int16_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int16_t>(result);
+    return Signed16(magnitude, number->negative);
 }
 
 int16_t GetNum(std::string_view value)

@@ -92,8 +92,10 @@ void SetUpLabel(QLabel* label, const QString& objectName, const QString& text, c
                 const QFont& font, Qt::Alignment alignment)
 {
     label->setObjectName(objectName);
-    label->setText(text);
+    // The face first: a label that takes the focus lays its text out anew
+    // whenever the face changes.
     label->setFont(font);
+    label->setText(text);
     label->setAlignment(alignment);
     label->setGeometry(geometry);
 }

@@ -44,13 +44,25 @@ QPoint PageOrigin(const QTabWidget& tabs)
 } // namespace
 
 SkillsPage::SkillsPage(CharacterDocument& document, const QTabWidget& tabs, QWidget* parent)
-    : QWidget(parent), m_document(document)
+    : QWidget(parent), m_document(document), m_tabs(tabs)
 {
     setObjectName(QStringLiteral("SkillsPage"));
+}
+
+void SkillsPage::showEvent(QShowEvent* event)
+{
+    if (!IsBuilt()) {
+        build();
+    }
+    QWidget::showEvent(event);
+}
+
+void SkillsPage::build()
+{
     const QFont bold = FormFont(true);
 
     // So everything shifts up by the page's own offset.
-    const QPoint pageOrigin = PageOrigin(tabs);
+    const QPoint pageOrigin = PageOrigin(m_tabs);
     const auto onPage = [pageOrigin](const QRect& rect) { return rect.translated(-pageOrigin); };
 
     m_skillCats = new QComboBox(this);
@@ -97,7 +109,15 @@ SkillsPage::SkillsPage(CharacterDocument& document, const QTabWidget& tabs, QWid
                             Qt::AlignLeft | Qt::AlignTop);
     m_statusBar->setWordWrap(true);
 
+    // Made on a page already on show, the controls show only when told; the
+    // refresh then hides the rows and captions that are not on show.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->show();
+    }
+    m_built = true;
     connect(&m_document, &CharacterDocument::changed, this, &SkillsPage::Refresh);
+    Refresh();
+    emit built();
 }
 
 void SkillsPage::buildSkillRow(int row, QPoint pageOrigin)
@@ -142,6 +162,9 @@ void SkillsPage::buildSkillRow(int row, QPoint pageOrigin)
 
 std::vector<QWidget*> SkillsPage::FocusOrder() const
 {
+    if (!IsBuilt()) {
+        return {};
+    }
     std::vector<QWidget*> order{m_skillCats, m_remainingSkillPoints};
     for (const SkillRow& row : m_rows) {
         order.insert(order.end(), {row.label, row.down, row.box, row.up});
@@ -186,6 +209,9 @@ int SkillsPage::rowOf(const QObject* object)
 
 void SkillsPage::Refresh()
 {
+    if (!IsBuilt()) {
+        return;
+    }
     refreshHeader();
     refreshRows();
 }
