@@ -164,6 +164,23 @@ std::string Decimal(long long value)
     return std::to_string(value);
 }
 
+std::string Counted(long long count, std::string_view one, std::string_view many)
+{
+    return Decimal(count) + " " + std::string(count == 1 || count == -1 ? one : many);
+}
+
+std::string_view TrimBlanksAndTabs(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 std::string GetToken(std::string& value, char del)
 {
     const auto position = value.find(del);

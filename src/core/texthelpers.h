@@ -11,6 +11,13 @@ namespace vantorel {
 // A number as every box, message and sheet writes it.
 std::string Decimal(long long value);
 
+// "1 skill", "3 skills": `count` in decimal and the noun for that many (one
+// for 1 and -1, many otherwise).
+std::string Counted(long long count, std::string_view one, std::string_view many);
+
+// `text` without blanks and tabs at either end.
+std::string_view TrimBlanksAndTabs(std::string_view text);
+
 // Splits off the text of `value` before the first `del` and returns it; `value`
 // keeps what follows, without the run of `del` characters right after the token.
 // A `del` at the very start gives an empty token. Without any `del` the whole

@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using wording::Quoted;
-using wording::Trimmed;
 
 // Most of a line that is kept; a longer line is only measured.
 constexpr std::size_t kKeptLineBytes = ArchetypeReader::kLongestLine;
@@ -105,7 +104,7 @@ class NameListReader final {
     void TakeLine(std::string_view line)
     {
         const long long number = ++m_check.lineCount;
-        const std::string_view name = Trimmed(line);
+        const std::string_view name = TrimBlanksAndTabs(line);
         if (name.empty() || name.front() == '#' || m_full) {
             return;
         }

@@ -158,6 +158,7 @@ void SkillsPage::buildSkillRow(int row, QPoint pageOrigin)
     connect(controls.box, &QLineEdit::textEdited, this,
             [this, row](const QString& text) { m_document.SetSkillLevelText(row, text); });
     connect(controls.box, &QLineEdit::editingFinished, &m_document, &CharacterDocument::EndTypingRun);
+    LeaveUndoKeysToWindow(controls.box);
 }
 
 std::vector<QWidget*> SkillsPage::FocusOrder() const
@@ -180,10 +181,6 @@ bool SkillsPage::eventFilter(QObject* watched, QEvent* event)
     }
     if (row >= 0 && event->type() == QEvent::FocusIn && watched == LevelBox(row)) {
         describeLevelBox(row);
-    }
-    // Leaves the undo keys to the window while a level box has the focus.
-    if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
