@@ -1,11 +1,15 @@
 #include "app/commandline.h"
 
+#include "core/filenames.h"
 #include "core/programversion.h"
+#include "ui/utf8text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace vantorel {
@@ -18,6 +22,20 @@ using Start = CommandLineRequest::Start;
 QString Translated(const char* text)
 {
     return QCoreApplication::translate("vantorel::CommandLine", text);
+}
+
+// An argument as a message shows it: a name that is not UTF-8 with its
+// bytes written out.
+QString Shown(const QString& argument)
+{
+    return QString::fromStdString(ShownFileName(FileNameBytes(argument)));
+}
+
+std::string Absolute(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.native();
 }
 
 // One of the program's commands: an option that asks for something other
@@ -47,7 +65,7 @@ QString ReadCheckCatalogue(const QCommandLineParser& parser, const Command& /*co
     if (files.size() > 1) {
         return Translated("--check-catalogue takes one catalogue at most");
     }
-    request.file = files.value(0);
+    request.file = FileNameBytes(files.value(0));
     return {};
 }
 
@@ -61,13 +79,13 @@ QString ReadExport(const QCommandLineParser& parser, const Command& command, Com
         return Translated("--export needs an output file and a character file");
     }
     if (characters.size() > outputs.size()) {
-        return Translated("unexpected argument \"%1\"").arg(characters[outputs.size()]);
+        return Translated("unexpected argument \"%1\"").arg(Shown(characters[outputs.size()]));
     }
     for (qsizetype i = 0; i < outputs.size(); ++i) {
-        request.exports.pairs.push_back({outputs[i].toStdString(), characters[i].toStdString()});
+        request.exports.pairs.push_back({FileNameBytes(outputs[i]), FileNameBytes(characters[i])});
     }
     if (const QString catalogue = QStringLiteral("catalogue"); parser.isSet(catalogue)) {
-        request.exports.catalogue = parser.value(catalogue).toStdString();
+        request.exports.catalogue = FileNameBytes(parser.value(catalogue));
     }
     return {};
 }
@@ -123,6 +141,15 @@ const Command* NamedCommand(const std::vector<Command>& commands, const QStringL
 
 } // namespace
 
+QStringList SystemArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << FileNameToQString(argv[i]);
+    }
+    return arguments;
+}
+
 CommandLineRequest ParseCommandLine(const QStringList& arguments)
 {
     const std::vector<Command> commands = Commands();
@@ -154,7 +181,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     };
 
     if (!parser.parse(arguments)) {
-        return fail(parser.errorText());
+        return fail(Shown(parser.errorText()));
     }
     CommandLineRequest request;
     if (parser.isSet(help) || parser.isSet(version)) {
@@ -198,7 +225,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
         return fail(Translated("give one character file at most"));
     }
     if (!files.isEmpty()) {
-        request.file = QFileInfo(files.constFirst()).absoluteFilePath();
+        request.file = Absolute(FileNameBytes(files.constFirst()));
     }
     return request;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace vantorel {
 
 // What the command line asks of the program.
@@ -23,8 +25,9 @@ struct CommandLineRequest final {
     Start start = Start::Window;
     // Run: the character file to open once the window is up (absolute), or
     // empty for none. CheckCatalogue: the catalogue to check, as given, or
-    // empty for the one start-up would read.
-    QString file;
+    // empty for the one start-up would read. File names here and in the
+    // commands' requests are the system's bytes, as given.
+    std::string file;
     // Export: the pairs and the catalogue.
     BatchExport::Request exports;
     // ShowHelp, ShowVersion: the text for standard output; Fail: what is
@@ -36,7 +39,12 @@ struct CommandLineRequest final {
     int status = 0;
 };
 
-// Reads the program's arguments, its own name first:
+// The program's arguments as the system gives them, its own name first, each
+// as FileNameToUtf16 carries bytes: a file name that is not UTF-8 reaches the
+// request as the bytes it was.
+QStringList SystemArguments(int argc, char* argv[]);
+
+// Reads the program's arguments (SystemArguments), its own name first:
 //   zaduzir [FILE]      the window, with FILE loaded as File > Load would
 //   zaduzir --help      (-h) usage
 //   zaduzir --version   (-v) "ZaduZir 1.0"

@@ -3,6 +3,7 @@
 #include "app/exportcommand.h"
 #include "core/programversion.h"
 #include "ui/mainwindow.h"
+#include "ui/utf8text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -27,17 +28,6 @@ void NameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(ZADUZIR_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantorel.zaduzir"));
-}
-
-// The arguments as given, the program's name first, read without any
-// application object.
-QStringList RawArguments(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
 }
 
 // Whether the arguments may hold one of Qt's own options (-platform, -style,
@@ -78,7 +68,7 @@ int Answer(const CommandLineRequest& request)
         return 0;
     case CommandLineRequest::Action::CheckCatalogue: {
         const std::optional<std::string> path =
-            request.file.isEmpty() ? std::nullopt : std::optional<std::string>(request.file.toStdString());
+            request.file.empty() ? std::nullopt : std::optional<std::string>(request.file);
         return vantorel::CheckCatalogue(path, programDirectory, std::cout);
     }
     case CommandLineRequest::Action::Export:
@@ -94,9 +84,9 @@ int Answer(const CommandLineRequest& request)
 
 // The arguments read again once the application object has taken Qt's own
 // options out of them, and answered.
-int AnswerWithoutWindow()
+int AnswerWithoutWindow(int argc, char* argv[])
 {
-    return std::max(0, Answer(vantorel::ParseCommandLine(QCoreApplication::arguments())));
+    return std::max(0, Answer(vantorel::ParseCommandLine(vantorel::SystemArguments(argc, argv))));
 }
 
 } // namespace
@@ -104,7 +94,7 @@ int AnswerWithoutWindow()
 int main(int argc, char* argv[])
 {
     NameTheProgram();
-    const QStringList given = RawArguments(argc, argv);
+    const QStringList given = vantorel::SystemArguments(argc, argv);
     const CommandLineRequest early = vantorel::ParseCommandLine(given);
     if (early.start == CommandLineRequest::Start::Offscreen) {
         // Sheets without a window (--export): fonts, but no display, and
@@ -112,7 +102,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(KeepQuiet);
         const QGuiApplication laying(argc, argv);
-        return AnswerWithoutWindow();
+        return AnswerWithoutWindow(argc, argv);
     }
     // Everything else but the window (help, version, the catalogue report, a
     // mistake in the arguments) is answered before any window system is
@@ -123,11 +113,11 @@ int main(int argc, char* argv[])
         !(early.action == CommandLineRequest::Action::Fail && MayHoldQtOptions(given))) {
         // Parsed again with the application object, whose name the help shows.
         const QCoreApplication reading(argc, argv);
-        return AnswerWithoutWindow();
+        return AnswerWithoutWindow(argc, argv);
     }
 
     QApplication app(argc, argv);
-    const CommandLineRequest request = vantorel::ParseCommandLine(QApplication::arguments());
+    const CommandLineRequest request = vantorel::ParseCommandLine(vantorel::SystemArguments(argc, argv));
     if (const int exitCode = Answer(request); exitCode >= 0) {
         return exitCode;
     }
@@ -135,9 +125,11 @@ int main(int argc, char* argv[])
     // Message boxes and the dialog carry the program's icon too.
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
-    if (!request.file.isEmpty()) {
+    if (!request.file.empty()) {
         // Once the window is up, so that a warning about the file opens over it.
-        QTimer::singleShot(0, &window, [&window, file = request.file] { window.Commands().loadFile(file); });
+        QTimer::singleShot(0, &window, [&window, file = vantorel::FileNameToQString(request.file)] {
+            window.Commands().loadFile(file);
+        });
     }
     return QApplication::exec();
 }

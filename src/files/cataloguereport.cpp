@@ -1,5 +1,6 @@
 #include "files/cataloguereport.h"
 
+#include "core/filenames.h"
 #include "files/windows1252.h"
 
 #include <filesystem>
@@ -16,7 +17,7 @@ CatalogueAttempt Attempt(const std::string& path, std::string where)
     CatalogueAttempt attempt;
     std::error_code error;
     const std::filesystem::path shown = std::filesystem::absolute(path, error);
-    attempt.path = error ? path : shown.string();
+    attempt.path = ShownFileName(error ? path : shown.native());
     attempt.where = std::move(where);
     CatalogueChecker checker;
     const CatalogueFileOutcome read = ReadCatalogueFile(path, [&checker](ByteSource& file) {

@@ -1,5 +1,6 @@
 #include "files/characterfile.h"
 
+#include "core/filenames.h"
 #include "core/texthelpers.h"
 #include "files/atomicsave.h"
 #include "files/characterfileformat.h"
@@ -172,7 +173,7 @@ std::string QuotedList(const std::vector<std::string>& items)
 
 std::string SaveProblem(const std::string& fileName, const std::string& reason)
 {
-    return "Could not save \"" + fileName + "\": " + reason;
+    return "Could not save " + QuotedFileName(fileName) + ": " + reason;
 }
 
 // Why a composition is not complete, as the end of a sentence; empty when it is.
@@ -233,7 +234,8 @@ CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& 
             return {true, false, {}};
         case AtomicSaveOutcome::Result::SavedFolderUnconfirmed:
             return {true, true,
-                    "Saved \"" + fileName + "\", but the disk did not confirm the folder: " + saved.problem};
+                    "Saved " + QuotedFileName(fileName) +
+                        ", but the disk did not confirm the folder: " + saved.problem};
         case AtomicSaveOutcome::Result::NotSaved:
             break;
         }

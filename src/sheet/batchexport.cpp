@@ -2,6 +2,7 @@
 
 #include "core/characterrules.h"
 #include "core/charactersheet.h"
+#include "core/filenames.h"
 #include "core/silentscreen.h"
 #include "files/catalogueloader.h"
 #include "files/cataloguereport.h"
@@ -42,7 +43,7 @@ std::string ReadNamedCatalogue(const std::string& path, SkillCatalogue& catalogu
     if (read.outcome == CatalogueOutcome::Complete) {
         return {};
     }
-    return "Could not read the catalogue \"" + path + "\": " +
+    return "Could not read the catalogue " + QuotedFileName(path) + ": " +
            (read.outcome == CatalogueOutcome::Stopped ? "a category holds more than 27 skills."
                                                       : read.problem);
 }
@@ -117,7 +118,7 @@ BatchExport::Result BatchExport::Run(const Request& request, const std::string& 
         const Format format = FormatOf(pair.output);
         if (format == Format::Unknown) {
             const bool folder = QFileInfo(QString::fromStdString(pair.output)).isDir();
-            outcome.Fail("Could not write \"" + pair.output + "\": " +
+            outcome.Fail("Could not write " + QuotedFileName(pair.output) + ": " +
                          (folder ? "it is a folder."
                                  : "end its name in .pdf, .txt or .md to choose the sheet's format."));
             continue;

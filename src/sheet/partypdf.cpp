@@ -1,5 +1,6 @@
 #include "sheet/partypdf.h"
 
+#include "core/filenames.h"
 #include "files/partyfiles.h"
 #include "sheet/partylayout.h"
 #include "sheet/sheetlayout.h"
@@ -28,7 +29,7 @@ std::optional<Format> FormatOf(const std::string& output, std::string& refusal)
     if (suffix == QLatin1String("md") || suffix == QLatin1String("txt")) {
         return Format::Text;
     }
-    refusal = "Could not write \"" + output + "\": " +
+    refusal = "Could not write " + QuotedFileName(output) + ": " +
               (file.isDir() ? "it is a folder." : "end its name in .pdf, .md or .txt to choose the format.");
     return std::nullopt;
 }
@@ -81,15 +82,16 @@ PartyExportOutcome ExportParty(const std::string& output, const std::vector<std:
         return outcome;
     }
     if (characterFiles.empty()) {
-        outcome.lines.push_back("Could not write \"" + output + "\": no character files were given.");
+        outcome.lines.push_back("Could not write " + QuotedFileName(output) +
+                                ": no character files were given.");
         return outcome;
     }
     PartyLoad loaded = LoadPartyMembers(characterFiles, started);
     outcome.lines = loaded.failures;
     outcome.lines.insert(outcome.lines.end(), loaded.warnings.begin(), loaded.warnings.end());
     if (!loaded.Complete()) {
-        outcome.lines.push_back("Did not write \"" + output +
-                                "\": the party sheet needs every character file.");
+        outcome.lines.push_back("Did not write " + QuotedFileName(output) +
+                                ": the party sheet needs every character file.");
         return outcome;
     }
     const PartyExportOutcome written = ExportParty(output, MakePartySheet(std::move(loaded.sheets)));

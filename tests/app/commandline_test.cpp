@@ -79,7 +79,7 @@ void CommandLineTest::arguments()
 
     const CommandLineRequest request = ParseCommandLine(arguments);
     QCOMPARE(request.action, action);
-    QCOMPARE(request.file, file);
+    QCOMPARE(QString::fromStdString(request.file), file);
     QVERIFY2(request.message.contains(messageHolds), qPrintable(request.message));
 }
 

@@ -7,7 +7,10 @@
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
 #include "files/sheettext.h"
+#include "programrun.h"
+#include "scratchfiles.h"
 
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +20,8 @@
 #include <QtTest>
 
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -34,7 +39,8 @@ const char* const kSmallCatalogue = "Spelunking\tFitness\r\n";
 
 struct Run final {
     int status = -1;
-    QStringList errorLines;
+    QStringList errorLines; // the program's own lines on standard error
+    QByteArray output;
 };
 
 QString Read(const QString& path)
@@ -67,31 +73,45 @@ class ExportCommandTest final : public QObject {
 
   private slots:
     void init();
+    void cleanup();
 
     void exitStatusAndMessages_data();
     void exitStatusAndMessages();
     void textSheet_isTheSheetTheWindowExports();
     void pdfSheet_readsBackWithTheCharacter();
     void readOnlyFolder_isRefused();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
 
   private:
     Run RunProgram(const QStringList& arguments, const QStringList& prefix = {});
+    Run RunWithBytes(const QByteArrayList& arguments, const QStringList& prefix = {});
     QString Path(const QString& name) const { return m_scratch->filePath(name); }
     void Write(const QString& name, const char* content);
 
     std::unique_ptr<QTemporaryDir> m_scratch;
+    std::unique_ptr<QTemporaryDir> m_settings;
 };
 
 void ExportCommandTest::init()
 {
     m_scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(m_scratch->isValid());
+    m_settings = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_settings->isValid());
     QVERIFY(QDir(m_scratch->path()).mkdir(QStringLiteral("out")));
     QVERIFY(QDir(m_scratch->path()).mkdir(QStringLiteral("folder.pdf")));
     Write(QStringLiteral("bren.chr"), kBren);
     Write(QStringLiteral("half.chr"), kHalf);
     Write(QStringLiteral("caver.chr"), kCaver);
     Write(QStringLiteral("small.txt"), kSmallCatalogue);
+}
+
+void ExportCommandTest::cleanup()
+{
+    // Qt cannot name files whose names are not UTF-8, so it could not remove them.
+    std::error_code ignored;
+    std::filesystem::remove_all(m_scratch->path().toStdString(), ignored);
 }
 
 void ExportCommandTest::Write(const QString& name, const char* content)
@@ -102,33 +122,40 @@ void ExportCommandTest::Write(const QString& name, const char* content)
 }
 
 // Runs the program in the scratch directory (which has no skills.txt, so the
-// one beside the program is found) with no display of any kind. `prefix`
-// runs it through another program, such as one that changes the user.
+// one beside the program is found) with no display of any kind and settings
+// of its own. `prefix` runs it through another program, such as one that
+// changes the user.
 Run ExportCommandTest::RunProgram(const QStringList& arguments, const QStringList& prefix)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QLatin1String(variable));
+    QByteArrayList bytes;
+    for (const QString& argument : arguments) {
+        bytes << argument.toUtf8();
     }
-    // Left to itself this would want a display; the export must not.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_scratch->path());
-    if (prefix.isEmpty()) {
-        process.start(QStringLiteral(ZADUZIR_PROGRAM), arguments);
-    } else {
-        process.start(prefix.first(),
-                      prefix.mid(1) + QStringList{QStringLiteral(ZADUZIR_PROGRAM)} + arguments);
+    return RunWithBytes(bytes, prefix);
+}
+
+Run ExportCommandTest::RunWithBytes(const QByteArrayList& arguments, const QStringList& prefix)
+{
+    std::vector<std::string> command;
+    for (const QString& part : prefix) {
+        command.push_back(part.toStdString());
     }
+    command.emplace_back(ZADUZIR_PROGRAM);
+    for (const QByteArray& argument : arguments) {
+        command.push_back(argument.toStdString());
+    }
+    const vantorel::testing::ProgramRun ran = vantorel::testing::RunProgram(
+        command, m_scratch->path().toStdString(), m_settings->path().toStdString());
     Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        run.errorLines << QStringLiteral("the program did not finish");
+    if (!ran.finished || ran.signal != 0) {
+        run.errorLines << QString::fromStdString(ran.Describe());
         return run;
     }
-    run.status = process.exitCode();
-    run.errorLines =
-        QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.status = ran.status;
+    run.output = QByteArray::fromStdString(ran.output);
+    for (const std::string& line : ran.OwnErrorLines()) {
+        run.errorLines << QString::fromStdString(line);
+    }
     return run;
 }
 
@@ -265,6 +292,15 @@ void ExportCommandTest::readOnlyFolder_isRefused()
             QVERIFY(QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                           QFile::ReadOther | QFile::ExeOther));
         }
+        // Settings folders of nobody's own.
+        QVERIFY(QFile::setPermissions(m_settings->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner | QFile::ExeOther));
+        for (const char* folder : {"home", "config", "cache", "data", "runtime"}) {
+            const QString path = m_settings->filePath(QLatin1String(folder));
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(chown(QFile::encodeName(path).constData(), vantorel::testing::kNobody,
+                          vantorel::testing::kNobody) == 0);
+        }
     } else {
         QVERIFY(QFile::setPermissions(Path(QStringLiteral("out")), QFile::ReadOwner | QFile::ExeOwner));
     }
@@ -277,6 +313,73 @@ void ExportCommandTest::readOnlyFolder_isRefused()
                              .arg(Path(QStringLiteral("out")))});
     QCOMPARE(run.status, 1);
     QVERIFY(QDir(Path(QStringLiteral("out"))).isEmpty());
+}
+
+void ExportCommandTest::namesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("errorLines");
+    QTest::addColumn<QByteArrayList>("written"); // names, as bytes, that exist afterwards
+    QTest::addColumn<QString>("outputHolds");    // standard output holds this
+    QTest::addColumn<QString>("sheetHolds");     // and the first file written this
+
+    // "\xff\xfe.chr" and "small\xff.txt" are copies of bren.chr and small.txt.
+    QTest::newRow("an output named as given")
+        << QByteArrayList{"--export", "out/sheet\xff.md", "bren.chr"} << 0 << QStringList{}
+        << QByteArrayList{"out/sheet\xff.md"} << QString() << QStringLiteral("Bren Oakhart");
+    QTest::newRow("an input found by its bytes")
+        << QByteArrayList{"--export", "out/bren.md", "\xff\xfe.chr"} << 0 << QStringList{}
+        << QByteArrayList{"out/bren.md"} << QString() << QStringLiteral("Bren Oakhart");
+    QTest::newRow("a missing input named with its bytes written out")
+        << QByteArrayList{"--export", "out/gone.md", "gone\xff.chr"} << 1
+        << QStringList{"zaduzir: Could not load \"gone\\xFF.chr\": No such file or directory"}
+        << QByteArrayList{} << QString() << QString();
+    QTest::newRow("a catalogue named with --catalogue")
+        << QByteArrayList{"--export", "out/caver.md", "caver.chr", "--catalogue", "small\xff.txt"} << 0
+        << QStringList{} << QByteArrayList{"out/caver.md"} << QString()
+        << QStringLiteral("| Spelunking | 2 |");
+    QTest::newRow("a catalogue to check")
+        << QByteArrayList{"--check-catalogue", "small\xff.txt"} << 0 << QStringList{} << QByteArrayList{}
+        << QStringLiteral("small\\xFF.txt") << QString();
+    QTest::newRow("an unexpected argument")
+        << QByteArrayList{"--export", "out/x.md", "bren.chr", "stray\xff"} << 2
+        << QStringList{"zaduzir: unexpected argument \"stray\\xFF\"",
+                       "usage: zaduzir --export OUT FILE.chr [--export OUT FILE.chr ...] [--catalogue PATH]"}
+        << QByteArrayList{} << QString() << QString();
+}
+
+// A file name is bytes, which need not be UTF-8: the program finds and writes
+// exactly the names given, and its messages show the bytes that are no
+// character written out.
+void ExportCommandTest::namesThatAreNotUtf8()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, errorLines);
+    QFETCH(QByteArrayList, written);
+    QFETCH(QString, outputHolds);
+    QFETCH(QString, sheetHolds);
+
+    const std::string scratch = m_scratch->path().toStdString() + "/";
+    std::filesystem::copy_file(scratch + "bren.chr", scratch + "\xff\xfe.chr");
+    std::filesystem::copy_file(scratch + "small.txt", scratch + "small\xff.txt");
+    const Run run = RunWithBytes(arguments);
+
+    QCOMPARE(run.errorLines, errorLines);
+    QCOMPARE(run.status, status);
+    QVERIFY2(QString::fromUtf8(run.output).contains(outputHolds), run.output.constData());
+    for (const QByteArray& name : written) {
+        QVERIFY2(std::filesystem::is_regular_file(scratch + name.toStdString()), name.constData());
+    }
+    // Nothing was written under a name of U+FFFD in place of a byte.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch)) {
+        QVERIFY2(entry.path().native().find("\xEF\xBF\xBD") == std::string::npos, entry.path().c_str());
+    }
+    if (!written.isEmpty()) {
+        const std::string sheet = vantorel::testing::ReadBytes(scratch + written.constFirst().toStdString());
+        QVERIFY2(QString::fromStdString(sheet).contains(sheetHolds), sheet.c_str());
+    }
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)
