@@ -8,11 +8,11 @@
 #include "files/cataloguereport.h"
 #include "files/characterfile.h"
 #include "files/exportfile.h"
+#include "files/exportformat.h"
 #include "files/sheettext.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
 
-#include <QFileInfo>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -21,20 +21,6 @@
 namespace vantorel {
 
 namespace {
-
-enum class Format { Pdf, Text, Unknown };
-
-Format FormatOf(const std::string& output)
-{
-    const QString suffix = QFileInfo(QString::fromStdString(output)).suffix().toLower();
-    if (suffix == QLatin1String("pdf")) {
-        return Format::Pdf;
-    }
-    if (suffix == QLatin1String("txt") || suffix == QLatin1String("md")) {
-        return Format::Text;
-    }
-    return Format::Unknown;
-}
 
 // The catalogue a request names, read as given; a problem when it cannot be.
 std::string ReadNamedCatalogue(const std::string& path, SkillCatalogue& catalogue)
@@ -115,12 +101,9 @@ BatchExport::Result BatchExport::Run(const Request& request, const std::string& 
     for (std::size_t i = 0; i < request.pairs.size(); ++i) {
         const Pair& pair = request.pairs[i];
         PairOutcome& outcome = outcomes[i];
-        const Format format = FormatOf(pair.output);
-        if (format == Format::Unknown) {
-            const bool folder = QFileInfo(QString::fromStdString(pair.output)).isDir();
-            outcome.Fail("Could not write " + QuotedFileName(pair.output) + ": " +
-                         (folder ? "it is a folder."
-                                 : "end its name in .pdf, .txt or .md to choose the sheet's format."));
+        const std::optional<ExportFormat> format = ExportFormatOf(pair.output);
+        if (!format) {
+            outcome.Fail(NoExportFormat(pair.output));
             continue;
         }
         // Each file on a fresh character: the campaign level and New Player
@@ -136,7 +119,7 @@ BatchExport::Result BatchExport::Run(const Request& request, const std::string& 
         }
         const CharacterSheet sheet = MakeCharacterSheet(rules);
         std::string bytes;
-        if (format == Format::Pdf) {
+        if (*format == ExportFormat::Pdf) {
             const QByteArray pdf = SheetPdf::Render(sheet, today, paper);
             bytes.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
         } else {

@@ -1,40 +1,18 @@
 #include "sheet/partypdf.h"
 
 #include "core/filenames.h"
+#include "files/exportformat.h"
 #include "files/partyfiles.h"
 #include "sheet/partylayout.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <optional>
 
 namespace vantorel {
-
-namespace {
-
-enum class Format { Pdf, Text };
-
-// The format `output`'s extension asks for, or why it names none.
-std::optional<Format> FormatOf(const std::string& output, std::string& refusal)
-{
-    const QFileInfo file(QString::fromStdString(output));
-    const QString suffix = file.suffix().toLower();
-    if (suffix == QLatin1String("pdf")) {
-        return Format::Pdf;
-    }
-    if (suffix == QLatin1String("md") || suffix == QLatin1String("txt")) {
-        return Format::Text;
-    }
-    refusal = "Could not write " + QuotedFileName(output) + ": " +
-              (file.isDir() ? "it is a folder." : "end its name in .pdf, .md or .txt to choose the format.");
-    return std::nullopt;
-}
-
-} // namespace
 
 QByteArray PartyPdf::Render(const PartySheet& party, const QDate& printedOn, const QPageSize& pageSize)
 {
@@ -57,14 +35,13 @@ ExportOutcome PartyPdf::Write(const std::string& fileName, const PartySheet& par
 PartyExportOutcome ExportParty(const std::string& output, const PartySheet& party)
 {
     PartyExportOutcome outcome;
-    std::string refusal;
-    const std::optional<Format> format = FormatOf(output, refusal);
+    const std::optional<ExportFormat> format = ExportFormatOf(output);
     if (!format) {
-        outcome.lines.push_back(refusal);
+        outcome.lines.push_back(NoExportFormat(output));
         return outcome;
     }
     const ExportOutcome written =
-        *format == Format::Pdf ? PartyPdf::Write(output, party) : WritePartyText(output, party);
+        *format == ExportFormat::Pdf ? PartyPdf::Write(output, party) : WritePartyText(output, party);
     outcome.ok = written.ok;
     if (!written.ok) {
         outcome.lines.push_back(written.problem);
@@ -76,9 +53,8 @@ PartyExportOutcome ExportParty(const std::string& output, const std::vector<std:
                                const CharacterRules& started)
 {
     PartyExportOutcome outcome;
-    std::string refusal;
-    if (!FormatOf(output, refusal)) {
-        outcome.lines.push_back(refusal);
+    if (!ExportFormatOf(output)) {
+        outcome.lines.push_back(NoExportFormat(output));
         return outcome;
     }
     if (characterFiles.empty()) {
