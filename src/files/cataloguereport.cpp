@@ -49,11 +49,8 @@ CatalogueReport ReportStartUpCatalogue(const std::string& name, const std::strin
 {
     CatalogueReport report;
     report.startUp = true;
-    SearchStartUpCatalogue(name, programDirectory, [&report](const std::string& path, bool besideProgram) {
-        const bool relative = std::filesystem::path(path).is_relative();
-        report.attempts.push_back(Attempt(path, besideProgram ? "beside the program"
-                                                : relative    ? "in the working directory"
-                                                              : ""));
+    SearchStartUpCatalogue(name, programDirectory, [&report](const StartUpPlace& place) {
+        report.attempts.push_back(Attempt(place.path, place.where));
         return report.attempts.back().outcome;
     });
     return report;

@@ -6,6 +6,7 @@
 #include "files/characterfileformat.h"
 #include "files/inputfile.h"
 #include "files/linestream.h"
+#include "files/startupsearch.h"
 #include "files/windows1252.h"
 
 #include <algorithm>
@@ -230,19 +231,20 @@ template <typename Result, typename From> Result FromPlace(const fs::path& path,
     return from(&*file, std::move(attempt));
 }
 
-// The working directory's file, else the one beside the program.
+// The file found as start-up finds the catalogue: every place looked at is
+// in the report, up to the one whose file could be read.
 template <typename Result, typename From>
 Result FromStartUpPlaces(const std::string& name, const std::string& programDirectory, From from)
 {
-    const fs::path asGiven = PathFromUtf8(name);
-    Result first = FromPlace<Result>(asGiven, asGiven.is_absolute() ? "" : "in the working directory", from);
-    if (first.report.InUse()) {
-        return first;
-    }
-    Result second = FromPlace<Result>(PathFromUtf8(programDirectory) / asGiven, "beside the program", from);
-    second.report.attempts.insert(second.report.attempts.begin(), first.report.attempts.begin(),
-                                  first.report.attempts.end());
-    return second;
+    Result found;
+    std::vector<DataFileAttempt> attempts;
+    SearchStartUpPlaces(name, programDirectory, [&](const StartUpPlace& place) {
+        found = FromPlace<Result>(PathFromUtf8(place.path), place.where, from);
+        attempts.insert(attempts.end(), found.report.attempts.begin(), found.report.attempts.end());
+        return found.report.InUse() != nullptr;
+    });
+    found.report.attempts = std::move(attempts);
+    return found;
 }
 
 // Reads an open source, or gives what a file that could not be read leaves.
