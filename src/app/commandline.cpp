@@ -2,6 +2,7 @@
 
 #include "core/filenames.h"
 #include "core/programversion.h"
+#include "files/fileidentity.h"
 #include "ui/utf8text.h"
 
 #include <QCommandLineParser>
@@ -81,8 +82,14 @@ QString ReadExport(const QCommandLineParser& parser, const Command& command, Com
     if (characters.size() > outputs.size()) {
         return Translated("unexpected argument \"%1\"").arg(Shown(characters[outputs.size()]));
     }
+    std::vector<std::string> written;
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         request.exports.pairs.push_back({FileNameBytes(outputs[i]), FileNameBytes(characters[i])});
+        written.push_back(request.exports.pairs.back().output);
+    }
+    // Two sheets for one file: whichever came last would win.
+    if (const auto shared = FirstSharedOutput(written)) {
+        return QString::fromStdString(SharedOutputProblem(written[shared->first], written[shared->second]));
     }
     if (const QString catalogue = QStringLiteral("catalogue"); parser.isSet(catalogue)) {
         request.exports.catalogue = FileNameBytes(parser.value(catalogue));

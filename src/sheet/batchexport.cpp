@@ -9,6 +9,7 @@
 #include "files/characterfile.h"
 #include "files/exportfile.h"
 #include "files/exportformat.h"
+#include "files/fileidentity.h"
 #include "files/sheettext.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
@@ -76,6 +77,21 @@ BatchExport::Result BatchExport::Run(const Request& request, const std::string& 
     } else {
         LoadSkillCatalogue(std::string(kCatalogueFileName), programDirectory, *catalogue);
     }
+    // Nothing the export reads is written over: not a character file, not
+    // the catalogue (wherever start-up would look for it).
+    CommandInputs inputs;
+    for (const Pair& pair : request.pairs) {
+        inputs.Add(pair.character, "the character file");
+    }
+    if (request.catalogue) {
+        inputs.Add(*request.catalogue, "the catalogue");
+    } else {
+        SearchStartUpPlaces(std::string(kCatalogueFileName), programDirectory,
+                            [&inputs](const StartUpPlace& place) {
+                                inputs.Add(place.path, "the catalogue");
+                                return false;
+                            });
+    }
     Result result;
     if (!HoldsSkills(*catalogue)) {
         result.problems.push_back("the skill catalogue holds no skills, so the sheets show none");
@@ -104,6 +120,10 @@ BatchExport::Result BatchExport::Run(const Request& request, const std::string& 
         const std::optional<ExportFormat> format = ExportFormatOf(pair.output);
         if (!format) {
             outcome.Fail(NoExportFormat(pair.output));
+            continue;
+        }
+        if (const std::string refusal = inputs.Refusal(pair.output); !refusal.empty()) {
+            outcome.Fail(refusal);
             continue;
         }
         // Each file on a fresh character: the campaign level and New Player

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -82,6 +83,8 @@ class ExportCommandTest final : public QObject {
     void readOnlyFolder_isRefused();
     void namesThatAreNotUtf8_data();
     void namesThatAreNotUtf8();
+    void outputsThatWouldLoseAFile_data();
+    void outputsThatWouldLoseAFile();
 
   private:
     Run RunProgram(const QStringList& arguments, const QStringList& prefix = {});
@@ -379,6 +382,118 @@ void ExportCommandTest::namesThatAreNotUtf8()
     if (!written.isEmpty()) {
         const std::string sheet = vantorel::testing::ReadBytes(scratch + written.constFirst().toStdString());
         QVERIFY2(QString::fromStdString(sheet).contains(sheetHolds), sheet.c_str());
+    }
+}
+
+void ExportCommandTest::outputsThatWouldLoseAFile_data()
+{
+    // Made before the run: "copy:FROM:TO", a copy; "link:TARGET:NAME", a
+    // symbolic link; "hard:TARGET:NAME", a hard link.
+    QTest::addColumn<QStringList>("setUp");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("errorLines");
+    QTest::addColumn<QStringList>("unchanged"); // these files keep what they held
+    QTest::addColumn<QStringList>("written");
+
+    const QString usage =
+        QStringLiteral("usage: zaduzir --export OUT FILE.chr [--export OUT FILE.chr ...] [--catalogue PATH]");
+    const auto reads = [](const QString& output, const QString& what, const QString& input) {
+        return QStringLiteral("zaduzir: Could not write \"%1\": it is the same file as %2 \"%3\", which this "
+                              "command reads.")
+            .arg(output, what, input);
+    };
+    const QString character = QStringLiteral("the character file");
+    QTest::newRow("the character file itself")
+        << QStringList{"copy:bren.chr:bren.txt"} << QStringList{"--export", "bren.txt", "bren.txt"} << 1
+        << QStringList{reads("bren.txt", character, "bren.txt")} << QStringList{"bren.txt"} << QStringList{};
+    QTest::newRow("the character file through a symbolic link")
+        << QStringList{"copy:bren.chr:bren.txt", "link:bren.txt:link.md"}
+        << QStringList{"--export", "link.md", "bren.txt"} << 1
+        << QStringList{reads("link.md", character, "bren.txt")} << QStringList{"bren.txt"} << QStringList{};
+    QTest::newRow("the character file through a hard link")
+        << QStringList{"copy:bren.chr:bren.txt", "hard:bren.txt:hard.md"}
+        << QStringList{"--export", "hard.md", "bren.txt"} << 1
+        << QStringList{reads("hard.md", character, "bren.txt")} << QStringList{"bren.txt", "hard.md"}
+        << QStringList{};
+    QTest::newRow("another pair's character file, that pair still done")
+        << QStringList{"copy:caver.chr:caver.md"}
+        << QStringList{"--export", "caver.md", "bren.chr", "--export", "out/caver.md", "caver.md"} << 1
+        << QStringList{reads("caver.md", character, "caver.md")} << QStringList{"caver.md"}
+        << QStringList{"out/caver.md"};
+    QTest::newRow("the catalogue named")
+        << QStringList{"copy:small.txt:small.md"}
+        << QStringList{"--export", "small.md", "caver.chr", "--catalogue", "small.md"} << 1
+        << QStringList{reads("small.md", "the catalogue", "small.md")} << QStringList{"small.md"}
+        << QStringList{};
+    QTest::newRow("the catalogue start-up reads")
+        << QStringList{"copy:small.txt:skills.txt"} << QStringList{"--export", "./skills.txt", "caver.chr"}
+        << 1 << QStringList{reads("./skills.txt", "the catalogue", "skills.txt")} << QStringList{"skills.txt"}
+        << QStringList{};
+
+    QTest::newRow("one output twice")
+        << QStringList{} << QStringList{"--export", "same.md", "bren.chr", "--export", "same.md", "caver.chr"}
+        << 2 << QStringList{"zaduzir: the output \"same.md\" is given twice", usage} << QStringList{}
+        << QStringList{};
+    QTest::newRow("one output spelt two ways")
+        << QStringList{}
+        << QStringList{"--export", "same.md", "bren.chr", "--export", "out/../same.md", "caver.chr"} << 2
+        << QStringList{"zaduzir: the outputs \"same.md\" and \"out/../same.md\" are the same file", usage}
+        << QStringList{} << QStringList{};
+    QTest::newRow("one output and a link to where it will be")
+        << QStringList{"link:same.md:alias.md"}
+        << QStringList{"--export", "same.md", "bren.chr", "--export", "alias.md", "caver.chr"} << 2
+        << QStringList{"zaduzir: the outputs \"same.md\" and \"alias.md\" are the same file", usage}
+        << QStringList{} << QStringList{};
+    QTest::newRow("two hard links of one file")
+        << QStringList{"copy:small.txt:old.md", "hard:old.md:out/old.md"}
+        << QStringList{"--export", "out/old.md", "bren.chr", "--export", "old.md", "caver.chr"} << 2
+        << QStringList{"zaduzir: the outputs \"out/old.md\" and \"old.md\" are the same file", usage}
+        << QStringList{"old.md"} << QStringList{};
+}
+
+// An output that is one of the files the command reads would destroy it:
+// that pair is refused, naming both. Two pairs for one file would leave
+// whichever came last: the command line is refused before anything is
+// written.
+void ExportCommandTest::outputsThatWouldLoseAFile()
+{
+    QFETCH(QStringList, setUp);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, errorLines);
+    QFETCH(QStringList, unchanged);
+    QFETCH(QStringList, written);
+
+    for (const QString& step : setUp) {
+        const QStringList part = step.split(QLatin1Char(':'));
+        const std::string from = Path(part[1]).toStdString();
+        const std::string to = Path(part[2]).toStdString();
+        if (part[0] == QLatin1String("copy")) {
+            std::filesystem::copy_file(from, to);
+        } else if (part[0] == QLatin1String("link")) {
+            std::filesystem::create_symlink(part[1].toStdString(), to);
+        } else {
+            std::filesystem::create_hard_link(from, to);
+        }
+    }
+    std::map<QString, QString> before;
+    for (const QString& name : unchanged) {
+        before[name] = Read(Path(name));
+    }
+
+    const Run run = RunProgram(arguments);
+
+    QCOMPARE(run.errorLines, errorLines);
+    QCOMPARE(run.status, status);
+    for (const QString& name : unchanged) {
+        QCOMPARE(Read(Path(name)), before[name]);
+    }
+    for (const QString& name : written) {
+        QVERIFY2(Read(Path(name)).startsWith(QLatin1String("# ")), qPrintable(name));
+    }
+    if (status == 2) {
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("same.md"))));
     }
 }
 

@@ -20,11 +20,16 @@ TEST(ExportFormat, chosenByTheLastExtension_letterCaseAside)
         std::optional<ExportFormat> format;
     };
     const std::vector<Case> cases = {
-        {"iskra.pdf", ExportFormat::Pdf},      {"ISKRA.PDF", ExportFormat::Pdf},
-        {"out/iskra.md", ExportFormat::Text},  {"iskra.Txt", ExportFormat::Text},
-        {"iskra.md.pdf", ExportFormat::Pdf},   {"iskra.pdf.doc", std::nullopt},
-        {"iskra", std::nullopt},               {"sheets.pdf/iskra", std::nullopt},
-        {"iskra.", std::nullopt},              {"caf\xE9.pdf", ExportFormat::Pdf},
+        {"iskra.pdf", ExportFormat::Pdf},
+        {"ISKRA.PDF", ExportFormat::Pdf},
+        {"out/iskra.md", ExportFormat::Text},
+        {"iskra.Txt", ExportFormat::Text},
+        {"iskra.md.pdf", ExportFormat::Pdf},
+        {"iskra.pdf.doc", std::nullopt},
+        {"iskra", std::nullopt},
+        {"sheets.pdf/iskra", std::nullopt},
+        {"iskra.", std::nullopt},
+        {"caf\xE9.pdf", ExportFormat::Pdf},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ExportFormatOf(c.name), c.format) << c.name;
@@ -37,10 +42,12 @@ TEST(ExportFormat, refusal_namesTheFileAndWhatToDo)
     const std::string folder = (scratch.Path() / "sheets").string();
     std::filesystem::create_directory(folder);
     EXPECT_EQ(NoExportFormat(folder), "Could not write \"" + folder + "\": it is a folder.");
-    EXPECT_EQ(NoExportFormat("iskra.doc"),
-              "Could not write \"iskra.doc\": end its name in .pdf, .txt or .md to choose the sheet's format.");
-    EXPECT_EQ(NoExportFormat("iskra\xFF"), "Could not write \"iskra\\xFF\": end its name in .pdf, .txt or .md "
-                                           "to choose the sheet's format.");
+    EXPECT_EQ(
+        NoExportFormat("iskra.doc"),
+        "Could not write \"iskra.doc\": end its name in .pdf, .txt or .md to choose the sheet's format.");
+    EXPECT_EQ(NoExportFormat("iskra\xFF"),
+              "Could not write \"iskra\\xFF\": end its name in .pdf, .txt or .md "
+              "to choose the sheet's format.");
 }
 
 } // namespace
