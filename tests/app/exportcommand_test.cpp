@@ -2,15 +2,14 @@
 // directory of character files, with no display. What it writes, what it
 // says on standard error and the exit status.
 
+#include "commandfiles.h"
 #include "core/characterrules.h"
 #include "core/charactersheet.h"
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
 #include "files/sheettext.h"
 #include "programrun.h"
-#include "scratchfiles.h"
 
-#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,27 +20,16 @@
 
 #include <unistd.h>
 
-#include <filesystem>
-#include <map>
-
 namespace {
 
-// A Cinematic character of the sample catalogue, with a problem to report.
-const char* const kBren = "<NAME>Bren Oakhart</NAME>\r\n<SETTING>3</SETTING>\r\n"
-                          "<ATT_AGILITY>3</ATT_AGILITY>\r\n<ATT_BUILD>2</ATT_BUILD>\r\n"
-                          "<SKILL_MELEE>3-1</SKILL_MELEE>\r\n<SKILL_FENCING>2</SKILL_FENCING>\r\n"
-                          "<SKILL_LOCKPICKING>4</SKILL_LOCKPICKING>\r\n";
-// Reading stops at line 3; Dodge after it is never read.
-const char* const kHalf = "<NAME>Half</NAME>\r\n<SKILL_MELEE>2</SKILL_MELEE>\r\nbroken line\r\n"
-                          "<SKILL_DODGE>2</SKILL_DODGE>\r\n";
-// A skill only the small catalogue below has.
-const char* const kCaver = "<NAME>Caver</NAME>\r\n<SKILL_SPELUNKING>2</SKILL_SPELUNKING>\r\n";
-const char* const kSmallCatalogue = "Spelunking\tFitness\r\n";
+using vantorel::testing::kBren;
+using vantorel::testing::kCaver;
+using vantorel::testing::kHalf;
+using vantorel::testing::kSmallCatalogue;
 
 struct Run final {
     int status = -1;
     QStringList errorLines; // the program's own lines on standard error
-    QByteArray output;
 };
 
 QString Read(const QString& path)
@@ -74,21 +62,15 @@ class ExportCommandTest final : public QObject {
 
   private slots:
     void init();
-    void cleanup();
 
     void exitStatusAndMessages_data();
     void exitStatusAndMessages();
     void textSheet_isTheSheetTheWindowExports();
     void pdfSheet_readsBackWithTheCharacter();
     void readOnlyFolder_isRefused();
-    void namesThatAreNotUtf8_data();
-    void namesThatAreNotUtf8();
-    void outputsThatWouldLoseAFile_data();
-    void outputsThatWouldLoseAFile();
 
   private:
     Run RunProgram(const QStringList& arguments, const QStringList& prefix = {});
-    Run RunWithBytes(const QByteArrayList& arguments, const QStringList& prefix = {});
     QString Path(const QString& name) const { return m_scratch->filePath(name); }
     void Write(const QString& name, const char* content);
 
@@ -110,13 +92,6 @@ void ExportCommandTest::init()
     Write(QStringLiteral("small.txt"), kSmallCatalogue);
 }
 
-void ExportCommandTest::cleanup()
-{
-    // Qt cannot name files whose names are not UTF-8, so it could not remove them.
-    std::error_code ignored;
-    std::filesystem::remove_all(m_scratch->path().toStdString(), ignored);
-}
-
 void ExportCommandTest::Write(const QString& name, const char* content)
 {
     QFile file(Path(name));
@@ -130,21 +105,12 @@ void ExportCommandTest::Write(const QString& name, const char* content)
 // changes the user.
 Run ExportCommandTest::RunProgram(const QStringList& arguments, const QStringList& prefix)
 {
-    QByteArrayList bytes;
-    for (const QString& argument : arguments) {
-        bytes << argument.toUtf8();
-    }
-    return RunWithBytes(bytes, prefix);
-}
-
-Run ExportCommandTest::RunWithBytes(const QByteArrayList& arguments, const QStringList& prefix)
-{
     std::vector<std::string> command;
     for (const QString& part : prefix) {
         command.push_back(part.toStdString());
     }
     command.emplace_back(ZADUZIR_PROGRAM);
-    for (const QByteArray& argument : arguments) {
+    for (const QString& argument : arguments) {
         command.push_back(argument.toStdString());
     }
     const vantorel::testing::ProgramRun ran = vantorel::testing::RunProgram(
@@ -155,7 +121,6 @@ Run ExportCommandTest::RunWithBytes(const QByteArrayList& arguments, const QStri
         return run;
     }
     run.status = ran.status;
-    run.output = QByteArray::fromStdString(ran.output);
     for (const std::string& line : ran.OwnErrorLines()) {
         run.errorLines << QString::fromStdString(line);
     }
@@ -316,185 +281,6 @@ void ExportCommandTest::readOnlyFolder_isRefused()
                              .arg(Path(QStringLiteral("out")))});
     QCOMPARE(run.status, 1);
     QVERIFY(QDir(Path(QStringLiteral("out"))).isEmpty());
-}
-
-void ExportCommandTest::namesThatAreNotUtf8_data()
-{
-    QTest::addColumn<QByteArrayList>("arguments");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QStringList>("errorLines");
-    QTest::addColumn<QByteArrayList>("written"); // names, as bytes, that exist afterwards
-    QTest::addColumn<QString>("outputHolds");    // standard output holds this
-    QTest::addColumn<QString>("sheetHolds");     // and the first file written this
-
-    // "\xff\xfe.chr" and "small\xff.txt" are copies of bren.chr and small.txt.
-    QTest::newRow("an output named as given")
-        << QByteArrayList{"--export", "out/sheet\xff.md", "bren.chr"} << 0 << QStringList{}
-        << QByteArrayList{"out/sheet\xff.md"} << QString() << QStringLiteral("Bren Oakhart");
-    QTest::newRow("an input found by its bytes")
-        << QByteArrayList{"--export", "out/bren.md", "\xff\xfe.chr"} << 0 << QStringList{}
-        << QByteArrayList{"out/bren.md"} << QString() << QStringLiteral("Bren Oakhart");
-    QTest::newRow("a missing input named with its bytes written out")
-        << QByteArrayList{"--export", "out/gone.md", "gone\xff.chr"} << 1
-        << QStringList{"zaduzir: Could not load \"gone\\xFF.chr\": No such file or directory"}
-        << QByteArrayList{} << QString() << QString();
-    QTest::newRow("a catalogue named with --catalogue")
-        << QByteArrayList{"--export", "out/caver.md", "caver.chr", "--catalogue", "small\xff.txt"} << 0
-        << QStringList{} << QByteArrayList{"out/caver.md"} << QString()
-        << QStringLiteral("| Spelunking | 2 |");
-    QTest::newRow("a catalogue to check")
-        << QByteArrayList{"--check-catalogue", "small\xff.txt"} << 0 << QStringList{} << QByteArrayList{}
-        << QStringLiteral("small\\xFF.txt") << QString();
-    QTest::newRow("an unexpected argument")
-        << QByteArrayList{"--export", "out/x.md", "bren.chr", "stray\xff"} << 2
-        << QStringList{"zaduzir: unexpected argument \"stray\\xFF\"",
-                       "usage: zaduzir --export OUT FILE.chr [--export OUT FILE.chr ...] [--catalogue PATH]"}
-        << QByteArrayList{} << QString() << QString();
-}
-
-// A file name is bytes, which need not be UTF-8: the program finds and writes
-// exactly the names given, and its messages show the bytes that are no
-// character written out.
-void ExportCommandTest::namesThatAreNotUtf8()
-{
-    QFETCH(QByteArrayList, arguments);
-    QFETCH(int, status);
-    QFETCH(QStringList, errorLines);
-    QFETCH(QByteArrayList, written);
-    QFETCH(QString, outputHolds);
-    QFETCH(QString, sheetHolds);
-
-    const std::string scratch = m_scratch->path().toStdString() + "/";
-    std::filesystem::copy_file(scratch + "bren.chr", scratch + "\xff\xfe.chr");
-    std::filesystem::copy_file(scratch + "small.txt", scratch + "small\xff.txt");
-    const Run run = RunWithBytes(arguments);
-
-    QCOMPARE(run.errorLines, errorLines);
-    QCOMPARE(run.status, status);
-    QVERIFY2(QString::fromUtf8(run.output).contains(outputHolds), run.output.constData());
-    for (const QByteArray& name : written) {
-        QVERIFY2(std::filesystem::is_regular_file(scratch + name.toStdString()), name.constData());
-    }
-    // Nothing was written under a name of U+FFFD in place of a byte.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch)) {
-        QVERIFY2(entry.path().native().find("\xEF\xBF\xBD") == std::string::npos, entry.path().c_str());
-    }
-    if (!written.isEmpty()) {
-        const std::string sheet = vantorel::testing::ReadBytes(scratch + written.constFirst().toStdString());
-        QVERIFY2(QString::fromStdString(sheet).contains(sheetHolds), sheet.c_str());
-    }
-}
-
-void ExportCommandTest::outputsThatWouldLoseAFile_data()
-{
-    // Made before the run: "copy:FROM:TO", a copy; "link:TARGET:NAME", a
-    // symbolic link; "hard:TARGET:NAME", a hard link.
-    QTest::addColumn<QStringList>("setUp");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QStringList>("errorLines");
-    QTest::addColumn<QStringList>("unchanged"); // these files keep what they held
-    QTest::addColumn<QStringList>("written");
-
-    const QString usage =
-        QStringLiteral("usage: zaduzir --export OUT FILE.chr [--export OUT FILE.chr ...] [--catalogue PATH]");
-    const auto reads = [](const QString& output, const QString& what, const QString& input) {
-        return QStringLiteral("zaduzir: Could not write \"%1\": it is the same file as %2 \"%3\", which this "
-                              "command reads.")
-            .arg(output, what, input);
-    };
-    const QString character = QStringLiteral("the character file");
-    QTest::newRow("the character file itself")
-        << QStringList{"copy:bren.chr:bren.txt"} << QStringList{"--export", "bren.txt", "bren.txt"} << 1
-        << QStringList{reads("bren.txt", character, "bren.txt")} << QStringList{"bren.txt"} << QStringList{};
-    QTest::newRow("the character file through a symbolic link")
-        << QStringList{"copy:bren.chr:bren.txt", "link:bren.txt:link.md"}
-        << QStringList{"--export", "link.md", "bren.txt"} << 1
-        << QStringList{reads("link.md", character, "bren.txt")} << QStringList{"bren.txt"} << QStringList{};
-    QTest::newRow("the character file through a hard link")
-        << QStringList{"copy:bren.chr:bren.txt", "hard:bren.txt:hard.md"}
-        << QStringList{"--export", "hard.md", "bren.txt"} << 1
-        << QStringList{reads("hard.md", character, "bren.txt")} << QStringList{"bren.txt", "hard.md"}
-        << QStringList{};
-    QTest::newRow("another pair's character file, that pair still done")
-        << QStringList{"copy:caver.chr:caver.md"}
-        << QStringList{"--export", "caver.md", "bren.chr", "--export", "out/caver.md", "caver.md"} << 1
-        << QStringList{reads("caver.md", character, "caver.md")} << QStringList{"caver.md"}
-        << QStringList{"out/caver.md"};
-    QTest::newRow("the catalogue named")
-        << QStringList{"copy:small.txt:small.md"}
-        << QStringList{"--export", "small.md", "caver.chr", "--catalogue", "small.md"} << 1
-        << QStringList{reads("small.md", "the catalogue", "small.md")} << QStringList{"small.md"}
-        << QStringList{};
-    QTest::newRow("the catalogue start-up reads")
-        << QStringList{"copy:small.txt:skills.txt"} << QStringList{"--export", "./skills.txt", "caver.chr"}
-        << 1 << QStringList{reads("./skills.txt", "the catalogue", "skills.txt")} << QStringList{"skills.txt"}
-        << QStringList{};
-
-    QTest::newRow("one output twice")
-        << QStringList{} << QStringList{"--export", "same.md", "bren.chr", "--export", "same.md", "caver.chr"}
-        << 2 << QStringList{"zaduzir: the output \"same.md\" is given twice", usage} << QStringList{}
-        << QStringList{};
-    QTest::newRow("one output spelt two ways")
-        << QStringList{}
-        << QStringList{"--export", "same.md", "bren.chr", "--export", "out/../same.md", "caver.chr"} << 2
-        << QStringList{"zaduzir: the outputs \"same.md\" and \"out/../same.md\" are the same file", usage}
-        << QStringList{} << QStringList{};
-    QTest::newRow("one output and a link to where it will be")
-        << QStringList{"link:same.md:alias.md"}
-        << QStringList{"--export", "same.md", "bren.chr", "--export", "alias.md", "caver.chr"} << 2
-        << QStringList{"zaduzir: the outputs \"same.md\" and \"alias.md\" are the same file", usage}
-        << QStringList{} << QStringList{};
-    QTest::newRow("two hard links of one file")
-        << QStringList{"copy:small.txt:old.md", "hard:old.md:out/old.md"}
-        << QStringList{"--export", "out/old.md", "bren.chr", "--export", "old.md", "caver.chr"} << 2
-        << QStringList{"zaduzir: the outputs \"out/old.md\" and \"old.md\" are the same file", usage}
-        << QStringList{"old.md"} << QStringList{};
-}
-
-// An output that is one of the files the command reads would destroy it:
-// that pair is refused, naming both. Two pairs for one file would leave
-// whichever came last: the command line is refused before anything is
-// written.
-void ExportCommandTest::outputsThatWouldLoseAFile()
-{
-    QFETCH(QStringList, setUp);
-    QFETCH(QStringList, arguments);
-    QFETCH(int, status);
-    QFETCH(QStringList, errorLines);
-    QFETCH(QStringList, unchanged);
-    QFETCH(QStringList, written);
-
-    for (const QString& step : setUp) {
-        const QStringList part = step.split(QLatin1Char(':'));
-        const std::string from = Path(part[1]).toStdString();
-        const std::string to = Path(part[2]).toStdString();
-        if (part[0] == QLatin1String("copy")) {
-            std::filesystem::copy_file(from, to);
-        } else if (part[0] == QLatin1String("link")) {
-            std::filesystem::create_symlink(part[1].toStdString(), to);
-        } else {
-            std::filesystem::create_hard_link(from, to);
-        }
-    }
-    std::map<QString, QString> before;
-    for (const QString& name : unchanged) {
-        before[name] = Read(Path(name));
-    }
-
-    const Run run = RunProgram(arguments);
-
-    QCOMPARE(run.errorLines, errorLines);
-    QCOMPARE(run.status, status);
-    for (const QString& name : unchanged) {
-        QCOMPARE(Read(Path(name)), before[name]);
-    }
-    for (const QString& name : written) {
-        QVERIFY2(Read(Path(name)).startsWith(QLatin1String("# ")), qPrintable(name));
-    }
-    if (status == 2) {
-        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("same.md"))));
-    }
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

@@ -140,6 +140,9 @@ inline ProgramRun RunProgram(const std::vector<std::string>& command,
         dup2(err[1], STDERR_FILENO);
         const int input = open("/dev/null", O_RDONLY);
         dup2(input, STDIN_FILENO);
+        // Only what the program would get from a shell: no descriptor of the
+        // test's counts against its limit.
+        close_range(3, ~0U, 0);
         if (chdir(directory.c_str()) != 0) {
             _exit(126);
         }
