@@ -2,6 +2,7 @@
 
 #include "core/filenames.h"
 #include "core/programversion.h"
+#include "files/exportformat.h"
 #include "files/fileidentity.h"
 #include "ui/utf8text.h"
 
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -86,6 +88,14 @@ QString ReadExport(const QCommandLineParser& parser, const Command& command, Com
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         request.exports.pairs.push_back({FileNameBytes(outputs[i]), FileNameBytes(characters[i])});
         written.push_back(request.exports.pairs.back().output);
+    }
+    // Text sheets need nothing of Qt Gui: no fonts, so less memory, and no
+    // platform to start.
+    const bool anyPdf = std::any_of(written.begin(), written.end(), [](const std::string& output) {
+        return ExportFormatOf(output) == ExportFormat::Pdf;
+    });
+    if (!anyPdf) {
+        request.start = Start::Console;
     }
     // Two sheets for one file: whichever came last would win.
     if (const auto shared = FirstSharedOutput(written)) {

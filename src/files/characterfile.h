@@ -104,6 +104,13 @@ class CharacterFile final {
     // a link planted by another user in a shared folder are refused.
     static SaveOutcome WriteCharacterFile(const std::string& fileName, const CharacterRules& rules);
 
+    // The second half of WriteCharacterFile: saves a composition made
+    // before, or refuses one that is not complete. Throws nothing.
+    static SaveOutcome SaveComposition(const std::string& fileName, const Composition& composition);
+
+    // The outcome of a save whose file could not even be composed for lack of memory.
+    static SaveOutcome SaveOutOfMemory(const std::string& fileName);
+
     // The Load command after the file dialog. A path that cannot be opened or
     // is no regular file (a named pipe, a device, a folder) leaves the
     // character untouched. Otherwise resets the character, clears

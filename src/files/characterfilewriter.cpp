@@ -224,7 +224,17 @@ CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& 
                                                              const CharacterRules& rules)
 {
     try {
-        const Composition composition = ComposeCharacterFile(rules);
+        return SaveComposition(fileName, ComposeCharacterFile(rules));
+    } catch (const std::bad_alloc&) {
+        // A name of many megabytes, say, and a process with a memory limit.
+        return SaveOutOfMemory(fileName);
+    }
+}
+
+CharacterFile::SaveOutcome CharacterFile::SaveComposition(const std::string& fileName,
+                                                          const Composition& composition)
+{
+    try {
         if (!composition.Complete()) {
             return {false, false, SaveProblem(fileName, IncompleteReason(composition))};
         }
@@ -241,9 +251,13 @@ CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& 
         }
         return {false, false, SaveProblem(fileName, saved.problem)};
     } catch (const std::bad_alloc&) {
-        // A name of many megabytes, say, and a process with a memory limit.
-        return {false, false, SaveProblem(fileName, "out of memory")};
+        return SaveOutOfMemory(fileName);
     }
+}
+
+CharacterFile::SaveOutcome CharacterFile::SaveOutOfMemory(const std::string& fileName)
+{
+    return {false, false, SaveProblem(fileName, "out of memory")};
 }
 
 } // namespace vantorel

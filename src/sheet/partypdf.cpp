@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <new>
 #include <optional>
 
 namespace vantorel {
@@ -40,17 +41,30 @@ PartyExportOutcome ExportParty(const std::string& output, const PartySheet& part
         outcome.lines.push_back(NoExportFormat(output));
         return outcome;
     }
-    const ExportOutcome written =
-        *format == ExportFormat::Pdf ? PartyPdf::Write(output, party) : WritePartyText(output, party);
+    ExportOutcome written;
+    try {
+        switch (*format) {
+        case ExportFormat::Pdf:
+            written = PartyPdf::Write(output, party);
+            break;
+        case ExportFormat::Text:
+            written = WritePartyText(output, party);
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        // The PDF's or the text's bytes could not be made; nothing was written.
+        written = ExportOutOfMemory(output);
+    }
     outcome.ok = written.ok;
-    if (!written.ok) {
+    // Why nothing was written, or, written, that the disk did not confirm the folder.
+    if (!written.problem.empty()) {
         outcome.lines.push_back(written.problem);
     }
     return outcome;
 }
 
 PartyExportOutcome ExportParty(const std::string& output, const std::vector<std::string>& characterFiles,
-                               const CharacterRules& started)
+                               const CharacterRules& started, CommandInputs alsoRead)
 {
     PartyExportOutcome outcome;
     if (!ExportFormatOf(output)) {
@@ -60,6 +74,13 @@ PartyExportOutcome ExportParty(const std::string& output, const std::vector<std:
     if (characterFiles.empty()) {
         outcome.lines.push_back("Could not write " + QuotedFileName(output) +
                                 ": no character files were given.");
+        return outcome;
+    }
+    for (const std::string& member : characterFiles) {
+        alsoRead.Add(member, "the character file");
+    }
+    if (const std::string refusal = alsoRead.Refusal(output); !refusal.empty()) {
+        outcome.lines.push_back(refusal);
         return outcome;
     }
     PartyLoad loaded = LoadPartyMembers(characterFiles, started);
