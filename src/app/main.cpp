@@ -91,6 +91,10 @@ int Answer(const CommandLineRequest& request)
     }
     case CommandLineRequest::Action::Export:
         return vantorel::RunExport(request.exports, programDirectory, std::cerr);
+    case CommandLineRequest::Action::Party:
+        return vantorel::RunParty(request.party, programDirectory, std::cerr);
+    case CommandLineRequest::Action::Random:
+        return vantorel::RunRandom(request.random, programDirectory, std::cout, std::cerr);
     case CommandLineRequest::Action::Fail:
         std::fputs(qPrintable(request.message), stderr);
         return request.status;

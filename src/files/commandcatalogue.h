@@ -6,8 +6,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantorel {
+
+// What a command that makes sheets says when the catalogue holds no skill.
+inline constexpr std::string_view kNoSkillsOnSheets =
+    "the skill catalogue holds no skills, so the sheets show none";
 
 // The catalogue a command without a window works on (--export, --party,
 // --random), and the rules started on it as the window's start-up starts

@@ -105,7 +105,7 @@ BatchExport::Result BatchExport::Run(const Request& request, const std::string& 
     }
     Result result;
     if (!catalogue.HoldsSkills()) {
-        result.problems.push_back("the skill catalogue holds no skills, so the sheets show none");
+        result.problems.emplace_back(kNoSkillsOnSheets);
     }
 
     // Making the sheets takes little; writing each takes a wait until it is

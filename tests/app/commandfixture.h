@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ inline std::string CaseName(std::string label)
     }
     return label;
 }
+
+// A command line the program refuses, and how.
+struct RefusedCase {
+    const char* label;
+    std::vector<std::string> setUp; // as CommandTest::SetUpFiles takes it
+    std::vector<std::string> arguments;
+    int status;
+    std::vector<std::string> errorLines; // the program's own lines, exactly
+};
 
 class CommandTest : public ::testing::Test {
   protected:
@@ -46,14 +56,30 @@ class CommandTest : public ::testing::Test {
     // Runs the program with `arguments` in the folder.
     ProgramRun Run(const std::vector<std::string>& arguments, const ProgramConditions& conditions = {}) const
     {
-        std::vector<std::string> command{ZADUZIR_PROGRAM};
+        return RunCopy(ZADUZIR_PROGRAM, arguments, conditions);
+    }
+
+    // The same with the program at `program`: a copy of it in a folder
+    // that holds only what a case puts beside it.
+    ProgramRun RunCopy(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                       const ProgramConditions& conditions = {}) const
+    {
+        std::vector<std::string> command{program.string()};
         command.insert(command.end(), arguments.begin(), arguments.end());
         return RunProgram(command, m_work, m_scratch.Path() / "settings", conditions);
     }
 
+    // A folder of the test's outside the working folder.
+    std::filesystem::path Elsewhere(const std::string& name) const
+    {
+        const std::filesystem::path folder = m_scratch.Path() / name;
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
     // Makes what a case needs before the run, each step "copy:FROM:TO", a
     // copy; "link:TARGET:NAME", a symbolic link; "hard:TARGET:NAME", a hard
-    // link.
+    // link; "text:NAME:TEXT", a file that holds TEXT.
     void SetUpFiles(const std::vector<std::string>& steps) const
     {
         for (const std::string& step : steps) {
@@ -62,7 +88,9 @@ class CommandTest : public ::testing::Test {
             const std::string kind = step.substr(0, first);
             const std::string from = step.substr(first + 1, second - first - 1);
             const std::filesystem::path to = Path(step.substr(second + 1));
-            if (kind == "copy") {
+            if (kind == "text") {
+                WriteBytes(Path(from), step.substr(second + 1));
+            } else if (kind == "copy") {
                 std::filesystem::copy_file(Path(from), to);
             } else if (kind == "link") {
                 std::filesystem::create_symlink(from, to);
@@ -70,6 +98,35 @@ class CommandTest : public ::testing::Test {
                 std::filesystem::create_hard_link(Path(from), to);
             }
         }
+    }
+
+    // Every entry of the folder and what it holds (a link: where it
+    // points), to tell that a command changed nothing.
+    std::map<std::string, std::string> Contents() const
+    {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_work)) {
+            const std::string name = entry.path().lexically_relative(m_work).string();
+            contents[name] = entry.is_symlink()        ? "-> " + std::filesystem::read_symlink(entry).string()
+                             : entry.is_regular_file() ? ReadBytes(entry.path())
+                                                       : "(folder)";
+        }
+        return contents;
+    }
+
+    // Runs a refused case: the program says exactly its lines, ends with
+    // its status, and leaves the folder as it was.
+    void ExpectRefused(const RefusedCase& c) const
+    {
+        SetUpFiles(c.setUp);
+        const std::map<std::string, std::string> before = Contents();
+
+        const ProgramRun run = Run(c.arguments);
+
+        ASSERT_TRUE(run.finished && run.signal == 0) << run.Describe();
+        EXPECT_EQ(run.OwnErrorLines(), c.errorLines);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(Contents(), before);
     }
 
     // Temporary files a save left anywhere in the folder.
