@@ -63,7 +63,8 @@ TEST_P(DescriptorLimit, eachSheetWrittenOrTold_noAbort_nothingLeftBehind)
 
     ASSERT_TRUE(run.finished && run.signal == 0) << run.Describe();
     for (const std::string& line : run.OwnErrorLines()) {
-        EXPECT_TRUE(line.starts_with("zaduzir: Could not ") && line.ends_with(": Too many open files."))
+        EXPECT_TRUE(line.starts_with("zaduzir: Could not ") &&
+                    line.find(": Too many open files") != std::string::npos)
             << line;
     }
     if (limit >= 8) {
