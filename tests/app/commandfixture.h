@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,17 @@ struct RefusedCase {
     int status;
     std::vector<std::string> errorLines; // the program's own lines, exactly
 };
+
+// How Google Test names a case in its output: by its label.
+template <typename Case>
+requires requires(const Case& c)
+{
+    c.label;
+}
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class CommandTest : public ::testing::Test {
   protected:
