@@ -97,7 +97,7 @@ class CharacterFile final {
     // reported instead.
     static Composition ComposeCharacterFile(const CharacterRules& rules);
 
-    // Saves the character to `fileName` (UTF-8 path) with SaveAtomically. On
+    // Saves the character to `fileName` (the system's bytes) with SaveAtomically. On
     // any failure, text the file cannot hold and a lack of memory included,
     // nothing is saved, an existing file of that name stays as it was, and the
     // outcome says why. A target that is no regular file, a read-only one and

@@ -18,7 +18,7 @@ struct RandomBatchOutcome final {
     std::vector<std::string> warnings;
 };
 
-// A game master's batch: one random character for each of `paths` (UTF-8),
+// A game master's batch: one random character for each of `paths` (the system's bytes),
 // the i-th from `request` with the seed request.seed + i, made on a copy of
 // `started` (its catalogue, campaign level and New Player Limits; `started`
 // itself stays as it was), and saved to its path as File > Save saves,
