@@ -62,6 +62,14 @@ std::size_t CharacterStart(std::string_view text, std::size_t at);
 // one for each byte that is not part of a well-formed sequence.
 std::size_t Utf16Length(std::string_view text);
 
+// The length in bytes of the well-formed UTF-8 character at the start of
+// `bytes`, or 0 when its first byte starts none: a stray continuation byte,
+// a sequence cut short, an overlong form, a surrogate, a code past U+10FFFF.
+std::size_t WellFormedCharacterLength(std::string_view bytes);
+
+// Whether `bytes` are well-formed UTF-8 throughout.
+bool IsWellFormedUtf8(std::string_view bytes);
+
 // Cuts the UTF-8 `text` to at most `units` UTF-16 code units, never inside a
 // character; gives whether anything was cut.
 bool CutToUtf16Length(std::string& text, std::size_t units);

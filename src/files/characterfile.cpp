@@ -1,5 +1,6 @@
 #include "files/characterfile.h"
 
+#include "core/filenames.h"
 #include "core/texthelpers.h"
 #include "files/characterfileformat.h"
 #include "files/elementreader.h"
@@ -256,7 +257,7 @@ bool ApplyElement(ElementKind kind, const std::string& key, const Element& eleme
 
 std::string LoadProblem(const std::string& fileName, const std::string& reason)
 {
-    return "Could not load \"" + fileName + "\": " + reason;
+    return "Could not load " + QuotedFileName(fileName) + ": " + reason;
 }
 
 // Every warning about what was not loaded as written, a sentence a line.
@@ -264,18 +265,18 @@ std::string LoadWarnings(const std::string& fileName, const CharacterFile::ReadR
 {
     std::vector<std::string> warnings;
     if (report.stoppedAtLine) {
-        warnings.push_back("Loading \"" + fileName + "\" stopped at line " +
+        warnings.push_back("Loading " + QuotedFileName(fileName) + " stopped at line " +
                            std::to_string(*report.stoppedAtLine) +
                            ", which could not be read; the lines from there on were not loaded.");
     }
     if (report.textAfterElementLine) {
-        warnings.push_back(
-            "Line " + std::to_string(*report.textAfterElementLine) + " of \"" + fileName +
-            "\" holds text after its element, which was not loaded: a line holds one element.");
+        warnings.push_back("Line " + std::to_string(*report.textAfterElementLine) + " of " +
+                           QuotedFileName(fileName) +
+                           " holds text after its element, which was not loaded: a line holds one element.");
     }
     if (report.nameCut) {
-        warnings.push_back("The name in \"" + fileName +
-                           "\" is longer than the name box holds; only its first " +
+        warnings.push_back("The name in " + QuotedFileName(fileName) +
+                           " is longer than the name box holds; only its first " +
                            std::to_string(kNameLength) + " characters were loaded.");
     }
     std::string text;

@@ -194,7 +194,7 @@ void CharacterDocument::restore(const UndoHistory::Step* step, bool after)
     const CharacterRules::State& state = after ? step->after : step->before;
     m_rules.Restore(state);
     if (const UndoHistory::FileChange* file = step->file.get()) {
-        m_filePath = QString::fromStdString(after ? file->pathAfter : file->pathBefore);
+        m_filePath = FileNameToQString(after ? file->pathAfter : file->pathBefore);
         m_saved = after ? file->savedAfter : file->savedBefore;
     }
     finish(state);
@@ -211,7 +211,7 @@ void CharacterDocument::markSaved(const QString& path)
 CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
 {
     m_history.EndTypingRun();
-    const std::string fileName = path.toStdString();
+    const std::string fileName = FileNameBytes(path);
     TrialScreen trialScreen(m_screen);
     CharacterRules loaded(trialScreen, m_rules);
     const CharacterFile::LoadOutcome outcome = CharacterFile::LoadCharacterFile(fileName, loaded);
@@ -235,14 +235,14 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
 
     const CharacterRules::State before = m_rules.Snapshot();
     auto file = std::make_unique<UndoHistory::FileChange>();
-    file->pathBefore = m_filePath.toStdString();
+    file->pathBefore = FileNameBytes(m_filePath);
     file->savedBefore = m_saved;
     m_rules.Restore(loaded.Snapshot());
     if (trialScreen.broughtFront) {
         m_screen.BringAttributesTabToFront();
     }
     markSaved(path);
-    file->pathAfter = m_filePath.toStdString();
+    file->pathAfter = FileNameBytes(m_filePath);
     file->savedAfter = m_saved;
     const CharacterRules::State after = m_saved;
     m_history.Record(UndoHistory::Step{tr("Load %1").arg(QFileInfo(path).fileName()).toStdString(), before,
@@ -254,7 +254,8 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
 CharacterDocument::FileOutcome CharacterDocument::SaveFile(const QString& path)
 {
     m_history.EndTypingRun();
-    const CharacterFile::SaveOutcome outcome = CharacterFile::WriteCharacterFile(path.toStdString(), m_rules);
+    const CharacterFile::SaveOutcome outcome =
+        CharacterFile::WriteCharacterFile(FileNameBytes(path), m_rules);
     if (!outcome.ok) {
         return {false, QString::fromStdString(outcome.problem)};
     }
