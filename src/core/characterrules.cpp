@@ -153,7 +153,7 @@ void CharacterRules::SetAttributeText(int i, const std::string& text)
     WriteAttributeBox(i, text);
 }
 
-void CharacterRules::WriteAttributeBox(int i, const std::string& text)
+void CharacterRules::WriteAttributeBox(int i, const SharedText& text)
 {
     if (m_shown.Att[i] == text) {
         return;
@@ -296,6 +296,13 @@ void CharacterRules::ResetCharacter()
     }
     SetAttributePointsLeft(m_record.AttributePool - 10);
     m_record.Name.clear();
+    m_record.Concept.clear();
+    m_record.Background.clear();
+    m_record.Description.clear();
+    m_record.Notes.clear();
+    m_record.Portrait.clear();
+    m_record.SpecializationName = SpecializationNameTable();
+    m_record.KeptFileElements.clear();
     m_shown.SkillCats = 0;
     SelectCategory();
     SetSkillPointsLeft(m_record.SkillPool);
@@ -305,8 +312,80 @@ void CharacterRules::ResetCharacter()
 
 void CharacterRules::SetCharacterName(const std::string& name)
 {
-    m_record.Name = LineBreaksToBlanks(name);
-    CutToUtf16Length(m_record.Name, kNameLength);
+    std::string line = LineBreaksToBlanks(name);
+    CutToUtf16Length(line, kNameLength);
+    m_record.Name = std::move(line);
+}
+
+// ---------------------------------------------------------------- who the character is
+
+namespace {
+
+// `text` as a box of the Notes tab holds it: valid UTF-8, one line (line
+// breaks as blanks, cut to `longest` UTF-16 code units) or lines ended by
+// line feeds.
+std::string PlainText(std::string_view text, bool oneLine, std::size_t longest = 0)
+{
+    std::string plain = ValidUtf8(text);
+    if (oneLine) {
+        plain = LineBreaksToBlanks(plain);
+        CutToUtf16Length(plain, longest);
+    } else if (plain.find('\r') != std::string::npos) {
+        plain = LineFeedsOnly(plain);
+    }
+    return plain;
+}
+
+// Replaces `field` only when the text differs, so that an unchanged text
+// stays shared with the snapshots that hold it.
+void Replace(SharedText& field, std::string text)
+{
+    if (field != text) {
+        field = std::move(text);
+    }
+}
+
+} // namespace
+
+void CharacterRules::SetConcept(const std::string& text)
+{
+    Replace(m_record.Concept, PlainText(text, true, kConceptLength));
+}
+
+void CharacterRules::SetBackground(const std::string& text)
+{
+    Replace(m_record.Background, PlainText(text, false));
+}
+
+void CharacterRules::SetDescription(const std::string& text)
+{
+    Replace(m_record.Description, PlainText(text, false));
+}
+
+void CharacterRules::SetNotes(const std::string& text)
+{
+    Replace(m_record.Notes, PlainText(text, false));
+}
+
+bool CharacterRules::SetPortrait(SharedText png)
+{
+    if (png.size() > kPortraitBytes) {
+        return false;
+    }
+    if (m_record.Portrait != png) {
+        m_record.Portrait = std::move(png);
+    }
+    return true;
+}
+
+std::vector<std::string> CharacterRules::KeptSpecializationNames(std::vector<std::string> names,
+                                                                 int16_t count)
+{
+    names.resize(std::min(names.size(), static_cast<std::size_t>(std::max<int16_t>(count, 0))));
+    for (std::string& name : names) {
+        name = PlainText(name, true, kSpecializationNameLength);
+    }
+    return names;
 }
 
 // ---------------------------------------------------------------- loading
@@ -321,7 +400,24 @@ void CharacterRules::StoreLoadedSkill(SkillSlot slot, int16_t level, std::option
     m_record.SkillLevel[slot.category][slot.row] = level;
     if (count) {
         m_record.SpecializationCount[slot.category][slot.row] = *count;
+        const std::vector<std::string>& names = m_record.SpecializationName.Of(slot);
+        if (names.size() > static_cast<std::size_t>(std::max<int16_t>(*count, 0))) {
+            m_record.SpecializationName =
+                m_record.SpecializationName.With(slot, KeptSpecializationNames(names, *count));
+        }
     }
+}
+
+std::size_t CharacterRules::StoreLoadedSpecializationNames(SkillSlot slot, std::vector<std::string> names)
+{
+    const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
+    const std::size_t fit = static_cast<std::size_t>(std::max<int16_t>(count, 0));
+    const auto leftOut = static_cast<std::size_t>(
+        std::count_if(names.begin() + static_cast<std::ptrdiff_t>(std::min(fit, names.size())), names.end(),
+                      [](const std::string& name) { return !name.empty(); }));
+    names = KeptSpecializationNames(std::move(names), count);
+    m_record.SpecializationName = m_record.SpecializationName.With(slot, std::move(names));
+    return leftOut;
 }
 
 void CharacterRules::FinishLoading()

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantorel {
 
@@ -92,6 +93,25 @@ class CharacterRules final {
     // character, so that a save writes exactly what the box shows.
     void SetCharacterName(const std::string& name);
 
+    // --- who the character is ---------------------------------------------
+    // Each text keeps malformed UTF-8 sequences as U+FFFD, and an unchanged
+    // text keeps the copy that earlier snapshots share.
+
+    // The concept becomes `text` as one line: each line break one blank, cut
+    // to kConceptLength UTF-16 code units, never inside a character.
+    void SetConcept(const std::string& text);
+
+    // The background, the description (looks and manner) and the notes
+    // become `text`, each line break (CR LF, CR or LF) one line feed.
+    void SetBackground(const std::string& text);
+    void SetDescription(const std::string& text);
+    void SetNotes(const std::string& text);
+
+    // The portrait becomes `png`, the encoded image as the window made it;
+    // an empty one removes it. Gives false, and changes nothing, when it is
+    // larger than kPortraitBytes.
+    bool SetPortrait(SharedText png);
+
     // Menu commands.
     void SelectCampaignSetting(Campaign level);
     void ToggleNewPlayerLimits();
@@ -107,6 +127,15 @@ class CharacterRules final {
     // Stores a level, and a count when given, straight into the slot: nothing is
     // charged, checked or shown until FinishLoading.
     void StoreLoadedSkill(SkillSlot slot, int16_t level, std::optional<int16_t> count);
+
+    // Gives the skill in `slot` the names of its specializations, each made
+    // one line as the dialog's are, but no more names than it has
+    // specializations; gives how many names were left out for that.
+    std::size_t StoreLoadedSpecializationNames(SkillSlot slot, std::vector<std::string> names);
+
+    // Keeps the elements of a loaded file that this version does not read,
+    // as they stood, for the next save to write back.
+    void KeepFileElements(SharedText elements) { m_record.KeptFileElements = std::move(elements); }
 
     // The end of loading: category 0 shown, skill points recalculated, both
     // points-left colours checked.
@@ -173,9 +202,11 @@ class CharacterRules final {
     void AttributeTextChanged(int i);
     void EnterSkillLevel(int row, const std::string& text);
     void RefundSpecializations(int row, int16_t levelBefore);
+    // `names` as the record keeps them for a skill with `count` specializations.
+    static std::vector<std::string> KeptSpecializationNames(std::vector<std::string> names, int16_t count);
 
     // Writes a box; runs its change rule only when the text changes.
-    void WriteAttributeBox(int i, const std::string& text);
+    void WriteAttributeBox(int i, const SharedText& text);
     void WriteSkillBox(int row, const std::string& text);
     void WriteSkillBoxQuietly(int row, const std::string& text);
 

@@ -8,70 +8,22 @@
 #include <string_view>
 
 // Skills: levels raised, lowered and typed, their caps and prerequisites,
-// the recalculation of skill points, specializations, and the grid of the
-// category on show with its status line.
+// and the recalculation of skill points. The grid of the category on show
+// is in skillgrid.cpp, specializations in specializationrules.cpp.
 
 namespace vantorel {
 
 using rulehelpers::Decimal;
+using rulehelpers::ShownPart;
 using rulehelpers::Square;
 
 namespace {
-
-// The most of one catalogue text (a prerequisite, a name in it) that a line
-// on screen spells out, in bytes. A line has room for a hundred characters
-// or so; a catalogue line may hold a million alternatives, whose megabytes
-// would otherwise be laid out on every hover, copied into every hint and
-// warning, and kept in every undo step taken while the mouse rests on the row.
-constexpr std::size_t kShownCatalogueTextBytes = 1000;
-
-// The first kShownCatalogueTextBytes of `text` at most, cut at the start of a
-// character.
-std::string_view ShownPart(std::string_view text)
-{
-    if (text.size() <= kShownCatalogueTextBytes) {
-        return text;
-    }
-    std::size_t cut = kShownCatalogueTextBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return text.substr(0, cut);
-}
 
 // `text` whole, or its shown part and "…".
 std::string Shortened(std::string_view text)
 {
     const std::string_view part = ShownPart(text);
     return part.size() == text.size() ? std::string(text) : std::string(part) + "…";
-}
-
-// Appends "A|B" and "A&B" as the status line reads them, "A or B" and
-// "A and B", in one pass; a long prerequisite is cut as Shortened cuts it.
-void AppendReadablePrerequisite(std::string& text, std::string_view prerequisite)
-{
-    const std::string_view shown = ShownPart(prerequisite);
-    if (shown.size() < prerequisite.size()) {
-        AppendReadablePrerequisite(text, shown);
-        text += "…";
-        return;
-    }
-    static constexpr std::string_view kOr = " or ";
-    static constexpr std::string_view kAnd = " and ";
-    const auto ors = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '|'));
-    const auto ands = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '&'));
-    const std::size_t start = text.size();
-    text.resize(start + prerequisite.size() + ors * (kOr.size() - 1) + ands * (kAnd.size() - 1));
-    auto out = text.begin() + static_cast<std::ptrdiff_t>(start);
-    for (const char c : prerequisite) {
-        if (c == '|') {
-            out = std::copy(kOr.begin(), kOr.end(), out);
-        } else if (c == '&') {
-            out = std::copy(kAnd.begin(), kAnd.end(), out);
-        } else {
-            *out++ = c;
-        }
-    }
 }
 
 } // namespace
@@ -145,11 +97,6 @@ void CharacterRules::WarnPrerequisiteFor(SkillSlot skill, SkillSlot dependent)
 void CharacterRules::WarnPrerequisitesMissing(SkillSlot slot)
 {
     m_screen.ShowWarning(std::string(kPrerequisitesNotMetWarning), MissingPrerequisites(slot));
-}
-
-std::string CharacterRules::SpecializationCostLine()
-{
-    return "Each specialization costs " + Decimal(kSpecializationCost) + " skill points";
 }
 
 std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
@@ -266,17 +213,6 @@ void CharacterRules::LowerSkillLevel(int row)
     m_record.SuppressChange = false;
     if (IsDamageSkill(s)) {
         CalculateDerived();
-    }
-}
-
-void CharacterRules::RefundSpecializations(int row, int16_t levelBefore)
-{
-    const SkillSlot s = SlotOfRow(row);
-    int16_t& count = m_record.SpecializationCount[s.category][s.row];
-    if (count > 0 && levelBefore == 1) {
-        SetSkillPointsLeft(m_record.SkillPointsLeft + static_cast<long long>(kSpecializationCost) * count);
-        count = 0;
-        ShowSkillCaption(row, s);
     }
 }
 
@@ -430,132 +366,6 @@ void CharacterRules::RecalcSkillPoints()
 void CharacterRules::ValidateSkillPoints()
 {
     m_shown.RemainingSkillPointsRed = m_record.SkillPointsLeft < 0;
-}
-
-// ---------------------------------------------------------------- specializations
-
-void CharacterRules::EditSpecializations(int row)
-{
-    if (!IsUsableRow(row)) {
-        return;
-    }
-    const SkillSlot s = SlotOfRow(row);
-    if (m_record.SkillLevel[s.category][s.row] <= 0) {
-        m_screen.ShowWarning("You can't specialize until you have at least 1 level in a skill",
-                             "Raise " + m_catalogue->NameAt(s) + " to level 1 first.");
-        return;
-    }
-    int16_t& count = m_record.SpecializationCount[s.category][s.row];
-    const int16_t chosen =
-        std::max<int16_t>(0, m_screen.RunSpecializationDialog(m_catalogue->NameAt(s), count));
-    const long long charge = (static_cast<long long>(chosen) - count) * kSpecializationCost;
-    count = chosen;
-    SetSkillPointsLeft(m_record.SkillPointsLeft - charge);
-    ShowSkillCaption(row, s);
-    if (chosen <= 0 && m_catalogue->SpecializationRequired[s.category][s.row] &&
-        m_record.SkillLevel[s.category][s.row] > 2) {
-        // Written as if typed, so the level rule charges and checks it.
-        WriteSkillBox(row, "2");
-    }
-}
-
-// ---------------------------------------------------------------- the skill grid
-
-int CharacterRules::SelectedCategory() const
-{
-    return m_shown.SkillCats >= 0 ? m_shown.SkillCats : m_record.CurrentCategory;
-}
-
-void CharacterRules::SetSkillCatsSelection(int entry)
-{
-    if (entry < 0 || entry >= kSkillCategoryCount || entry == m_shown.SkillCats) {
-        return;
-    }
-    m_shown.SkillCats = entry;
-    SelectCategory();
-}
-
-void CharacterRules::SelectCategory()
-{
-    m_record.CurrentCategory = static_cast<int16_t>(SelectedCategory());
-    ShowSkillCategory(m_record.CurrentCategory);
-    ShowSkillMax();
-}
-
-void CharacterRules::ShowSkillMax()
-{
-    const int maximum = std::max(1, m_record.AttributeValue[SelectedCategory()] + 2);
-    m_shown.SkillMaxLabel2 = Decimal(maximum);
-}
-
-void CharacterRules::ShowSkillCategory(int category)
-{
-    if (category < 0 || category >= kCategoryCount) {
-        return;
-    }
-    m_record.SuppressChange = true;
-    for (int r = 0; r < kShownRowCount; ++r) {
-        SkillRowView& row = m_shown.Rows[r];
-        const std::string& name = m_catalogue->SkillName[category][r];
-        if (name.empty()) {
-            row.Visible = false;
-            continue;
-        }
-        row.Visible = true;
-        WriteSkillBox(r, Decimal(m_record.SkillLevel[category][r]));
-        row.Bold = m_catalogue->SkillComplex[category][r];
-        ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
-    }
-    m_record.SuppressChange = false;
-}
-
-void CharacterRules::ShowSkillCaption(int row, SkillSlot slot)
-{
-    const std::string& name = m_catalogue->NameAt(slot);
-    const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
-    SkillRowView& view = m_shown.Rows[row];
-    view.Blue = count > 0;
-    view.Caption.clear();
-    if (count > 0) {
-        view.Caption.append("[").append(Decimal(count)).append("] ");
-    }
-    view.Caption.append(name);
-}
-
-void CharacterRules::SetStatus(int row)
-{
-    if (!IsUsableRow(row)) {
-        return;
-    }
-    m_shown.StatusBar = StatusText(row);
-}
-
-std::string CharacterRules::StatusText(int row) const
-{
-    if (!IsUsableRow(row)) {
-        return {};
-    }
-    const SkillSlot s = SlotOfRow(row);
-    const int16_t count = m_record.SpecializationCount[s.category][s.row];
-    std::string status = m_catalogue->NameAt(s);
-    if (count > 0) {
-        status += " (" + Decimal(count) + " specialization" + (count > 1 ? "s" : "") + ")";
-    }
-    status += ": Click to specialize\r\n";
-    const std::string& prerequisite = m_catalogue->SkillPrerequisite[s.category][s.row];
-    const bool specialization = m_catalogue->SpecializationRequired[s.category][s.row];
-    if (!prerequisite.empty()) {
-        status.append("    Prerequisites: ");
-        AppendReadablePrerequisite(status, prerequisite);
-        status.append(" at level 2");
-    }
-    if (specialization) {
-        status += "    Specialization required to excel past level 2";
-    }
-    if (prerequisite.empty() && !specialization) {
-        status += "    No special requirements";
-    }
-    return status;
 }
 
 } // namespace vantorel
