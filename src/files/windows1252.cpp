@@ -28,19 +28,6 @@ char32_t CodePointOf(unsigned char byte)
     return byte;
 }
 
-// The byte for a code point, or nothing when the code page has none.
-std::optional<unsigned char> ByteOf(char32_t codePoint)
-{
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-        return static_cast<unsigned char>(codePoint);
-    }
-    const auto found = std::find(kHighControlBlock.begin(), kHighControlBlock.end(), codePoint);
-    if (found == kHighControlBlock.end()) {
-        return std::nullopt;
-    }
-    return static_cast<unsigned char>(0x80 + (found - kHighControlBlock.begin()));
-}
-
 } // namespace
 
 std::string Windows1252::Decode(std::string_view bytes)
@@ -81,6 +68,18 @@ Windows1252::Encoded Windows1252::Encode(std::string_view utf8)
         position += step.length;
     }
     return result;
+}
+
+std::optional<unsigned char> Windows1252::ByteOf(char32_t codePoint)
+{
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        return static_cast<unsigned char>(codePoint);
+    }
+    const auto found = std::find(kHighControlBlock.begin(), kHighControlBlock.end(), codePoint);
+    if (found == kHighControlBlock.end()) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned char>(0x80 + (found - kHighControlBlock.begin()));
 }
 
 } // namespace vantorel

@@ -288,7 +288,10 @@ bool CharacterDocument::LoadFile(const QString& path)
         fresh.ResetCharacter();
         fresh.ClearSuppressChange();
         CharacterFile::ReadCharacterFile({}, fresh);
-        if (SameCharacter(fresh.Snapshot(), loaded.Snapshot())) {
+        // Elements a later version might have written make no character.
+        CharacterRules::State read = loaded.Snapshot();
+        read.record.KeptFileElements.clear();
+        if (SameCharacter(fresh.Snapshot(), read)) {
             warn(tr("%1 is not a character file; the character on screen stays as it was.").arg(path));
             return false;
         }
