@@ -1,5 +1,6 @@
 #include "core/characterrules.h"
 
+#include "core/derivedvalues.h"
 #include "core/rulehelpers.h"
 #include "core/saturate.h"
 #include "core/texthelpers.h"
@@ -212,27 +213,44 @@ int16_t CharacterRules::DamageSkillLevel(const std::optional<SkillSlot>& slot) c
     return slot ? m_record.SkillLevel[slot->category][slot->row] : int16_t{0};
 }
 
+DerivedInputs CharacterRules::CurrentDerivedInputs() const
+{
+    DerivedInputs inputs;
+    inputs.build = DerivedInput(kBuild);
+    inputs.fitness = DerivedInput(kFitness);
+    inputs.psyche = DerivedInput(kPsyche);
+    inputs.willpower = DerivedInput(kWillpower);
+    inputs.meleeLevel = DamageSkillLevel(m_catalogue->MeleeSlot);
+    inputs.handToHandLevel = DamageSkillLevel(m_catalogue->HandToHandSlot);
+    if (m_catalogue->MeleeSlot) {
+        inputs.meleeName = m_catalogue->NameAt(*m_catalogue->MeleeSlot);
+    }
+    if (m_catalogue->HandToHandSlot) {
+        inputs.handToHandName = m_catalogue->NameAt(*m_catalogue->HandToHandSlot);
+    }
+    return inputs;
+}
+
 void CharacterRules::CalculateDerived()
 {
-    const long long build = DerivedInput(kBuild);
-    const long long fitness = DerivedInput(kFitness);
-    const long long psyche = DerivedInput(kPsyche);
-    const long long willpower = DerivedInput(kWillpower);
+    const DerivedValues derived = ComputeDerived(CurrentDerivedInputs(), false);
+    for (int k = 0; k < kDerivedCount; ++k) {
+        WriteAttributeBox(kAttributeCount + k, Decimal(derived.value[static_cast<std::size_t>(k)]));
+    }
+}
 
-    const int16_t strength = Round(static_cast<double>(build + fitness) / 2);
-    WriteAttributeBox(10, Decimal(strength));
-    const int16_t health = Round(static_cast<double>(fitness + psyche + willpower) / 3);
-    WriteAttributeBox(11, Decimal(health));
-    const int16_t stamina = Saturate16((build + health) * 5 + 25);
-    WriteAttributeBox(12, Decimal(stamina));
-    const long long unarmed = build + strength + DamageSkillLevel(m_catalogue->MeleeSlot) + 3;
-    WriteAttributeBox(13, Decimal(Saturate16(std::max(1LL, unarmed))));
-    const long long armed = build + strength + DamageSkillLevel(m_catalogue->HandToHandSlot) + 3;
-    WriteAttributeBox(14, Decimal(Saturate16(std::max(1LL, armed))));
-    WriteAttributeBox(15, Decimal(Round(static_cast<double>(stamina) / 2 + 0.5)));
-    WriteAttributeBox(16, m_shown.Att[12]);
-    WriteAttributeBox(17, Decimal(Saturate16(2LL * stamina)));
-    WriteAttributeBox(18, Decimal(Saturate16(std::max(1LL, health + 5LL))));
+Explanations CharacterRules::Explain() const
+{
+    Explanations explanations;
+    explanations.Derived = ComputeDerived(CurrentDerivedInputs(), true).explanation;
+    explanations.AttPoints =
+        PointsExplanation(m_record.AttributePool, m_record.AttributePointsLeft, "attribute points");
+    explanations.RemainingSkillPoints =
+        PointsExplanation(m_record.SkillPool, m_record.SkillPointsLeft, "skill points");
+    const int category = SelectedCategory();
+    explanations.SkillMaxLabel2 =
+        SkillMaxOf(AttributeName(category), m_record.AttributeValue[category], true).explanation;
+    return explanations;
 }
 
 void CharacterRules::ValidateAttributePoints()

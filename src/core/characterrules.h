@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/characterrecord.h"
+#include "core/derivedvalues.h"
 #include "core/screenfeedback.h"
 #include "core/shownvalues.h"
 #include "core/skillcatalogue.h"
@@ -80,6 +81,11 @@ class CharacterRules final {
 
     // The mouse moves over a control of grid row `row`: composes the status line.
     void SetStatus(int row);
+
+    // How the rules worked out every derived value, both points-left figures
+    // and the Skill Max caption as they stand, with the numbers in use: the
+    // same computation that fills those boxes, asked to say what it does.
+    Explanations Explain() const;
 
     // The status line text for grid row `row` (0..25) of the current category,
     // without showing it; empty for a row that holds no skill. Lets the screen
@@ -224,6 +230,7 @@ class CharacterRules final {
     int16_t DamageSkillLevel(const std::optional<SkillSlot>& slot) const;
     bool IsDamageSkill(SkillSlot slot) const;
     int DerivedInput(int attribute) const;
+    DerivedInputs CurrentDerivedInputs() const;
 
     CharacterRecord m_record;
     // Read only after start-up, so copies of the rules share it.

@@ -1,5 +1,6 @@
 #include "core/characterrules.h"
 
+#include "core/derivedvalues.h"
 #include "core/rulehelpers.h"
 
 #include <algorithm>
@@ -70,8 +71,8 @@ void CharacterRules::SelectCategory()
 
 void CharacterRules::ShowSkillMax()
 {
-    const int maximum = std::max(1, m_record.AttributeValue[SelectedCategory()] + 2);
-    m_shown.SkillMaxLabel2 = Decimal(maximum);
+    const int category = SelectedCategory();
+    m_shown.SkillMaxLabel2 = Decimal(SkillMaxOf({}, m_record.AttributeValue[category], false).value);
 }
 
 void CharacterRules::ShowSkillCategory(int category)

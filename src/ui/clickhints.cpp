@@ -3,6 +3,7 @@
 #include "core/clickpreview.h"
 #include "ui/attributespage.h"
 #include "ui/characterdocument.h"
+#include "ui/formwidgets.h"
 #include "ui/skillspage.h"
 
 #include <QPushButton>
@@ -13,13 +14,7 @@ namespace {
 
 void Tell(QPushButton* button, const ClickPreview& preview)
 {
-    const QString text = QString::fromStdString(preview.Text);
-    if (button->toolTip() != text) {
-        button->setToolTip(text);
-    }
-    if (button->accessibleDescription() != text) {
-        button->setAccessibleDescription(text);
-    }
+    SetExplanation(button, QString::fromStdString(preview.Text));
 }
 
 } // namespace

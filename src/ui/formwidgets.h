@@ -83,5 +83,8 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 void SetBold(QWidget* widget, bool bold);
 void SetAccessibleName(QWidget* widget, const QString& name);
 void SetAccessibleDescription(QWidget* widget, const QString& description);
+// The tooltip and the accessible description together, as a figure or a
+// button explains itself to the mouse and to screen readers alike.
+void SetExplanation(QWidget* widget, const QString& text);
 
 } // namespace vantorel
