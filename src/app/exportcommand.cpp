@@ -7,6 +7,7 @@
 #include "files/characterfile.h"
 #include "files/exportfile.h"
 #include "files/sheettext.h"
+#include "sheet/characterjson.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
 
@@ -32,7 +33,7 @@ const QString kCatalogue = QStringLiteral("--catalogue");
 constexpr const char* kUsage =
     "usage: zaduzir --export OUT FILE.chr [--export OUT FILE.chr ...] [--catalogue PATH]";
 
-enum class Format { Pdf, Text, Unknown };
+enum class Format { Pdf, Text, Json, Unknown };
 
 Format FormatOf(const std::string& output)
 {
@@ -42,6 +43,9 @@ Format FormatOf(const std::string& output)
     }
     if (suffix == QLatin1String("txt") || suffix == QLatin1String("md")) {
         return Format::Text;
+    }
+    if (suffix == QLatin1String("json")) {
+        return Format::Json;
     }
     return Format::Unknown;
 }
@@ -175,7 +179,7 @@ int ExportCommand::Run(const Request& request, const std::string& programDirecto
             const bool folder = QFileInfo(QString::fromStdString(pair.output)).isDir();
             outcome.Fail("Could not write \"" + pair.output + "\": " +
                          (folder ? "it is a folder."
-                                 : "end its name in .pdf, .txt or .md to choose the sheet's format."));
+                                 : "end its name in .pdf, .txt, .md or .json to choose the sheet's format."));
             continue;
         }
         // Each file on a fresh character: the campaign level and New Player
@@ -194,6 +198,9 @@ int ExportCommand::Run(const Request& request, const std::string& programDirecto
         if (format == Format::Pdf) {
             const QByteArray pdf = SheetPdf::Render(sheet, today, paper);
             bytes.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+        } else if (format == Format::Json) {
+            const QByteArray json = CharacterJson::Render(sheet);
+            bytes.assign(json.constData(), static_cast<std::size_t>(json.size()));
         } else {
             bytes = SheetText(sheet);
         }

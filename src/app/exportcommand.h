@@ -13,8 +13,9 @@ namespace vantorel {
 //
 //   zaduzir --export OUT FILE.chr [--export OUT FILE.chr ...] [--catalogue PATH]
 //
-// writes each character file's sheet to its OUT, as a PDF or as Markdown text
-// by OUT's extension (.pdf, .txt, .md), without opening a window.
+// writes each character file's sheet to its OUT, as a PDF, as Markdown text
+// or as a JSON document by OUT's extension (.pdf, .txt, .md, .json), without
+// opening a window.
 class ExportCommand final {
   public:
     struct Pair final {

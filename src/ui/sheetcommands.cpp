@@ -2,6 +2,7 @@
 
 #include "files/sheettext.h"
 #include "plugins/print/sheetprintinterface.h"
+#include "sheet/characterjson.h"
 #include "sheet/sheetpdf.h"
 
 #include <QAction>
@@ -57,6 +58,7 @@ SheetCommands::SheetCommands(QMenu* fileMenu, QWidget* window, SheetSource sourc
     exports->setObjectName(QStringLiteral("Export"));
     QAction* pdf = MakeAction(exports, nullptr, "ExportPdf", tr("PDF..."));
     QAction* text = MakeAction(exports, nullptr, "ExportText", tr("Text (Markdown)..."));
+    QAction* json = MakeAction(exports, nullptr, "ExportJson", tr("JSON..."));
     fileMenu->insertMenu(before, exports);
     if (before != nullptr) {
         fileMenu->insertSeparator(before);
@@ -66,6 +68,7 @@ SheetCommands::SheetCommands(QMenu* fileMenu, QWidget* window, SheetSource sourc
     connect(preview, &QAction::triggered, this, &SheetCommands::printPreview);
     connect(pdf, &QAction::triggered, this, &SheetCommands::exportPdf);
     connect(text, &QAction::triggered, this, &SheetCommands::exportText);
+    connect(json, &QAction::triggered, this, &SheetCommands::exportJson);
 }
 
 // The plugin stays loaded until the program ends, as Qt's plugins do.
@@ -107,6 +110,11 @@ void SheetCommands::exportPdf()
 void SheetCommands::exportText()
 {
     exportSheet(tr("Markdown text (*.md *.txt)"), QStringLiteral("md"), &WriteSheetText);
+}
+
+void SheetCommands::exportJson()
+{
+    exportSheet(tr("JSON documents (*.json)"), QStringLiteral("json"), &CharacterJson::Write);
 }
 
 void SheetCommands::exportSheet(const QString& filter, const QString& suffix, const Writer& write)
