@@ -156,6 +156,34 @@ void Save(benchmark::State& state, std::size_t boxSize)
     }
 }
 
+// Save and Load of the busy character with a 300 KB portrait, 100 KB of
+// notes and a named specialization.
+void SaveWhole(benchmark::State& state)
+{
+    ScratchDirectory scratch;
+    const std::string path = (scratch.Path() / "character.chr").string();
+    StartedRules started;
+    MakeWhole(started.rules, started.screen);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto outcome = CharacterFile::WriteCharacterFile(path, started.rules);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!outcome.ok) {
+            state.SkipWithError("the file could not be saved");
+            break;
+        }
+        ReleaseFreedMemory();
+    }
+}
+
+std::string WholeFile()
+{
+    StartedRules started;
+    MakeWhole(started.rules, started.screen);
+    return CharacterFile::ComposeCharacterFile(started.rules).bytes;
+}
+
 // Catalogues for the report: 100,000 lines, the first nine times 26 of them
 // skills with prerequisites and the rest lines with a misspelt category, so
 // that the list fills up and every further line is still looked at...
@@ -231,6 +259,12 @@ BENCHMARK(CatalogueRead)
     ->Unit(benchmark::kMicrosecond);
 
 ZADUZIR_LOAD(normal, BusyFile(), "file/load normal", kMicrosecond);
+ZADUZIR_LOAD(whole, WholeFile(), "file/load whole character (300 KB portrait and 100 KB of notes)",
+             kMillisecond);
+BENCHMARK(SaveWhole)
+    ->Name("file/save whole character (300 KB portrait and 100 KB of notes)")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 ZADUZIR_LOAD(elements1, ManyElements(kMegabyte), "file/load elements 1 MB", kMillisecond);
 ZADUZIR_LOAD(elements10, ManyElements(10 * kMegabyte), "file/load elements 10 MB", kMillisecond);
 ZADUZIR_LOAD(value1, LongValue(kMegabyte), "file/load one long value 1 MB", kMillisecond);

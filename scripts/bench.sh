@@ -283,6 +283,10 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
                 target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
             } else if (n ~ /^sheet\/PDF/) {
                 target = "< 100 ms"; verdict = (v < 100) ? "ok" : "MISSED"
+            } else if (n ~ /^file\/(load|save) whole character/) {
+                target = "< 20 ms"; verdict = (v < 20) ? "ok" : "MISSED"
+            } else if (n ~ /^sheet\/JSON export/) {
+                target = "< 10 ms"; verdict = (v < 10) ? "ok" : "MISSED"
             }
             row(label, pretty(v), target, verdict)
             if (n ~ / 10 MB$/) {
