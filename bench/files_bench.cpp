@@ -131,21 +131,15 @@ void Load(benchmark::State& state, const std::string& content)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.size()));
 }
 
-// The Save command for the busy character with an attribute box showing a
-// text of `boxSize` bytes (none: the busy character as it is), written as
-// shown. Every save waits for the disk to confirm the file and its folder.
-void Save(benchmark::State& state, std::size_t boxSize)
+// The Save command, timed: every save waits for the disk to confirm the file
+// and its folder.
+void TimeSaves(benchmark::State& state, const CharacterRules& rules)
 {
     ScratchDirectory scratch;
     const std::string path = (scratch.Path() / "character.chr").string();
-    StartedRules started;
-    MakeBusy(started.rules);
-    if (boxSize > 0) {
-        started.rules.SetAttributeText(3, std::string(boxSize, 'n'));
-    }
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const auto outcome = CharacterFile::WriteCharacterFile(path, started.rules);
+        const auto outcome = CharacterFile::WriteCharacterFile(path, rules);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (!outcome.ok) {
@@ -156,25 +150,25 @@ void Save(benchmark::State& state, std::size_t boxSize)
     }
 }
 
-// Save and Load of the busy character with a 300 KB portrait, 100 KB of
-// notes and a named specialization.
+// The busy character with an attribute box showing a text of `boxSize`
+// bytes (none: the busy character as it is), written as shown.
+void Save(benchmark::State& state, std::size_t boxSize)
+{
+    StartedRules started;
+    MakeBusy(started.rules);
+    if (boxSize > 0) {
+        started.rules.SetAttributeText(3, std::string(boxSize, 'n'));
+    }
+    TimeSaves(state, started.rules);
+}
+
+// The busy character with a 300 KB portrait, 100 KB of notes and a named
+// specialization.
 void SaveWhole(benchmark::State& state)
 {
-    ScratchDirectory scratch;
-    const std::string path = (scratch.Path() / "character.chr").string();
     StartedRules started;
     MakeWhole(started.rules, started.screen);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto outcome = CharacterFile::WriteCharacterFile(path, started.rules);
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (!outcome.ok) {
-            state.SkipWithError("the file could not be saved");
-            break;
-        }
-        ReleaseFreedMemory();
-    }
+    TimeSaves(state, started.rules);
 }
 
 std::string WholeFile()
