@@ -4,6 +4,7 @@
 #include "core/saturate.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace vantorel {
 
@@ -12,7 +13,10 @@ namespace {
 // "Build 2", as an explanation names a number it uses.
 std::string Named(std::string_view name, long long value)
 {
-    return std::string(name) + " " + std::to_string(value);
+    std::string named(name);
+    named += ' ';
+    named += std::to_string(value);
+    return named;
 }
 
 // The caption of derived value k without its abbreviation: "Strength".
@@ -20,6 +24,21 @@ std::string DerivedName(std::size_t k)
 {
     const std::string_view caption = DerivedCaption[k];
     return std::string(caption.substr(0, caption.find(" (")));
+}
+
+// The parts one after another, in one allocation.
+std::string Joined(std::initializer_list<std::string_view> parts)
+{
+    std::size_t size = 0;
+    for (const std::string_view part : parts) {
+        size += part.size();
+    }
+    std::string joined;
+    joined.reserve(size);
+    for (const std::string_view part : parts) {
+        joined.append(part);
+    }
+    return joined;
 }
 
 constexpr std::string_view kTowardZero = ", rounded toward zero";
@@ -44,25 +63,25 @@ DerivedValues ComputeDerived(const DerivedInputs& in, bool explain)
         return out;
     }
     const std::string build = Named("Build", in.build);
+    const std::string fitness = Named("Fitness", in.fitness);
     const std::string strength = Named(DerivedName(0), v[0]);
     const std::string health = Named(DerivedName(1), v[1]);
     const std::string stamina = Named(DerivedName(2), v[2]);
     const std::array<std::string, kDerivedCount> sums = {
-        "(" + build + " + " + Named("Fitness", in.fitness) + ") ÷ 2" + std::string(kTowardZero),
-        "(" + Named("Fitness", in.fitness) + " + " + Named("Psyche", in.psyche) + " + " +
-            Named("Willpower", in.willpower) + ") ÷ 3" + std::string(kTowardZero),
-        "(" + build + " + " + health + ") × 5 + 25",
-        build + " + " + strength + " + " + Named(in.meleeName, in.meleeLevel) + " + 3" +
-            std::string(kAtLeastOne),
-        build + " + " + strength + " + " + Named(in.handToHandName, in.handToHandLevel) + " + 3" +
-            std::string(kAtLeastOne),
-        stamina + " ÷ 2 + 0.5" + std::string(kTowardZero),
+        Joined({"(", build, " + ", fitness, ") ÷ 2", kTowardZero}),
+        Joined({"(", fitness, " + ", Named("Psyche", in.psyche), " + ", Named("Willpower", in.willpower),
+                ") ÷ 3", kTowardZero}),
+        Joined({"(", build, " + ", health, ") × 5 + 25"}),
+        Joined({build, " + ", strength, " + ", Named(in.meleeName, in.meleeLevel), " + 3", kAtLeastOne}),
+        Joined({build, " + ", strength, " + ", Named(in.handToHandName, in.handToHandLevel), " + 3",
+                kAtLeastOne}),
+        Joined({stamina, " ÷ 2 + 0.5", kTowardZero}),
         stamina,
-        stamina + " × 2",
-        health + " + 5" + std::string(kAtLeastOne),
+        Joined({stamina, " × 2"}),
+        Joined({health, " + 5", kAtLeastOne}),
     };
     for (std::size_t k = 0; k < kDerivedCount; ++k) {
-        out.explanation[k] = Named(DerivedName(k), v[k]) + " = " + sums[k];
+        out.explanation[k] = Joined({Named(DerivedName(k), v[k]), " = ", sums[k]});
     }
     return out;
 }
@@ -71,16 +90,16 @@ ExplainedFigure SkillMaxOf(std::string_view attributeName, int attributeValue, b
 {
     ExplainedFigure figure{std::max(1, attributeValue + 2), {}};
     if (explain) {
-        figure.explanation = Named("Skill Max", figure.value) + " = " + Named(attributeName, attributeValue) +
-                             " + 2" + std::string(kAtLeastOne);
+        figure.explanation = Joined({Named("Skill Max", figure.value), " = ",
+                                     Named(attributeName, attributeValue), " + 2", kAtLeastOne});
     }
     return figure;
 }
 
 std::string PointsExplanation(int pool, int left, std::string_view what)
 {
-    return std::to_string(pool) + " " + std::string(what) + ": " + std::to_string(pool - left) + " spent, " +
-           std::to_string(left) + " left";
+    return Joined({std::to_string(pool), " ", what, ": ", std::to_string(pool - left), " spent, ",
+                   std::to_string(left), " left"});
 }
 
 } // namespace vantorel
