@@ -11,8 +11,10 @@
 #include "scratchfiles.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantorel::bench {
 
@@ -88,10 +90,16 @@ class QuietScreen final : public ScreenFeedback {
     void Beep(const std::string&) override { ++refusals; }
     void ShowWarning(const std::string&, const std::string&) override { ++refusals; }
     int16_t RunSpecializationDialog(const std::string&, int16_t) override { return answer; }
+    SpecializationVisit RunNamedSpecializationDialog(const std::string&,
+                                                     const SpecializationVisit& start) override
+    {
+        return {answer, names ? *names : start.names};
+    }
     void BringAttributesTabToFront() override {}
 
     int refusals = 0;
     int16_t answer = 0;
+    std::optional<std::vector<std::string>> names; // nothing: the dialog leaves the names alone
 };
 
 // Attribute values of the busy character: spent deep into the Cinematic pool
@@ -125,6 +133,42 @@ inline void MakeBusy(CharacterRules& rules)
     rules.StoreLoadedSkill(SkillSlot{8, 25}, 1, int16_t{1});
     rules.StoreLoadedSkill(SkillSlot{4, 1}, 1, std::nullopt);
     rules.FinishLoading();
+}
+
+// A portrait as large as a 512-pixel picture's PNG tends to be: 300 KB of
+// bytes of every value, after a PNG's signature.
+inline std::string PortraitBytes()
+{
+    std::string bytes("\x89PNG\r\n\x1A\n", 8);
+    for (std::size_t k = 0; bytes.size() < 300'000; ++k) {
+        bytes += static_cast<char>((k * 7919) % 256);
+    }
+    return bytes;
+}
+
+// 100 KB of notes in lines, with the markup and letters a file must escape.
+inline std::string HundredKilobytesOfNotes()
+{
+    std::string notes;
+    while (notes.size() < 100'000) {
+        notes += "Owes Mirek 3 crowns & a favour; fears <deep water>. \xC3\xA9t\xC3\xA9 \xCE\xBB\n";
+    }
+    return notes;
+}
+
+// The busy character, and who it is: a concept, a background, the 300 KB
+// portrait, 100 KB of notes and a named specialization.
+inline void MakeWhole(CharacterRules& rules, QuietScreen& screen)
+{
+    MakeBusy(rules);
+    rules.SetConcept("Duelist of the Ninth Ward");
+    rules.SetBackground("Born in Vantor.\nRaised by wolves.");
+    rules.SetNotes(HundredKilobytesOfNotes());
+    rules.SetPortrait(PortraitBytes());
+    screen.answer = 1;
+    screen.names = {"Rapier"};
+    rules.EditSpecializations(kWorkRow);
+    screen.names.reset();
 }
 
 // Whether two records hold the same character: a repeated action pair must

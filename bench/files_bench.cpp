@@ -131,21 +131,15 @@ void Load(benchmark::State& state, const std::string& content)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.size()));
 }
 
-// The Save command for the busy character with an attribute box showing a
-// text of `boxSize` bytes (none: the busy character as it is), written as
-// shown. Every save waits for the disk to confirm the file and its folder.
-void Save(benchmark::State& state, std::size_t boxSize)
+// The Save command, timed: every save waits for the disk to confirm the file
+// and its folder.
+void TimeSaves(benchmark::State& state, const CharacterRules& rules)
 {
     ScratchDirectory scratch;
     const std::string path = (scratch.Path() / "character.chr").string();
-    StartedRules started;
-    MakeBusy(started.rules);
-    if (boxSize > 0) {
-        started.rules.SetAttributeText(3, std::string(boxSize, 'n'));
-    }
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const auto outcome = CharacterFile::WriteCharacterFile(path, started.rules);
+        const auto outcome = CharacterFile::WriteCharacterFile(path, rules);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (!outcome.ok) {
@@ -154,6 +148,34 @@ void Save(benchmark::State& state, std::size_t boxSize)
         }
         ReleaseFreedMemory();
     }
+}
+
+// The busy character with an attribute box showing a text of `boxSize`
+// bytes (none: the busy character as it is), written as shown.
+void Save(benchmark::State& state, std::size_t boxSize)
+{
+    StartedRules started;
+    MakeBusy(started.rules);
+    if (boxSize > 0) {
+        started.rules.SetAttributeText(3, std::string(boxSize, 'n'));
+    }
+    TimeSaves(state, started.rules);
+}
+
+// The busy character with a 300 KB portrait, 100 KB of notes and a named
+// specialization.
+void SaveWhole(benchmark::State& state)
+{
+    StartedRules started;
+    MakeWhole(started.rules, started.screen);
+    TimeSaves(state, started.rules);
+}
+
+std::string WholeFile()
+{
+    StartedRules started;
+    MakeWhole(started.rules, started.screen);
+    return CharacterFile::ComposeCharacterFile(started.rules).bytes;
 }
 
 // Catalogues for the report: 100,000 lines, the first nine times 26 of them
@@ -231,6 +253,12 @@ BENCHMARK(CatalogueRead)
     ->Unit(benchmark::kMicrosecond);
 
 ZADUZIR_LOAD(normal, BusyFile(), "file/load normal", kMicrosecond);
+ZADUZIR_LOAD(whole, WholeFile(), "file/load whole character (300 KB portrait and 100 KB of notes)",
+             kMillisecond);
+BENCHMARK(SaveWhole)
+    ->Name("file/save whole character (300 KB portrait and 100 KB of notes)")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 ZADUZIR_LOAD(elements1, ManyElements(kMegabyte), "file/load elements 1 MB", kMillisecond);
 ZADUZIR_LOAD(elements10, ManyElements(10 * kMegabyte), "file/load elements 10 MB", kMillisecond);
 ZADUZIR_LOAD(value1, LongValue(kMegabyte), "file/load one long value 1 MB", kMillisecond);

@@ -8,6 +8,7 @@
 
 #include "core/charactersheet.h"
 #include "files/sheettext.h"
+#include "sheet/characterjson.h"
 #include "sheet/partypdf.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
@@ -110,6 +111,17 @@ void SheetPdf(benchmark::State& state)
     }
 }
 
+// The JSON export of the busy character with a 300 KB portrait and 100 KB
+// of notes: the model and the document, without the disk.
+void WholeCharacterJson(benchmark::State& state)
+{
+    StartedRules whole;
+    MakeWhole(whole.rules, whole.screen);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CharacterJson::Render(MakeCharacterSheet(whole.rules)));
+    }
+}
+
 // The fullest page laid out, as when the Sheet tab comes to the front.
 void SheetPageShown(benchmark::State& state)
 {
@@ -179,6 +191,9 @@ BENCHMARK(vantorel::bench::SheetRefreshSheetTab)
 BENCHMARK(vantorel::bench::SheetModel)->Name("sheet/model (every sample skill)");
 BENCHMARK(vantorel::bench::SheetText)->Name("sheet/text sheet (every sample skill)");
 BENCHMARK(vantorel::bench::SheetPdf)->Name("sheet/PDF (every sample skill)")->Unit(benchmark::kMillisecond);
+BENCHMARK(vantorel::bench::WholeCharacterJson)
+    ->Name("sheet/JSON export (300 KB portrait and 100 KB of notes)")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(vantorel::bench::SheetPageShown)->Name("sheet/Sheet tab placed (every sample skill)");
 
 int main(int argc, char* argv[])

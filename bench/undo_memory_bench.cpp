@@ -8,6 +8,8 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -84,6 +86,51 @@ void MemoryPerStep(benchmark::State& state, bool loads)
     }
 }
 
+// The heap a step holds for a character that carries long texts no action
+// of the mix changes: they must cost a step nothing. `prepare` gives the
+// busy character its long texts; `steps` clicks follow.
+void MemoryPerStepBeside(benchmark::State& state, const std::function<void(BusyHistory&)>& prepare, int steps)
+{
+    for (auto _ : state) {
+        BusyHistory busy;
+        prepare(busy);
+        const std::size_t heapBefore = g_heapInUse;
+        busy.Fill(steps);
+        state.counters["bytes_per_step"] =
+            static_cast<double>(g_heapInUse - heapBefore) / static_cast<double>(busy.history.UndoCount());
+    }
+}
+
+// A character file whose ten attribute lines carry 100 KB of text each (the
+// value and blanks after it, which the boxes then show), loaded, then 1,000
+// clicks: as many steps as the history keeps.
+void MemoryPerStepOnLongBoxes(benchmark::State& state)
+{
+    MemoryPerStepBeside(
+        state,
+        [](BusyHistory& busy) {
+            for (int i = 0; i < kAttributeCount; ++i) {
+                busy.rules.SetAttributeText(i, std::to_string(kBusyAttributes[i]) +
+                                                   std::string(100 * 1024, ' '));
+            }
+            const std::string file = CharacterFile::ComposeCharacterFile(busy.rules).bytes;
+            busy.rules.ResetCharacter();
+            busy.rules.ClearSuppressChange();
+            if (CharacterFile::ReadCharacterFile(file, busy.rules) ||
+                busy.rules.Shown().Att[9].size() < 100'000) {
+                std::abort(); // the file did not load as written
+            }
+        },
+        static_cast<int>(UndoHistory::kDefaultLimit));
+}
+
+// The busy character with a 300 KB portrait and 100 KB of notes.
+void MemoryPerStepWithPortraitAndNotes(benchmark::State& state)
+{
+    MemoryPerStepBeside(
+        state, [](BusyHistory& busy) { MakeWhole(busy.rules, busy.screen); }, kHistorySteps);
+}
+
 void MemoryPerActionStep(benchmark::State& state)
 {
     MemoryPerStep(state, false);
@@ -99,5 +146,11 @@ void MemoryPerLoadStep(benchmark::State& state)
 
 BENCHMARK(vantorel::bench::MemoryPerActionStep)->Name("memory/per step")->Iterations(1);
 BENCHMARK(vantorel::bench::MemoryPerLoadStep)->Name("memory/per Load step")->Iterations(1);
+BENCHMARK(vantorel::bench::MemoryPerStepOnLongBoxes)
+    ->Name("memory/per step of 1000 clicks on a file of ten 100 KB attribute lines")
+    ->Iterations(1);
+BENCHMARK(vantorel::bench::MemoryPerStepWithPortraitAndNotes)
+    ->Name("memory/per step beside a 300 KB portrait and 100 KB of notes")
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

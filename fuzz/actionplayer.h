@@ -19,16 +19,25 @@
 //   open the dialog. Answers are mostly small, now and then in the thousands.
 // - SaveThenLoad is decoded but not played: Play leaves it to the caller, who
 //   owns the files layer and the checks that go with a round trip.
+// - Who the character is: typed text into the Concept, Background,
+//   Description or Notes box; a portrait from a few byte strings (none,
+//   which removes it, a PNG's signature, bytes of every value, and one large
+//   enough to need several lines of a file); and a click on a row's name
+//   whose dialog gives back a count and up to three typed names.
+// - New kinds come after the first sixteen, so a kind byte below 16 means
+//   what it always meant and older seeds play as they did.
 
 #include "core/characterrules.h"
 #include "core/screenfeedback.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vantorel::fuzz {
 
@@ -49,14 +58,37 @@ enum class ActionKind : std::uint8_t {
     TypeName,
     Hover, // the mouse over a row: the status line
     SaveThenLoad,
+    TypeDetail,          // any text into the Concept, Background, Description or Notes box
+    ChoosePortrait,      // one of kPortraits; the first removes the portrait
+    NameSpecializations, // a click on a row's name, the dialog's count and names
     Count
 };
 
+// What ChoosePortrait picks from: none, a PNG's signature, every byte value,
+// and 50,000 bytes, which a file splits over several lines.
+inline const std::array<std::string, 4>& Portraits()
+{
+    static const std::array<std::string, 4> portraits = [] {
+        std::string everyByte;
+        for (int b = 0; b < 256; ++b) {
+            everyByte += static_cast<char>(b);
+        }
+        std::string large;
+        for (std::size_t k = 0; large.size() < 50'000; ++k) {
+            large += static_cast<char>((k * 7919) % 251);
+        }
+        return std::array<std::string, 4>{std::string(), std::string("\x89PNG\r\n\x1A\n", 8), everyByte,
+                                          large};
+    }();
+    return portraits;
+}
+
 struct Action final {
     ActionKind kind = ActionKind::Reset;
-    int index = 0;      // attribute, row, category entry or campaign level, as the kind needs
-    std::string text;   // typed text
-    int16_t answer = 0; // the specialization dialog's answer
+    int index = 0;                  // attribute, row, category entry or campaign level, as the kind needs
+    std::string text;               // typed text
+    int16_t answer = 0;             // the specialization dialog's answer
+    std::vector<std::string> names; // and the names it gives back (NameSpecializations)
 };
 
 // A screen that stays silent and answers the specialization dialog with the
@@ -66,9 +98,15 @@ class ScriptedScreen final : public ScreenFeedback {
     void Beep(const std::string&) override {}
     void ShowWarning(const std::string&, const std::string&) override {}
     int16_t RunSpecializationDialog(const std::string&, int16_t) override { return answer; }
+    SpecializationVisit RunNamedSpecializationDialog(const std::string&,
+                                                     const SpecializationVisit& start) override
+    {
+        return {answer, names ? *names : start.names};
+    }
     void BringAttributesTabToFront() override {}
 
     int16_t answer = 0;
+    std::optional<std::vector<std::string>> names; // nothing: the names stay as they were
 };
 
 // Decodes actions from bytes, one at a time.
@@ -110,12 +148,24 @@ class ActionDecoder final {
             action.index = Byte() % kShownRowCount;
             action.text = std::to_string(static_cast<std::int8_t>(Byte()) / 16);
             break;
-        case ActionKind::Specialize: {
+        case ActionKind::Specialize:
             action.index = Byte() % kShownRowCount;
-            const std::uint8_t answer = Byte();
-            action.answer = static_cast<int16_t>(answer < 240 ? answer % 8 : (answer - 240) * 2000);
+            action.answer = Answer();
             break;
-        }
+        case ActionKind::NameSpecializations:
+            action.index = Byte() % kShownRowCount;
+            action.answer = Answer();
+            for (int names = Byte() % 4; names > 0; --names) {
+                action.names.push_back(Text());
+            }
+            break;
+        case ActionKind::TypeDetail:
+            action.index = Byte() % 4;
+            action.text = Text();
+            break;
+        case ActionKind::ChoosePortrait:
+            action.index = static_cast<int>(Byte() % Portraits().size());
+            break;
         case ActionKind::ChooseCategory:
             action.index = Byte() % kSkillCategoryCount;
             break;
@@ -136,6 +186,13 @@ class ActionDecoder final {
 
   private:
     std::uint8_t Byte() { return m_next < m_bytes.size() ? m_bytes[m_next++] : 0; }
+
+    // The specialization dialog's count: mostly small, now and then in the thousands.
+    int16_t Answer()
+    {
+        const std::uint8_t answer = Byte();
+        return static_cast<int16_t>(answer < 240 ? answer % 8 : (answer - 240) * 2000);
+    }
 
     // A length byte, then that many bytes or what is left.
     std::string Text()
@@ -177,7 +234,23 @@ inline void Play(const Action& action, CharacterRules& rules, ScriptedScreen& sc
         break;
     case ActionKind::Specialize:
         screen.answer = action.answer;
+        screen.names.reset();
         rules.EditSpecializations(action.index);
+        break;
+    case ActionKind::NameSpecializations:
+        screen.answer = action.answer;
+        screen.names = action.names;
+        rules.EditSpecializations(action.index);
+        break;
+    case ActionKind::TypeDetail: {
+        using Setter = void (CharacterRules::*)(const std::string&);
+        static constexpr Setter kBoxes[] = {&CharacterRules::SetConcept, &CharacterRules::SetBackground,
+                                            &CharacterRules::SetDescription, &CharacterRules::SetNotes};
+        (rules.*kBoxes[action.index])(action.text);
+        break;
+    }
+    case ActionKind::ChoosePortrait:
+        rules.SetPortrait(Portraits()[static_cast<std::size_t>(action.index)]);
         break;
     case ActionKind::ChooseCategory:
         rules.SetSkillCatsSelection(action.index);
@@ -221,11 +294,17 @@ inline std::string Describe(const Action& action)
                                              "reset",
                                              "type name",
                                              "hover over row",
-                                             "save, then load"};
+                                             "save, then load",
+                                             "type into Notes tab box",
+                                             "choose portrait",
+                                             "name specializations of row"};
     std::string line = kNames[static_cast<std::size_t>(action.kind)];
     line += " " + std::to_string(action.index);
-    if (action.kind == ActionKind::Specialize) {
+    if (action.kind == ActionKind::Specialize || action.kind == ActionKind::NameSpecializations) {
         line += " answering " + std::to_string(action.answer);
+    }
+    for (const std::string& name : action.names) {
+        line += " \"" + name + "\"";
     }
     if (!action.text.empty()) {
         line += " \"" + action.text + "\"";

@@ -2,9 +2,11 @@
 // on the sample catalogue or on one full of names that are hard to write back,
 // and checks after every step what the screen must show: the points left are
 // the pool less what is bought, every value is within its limits, the boxes
-// and captions show what is stored, and "save, then load what was saved"
-// gives back the screen exactly, or the save is refused because the character
-// holds text that a file cannot.
+// and captions show what is stored, the Notes tab's texts and the names of
+// specializations are kept as the rules promise, and "save, then load what
+// was saved" gives back the screen, the texts, the portrait and the names
+// exactly, or the save is refused because the character holds text that a
+// file cannot.
 //
 // Bit 0 of the first byte picks the catalogue; the other bytes are actions.
 
@@ -17,6 +19,7 @@
 #include "fuzzcheck.h"
 #include "roundtripcheck.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -87,6 +90,39 @@ bool InSixteenBits(long long value)
     return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
 }
 
+bool OneLine(std::string_view text)
+{
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+// The Notes tab's texts are well-formed UTF-8, the concept one line and the
+// others lines ended by line feeds; the portrait is one a user chose; every
+// skill's names are one line each, no more than its specializations, and
+// never end in an unnamed one.
+void CheckWhoTheCharacterIs(const CharacterRules& rules)
+{
+    const CharacterRecord& record = rules.Record();
+    for (const SharedText* text : {&record.Concept, &record.Background, &record.Description, &record.Notes}) {
+        Require(IsUtf8(*text), "the Notes tab's texts are well-formed UTF-8");
+        Require(text->find('\r') == std::string::npos, "the Notes tab's lines end in line feeds");
+    }
+    Require(OneLine(record.Concept) && Utf16Length(record.Concept) <= kConceptLength,
+            "the concept is one line that its box holds");
+    const auto& portraits = Portraits();
+    Require(std::find(portraits.begin(), portraits.end(), record.Portrait.str()) != portraits.end(),
+            "the portrait is one the user chose");
+    for (const SkillSlot slot : record.SpecializationName.Slots()) {
+        const std::vector<std::string>& names = record.SpecializationName.Of(slot);
+        Require(!names.empty() && !names.back().empty(), "a list of names ends in a name");
+        Require(names.size() <= static_cast<std::size_t>(record.SpecializationCount[slot.category][slot.row]),
+                "a skill has no more names than specializations");
+        for (const std::string& name : names) {
+            Require(IsUtf8(name) && OneLine(name) && Utf16Length(name) <= kSpecializationNameLength,
+                    "a specialization's name is one short line of well-formed UTF-8");
+        }
+    }
+}
+
 // Checks what must hold after every action. `pointsExact` turns false for
 // good once the skill points should have left 16 bits: the figure then
 // stops at the edge and drifts from the true one until a recalculation.
@@ -133,6 +169,8 @@ void CheckStep(const CharacterRules& rules, bool& pointsExact)
             }
         }
     }
+
+    CheckWhoTheCharacterIs(rules);
 
     Require(record.CurrentCategory == shown.SkillCats, "the grid shows the chosen category");
     const int c = record.CurrentCategory;
@@ -211,7 +249,8 @@ void CheckSaveThenLoad(CharacterRules& rules)
     MemorySource source(saved.bytes);
     const CharacterFile::ReadReport report = CharacterFile::ReadCharacterFile(source, rules);
 
-    Require(!report.stoppedAtLine && !report.textAfterElementLine && !report.nameCut,
+    Require(!report.stoppedAtLine && !report.textAfterElementLine && !report.nameCut &&
+                report.unreadDetails.empty() && !report.unknownElements,
             "a save loads without a warning");
     const std::string difference =
         testing::FirstDifference(expected, testing::WithoutHiddenRows(rules.Snapshot()));

@@ -186,7 +186,10 @@ void CheckRoundTrip(CharacterRules& rules)
     MemorySource source(first.bytes);
     const CharacterFile::ReadReport report = Load(source, rules);
 
-    Require(!report.stoppedAtLine && !report.textAfterElementLine && !report.nameCut,
+    // Elements this version does not read come back as they went out, so
+    // they are the one thing a reread may still say something about.
+    Require(!report.stoppedAtLine && !report.textAfterElementLine && !report.nameCut &&
+                report.unreadDetails.empty(),
             "a saved character reads back to its end without a warning");
     const std::string difference =
         testing::FirstDifference(loaded, testing::WithoutHiddenRows(rules.Snapshot()));

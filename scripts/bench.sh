@@ -322,6 +322,10 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
                 target = "< 5 s"; verdict = (v < 5000) ? "ok" : "MISSED"
             } else if (prefix == "party") {
                 target = "< 1 s"; verdict = (v < 1000) ? "ok" : "MISSED"
+            } else if (n ~ /^file\/(load|save) whole character/) {
+                target = "< 20 ms"; verdict = (v < 20) ? "ok" : "MISSED"
+            } else if (n ~ /^sheet\/JSON export/) {
+                target = "< 10 ms"; verdict = (v < 10) ? "ok" : "MISSED"
             }
             row(label, pretty(v), target, verdict)
             if (n ~ / 10 MB$/) {

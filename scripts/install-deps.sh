@@ -10,7 +10,7 @@ clang libclang-rt-14-dev lld
 libbenchmark-dev hyperfine time
 xvfb xauth imagemagick
 fonts-liberation dpkg-dev desktop-file-utils appstream strace
-poppler-utils shared-mime-info libxml2-utils"
+poppler-utils shared-mime-info libxml2-utils python3-jsonschema"
 
 missing=""
 for p in $PACKAGES; do

@@ -46,6 +46,42 @@ std::string_view CampaignName(Campaign level)
     return "Adventure";
 }
 
+const std::vector<std::string>& SpecializationNameTable::Of(SkillSlot slot) const
+{
+    static const std::vector<std::string> none;
+    const auto found = m_lists->find(slot);
+    return found == m_lists->end() ? none : *found->second;
+}
+
+SpecializationNameTable SpecializationNameTable::With(SkillSlot slot, std::vector<std::string> names) const
+{
+    while (!names.empty() && names.back().empty()) {
+        names.pop_back();
+    }
+    if (names == Of(slot)) {
+        return *this;
+    }
+    auto lists = m_lists.get();
+    if (names.empty()) {
+        lists.erase(slot);
+    } else {
+        lists.insert_or_assign(slot, Shared<std::vector<std::string>>(std::move(names)));
+    }
+    SpecializationNameTable changed;
+    changed.m_lists = Shared<std::map<SkillSlot, Shared<std::vector<std::string>>>>(std::move(lists));
+    return changed;
+}
+
+std::vector<SkillSlot> SpecializationNameTable::Slots() const
+{
+    std::vector<SkillSlot> slots;
+    slots.reserve(m_lists->size());
+    for (const auto& entry : *m_lists) {
+        slots.push_back(entry.first);
+    }
+    return slots;
+}
+
 CampaignPools PoolsOf(Campaign level)
 {
     switch (level) {

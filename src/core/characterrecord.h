@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/sharedtext.h"
+
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantorel {
 
@@ -16,6 +21,14 @@ inline constexpr int kAttributeCount = 10;
 inline constexpr int kAttributeBoxCount = 19; // ten attributes and nine derived values
 // The longest name the name box holds, in UTF-16 code units as the box counts.
 inline constexpr std::size_t kNameLength = 32767;
+// The longest concept (one line, like the name) and specialization name, in
+// UTF-16 code units.
+inline constexpr std::size_t kConceptLength = kNameLength;
+inline constexpr std::size_t kSpecializationNameLength = 200;
+// The largest portrait the character keeps, in bytes of its encoded image:
+// the window scales a picture to 512 pixels on its longer side, which no
+// PNG of that size comes near.
+inline constexpr std::size_t kPortraitBytes = 8 * 1024 * 1024;
 
 template <typename T> using SlotTable = std::array<std::array<T, kRowCount>, kCategoryCount>;
 
@@ -24,6 +37,7 @@ struct SkillSlot final {
     int16_t category = 0;
     int16_t row = 0;
     friend bool operator==(const SkillSlot&, const SkillSlot&) = default;
+    friend auto operator<=>(const SkillSlot&, const SkillSlot&) = default;
 };
 
 enum class Campaign : int16_t { Gritty = 1, Adventure = 2, Cinematic = 3 };
@@ -72,6 +86,32 @@ struct DerivedValueNames final {
 // The derived values shown in Att(10)..Att(18), in that order.
 extern const std::array<DerivedValueNames, kDerivedCount> DerivedNames;
 
+// The names a player gave the specializations of each skill, in the order the
+// specializations were added. A specialization without a name has an empty
+// one; a list never ends in an empty name, so a skill whose specializations
+// are all unnamed has no list. The rules keep a list no longer than the
+// skill's count of specializations. Copies share what they hold: a change
+// makes a new table that shares every other skill's list.
+class SpecializationNameTable final {
+  public:
+    // The names of `slot`'s specializations; empty when it has none.
+    const std::vector<std::string>& Of(SkillSlot slot) const;
+
+    // This table with `names` for `slot` (trailing empty names dropped).
+    SpecializationNameTable With(SkillSlot slot, std::vector<std::string> names) const;
+
+    // Whether no skill has a named specialization.
+    bool empty() const { return m_lists->empty(); }
+
+    // Every skill with names, in slot order.
+    std::vector<SkillSlot> Slots() const;
+
+    friend bool operator==(const SpecializationNameTable&, const SpecializationNameTable&) = default;
+
+  private:
+    Shared<std::map<SkillSlot, Shared<std::vector<std::string>>>> m_lists;
+};
+
 // The one character of a run, with the limits and pools it is built under.
 struct CharacterRecord final {
     int16_t SkillLevelCap = 7;
@@ -86,7 +126,25 @@ struct CharacterRecord final {
     SlotTable<int16_t> SkillLevel{};
     SlotTable<int16_t> SpecializationCount{};
 
-    std::string Name; // the text of the name box, UTF-8, without line breaks, at most kNameLength long
+    SharedText Name; // the text of the name box, UTF-8, without line breaks, at most kNameLength long
+
+    // Who the character is, as the player writes it: UTF-8 without malformed
+    // sequences. The concept is one line, at most kConceptLength long; the
+    // background, the description (looks and manner) and the notes are any
+    // number of lines, each ended by a line feed but the last.
+    SharedText Concept;
+    SharedText Background;
+    SharedText Description;
+    SharedText Notes;
+    // The portrait, the encoded image (PNG) as the window handed it over, at
+    // most kPortraitBytes; empty for none. The rules never look inside it.
+    SharedText Portrait;
+    // Names of specializations, by skill.
+    SpecializationNameTable SpecializationName;
+    // The elements of the file the character was loaded from that this
+    // version does not read, exactly as they stood (each line ended by CR
+    // LF), so that a save writes them back; empty for none.
+    SharedText KeptFileElements;
 
     int16_t AttributePointsLeft = 20;
     int16_t SkillPointsLeft = 40;

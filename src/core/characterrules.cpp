@@ -1,5 +1,6 @@
 #include "core/characterrules.h"
 
+#include "core/derivedvalues.h"
 #include "core/rulehelpers.h"
 #include "core/saturate.h"
 #include "core/texthelpers.h"
@@ -133,7 +134,7 @@ void CharacterRules::SetAttributeText(int i, const std::string& text)
     WriteAttributeBox(i, text);
 }
 
-void CharacterRules::WriteAttributeBox(int i, const std::string& text)
+void CharacterRules::WriteAttributeBox(int i, const SharedText& text)
 {
     if (m_shown.Att[i] == text) {
         return;
@@ -199,30 +200,50 @@ int16_t CharacterRules::DamageSkillLevel(const std::optional<SkillSlot>& slot) c
     return slot ? m_record.SkillLevel[slot->category][slot->row] : int16_t{0};
 }
 
+DerivedInputs CharacterRules::CurrentDerivedInputs(bool withNames) const
+{
+    DerivedInputs inputs;
+    inputs.build = DerivedInput(kBuild);
+    inputs.fitness = DerivedInput(kFitness);
+    inputs.psyche = DerivedInput(kPsyche);
+    inputs.willpower = DerivedInput(kWillpower);
+    inputs.meleeLevel = DamageSkillLevel(m_catalogue->MeleeSlot);
+    inputs.handToHandLevel = DamageSkillLevel(m_catalogue->HandToHandSlot);
+    if (!withNames) {
+        return inputs; // the names only explain, and cost a copy each
+    }
+    if (m_catalogue->MeleeSlot) {
+        inputs.meleeName = m_catalogue->NameAt(*m_catalogue->MeleeSlot);
+    }
+    if (m_catalogue->HandToHandSlot) {
+        inputs.handToHandName = m_catalogue->NameAt(*m_catalogue->HandToHandSlot);
+    }
+    return inputs;
+}
+
 void CharacterRules::CalculateDerived()
 {
     if (m_loading) {
         return; // shown by FinishLoading
     }
-    const long long build = DerivedInput(kBuild);
-    const long long fitness = DerivedInput(kFitness);
-    const long long psyche = DerivedInput(kPsyche);
-    const long long willpower = DerivedInput(kWillpower);
+    const DerivedValues derived = ComputeDerived(CurrentDerivedInputs(false), false);
+    for (int k = 0; k < kDerivedCount; ++k) {
+        WriteAttributeNumber(kAttributeCount + k, derived.value[static_cast<std::size_t>(k)]);
+    }
+}
 
-    const int16_t strength = Round(static_cast<double>(build + fitness) / 2);
-    WriteAttributeNumber(10, strength);
-    const int16_t health = Round(static_cast<double>(fitness + psyche + willpower) / 3);
-    WriteAttributeNumber(11, health);
-    const int16_t stamina = Saturate16((build + health) * 5 + 25);
-    WriteAttributeNumber(12, stamina);
-    const long long unarmed = build + strength + DamageSkillLevel(m_catalogue->MeleeSlot) + 3;
-    WriteAttributeNumber(13, Saturate16(std::max(1LL, unarmed)));
-    const long long armed = build + strength + DamageSkillLevel(m_catalogue->HandToHandSlot) + 3;
-    WriteAttributeNumber(14, Saturate16(std::max(1LL, armed)));
-    WriteAttributeNumber(15, Round(static_cast<double>(stamina) / 2 + 0.5));
-    WriteAttributeBox(16, m_shown.Att[12]);
-    WriteAttributeNumber(17, Saturate16(2LL * stamina));
-    WriteAttributeNumber(18, Saturate16(std::max(1LL, health + 5LL)));
+Explanations CharacterRules::Explain() const
+{
+    Explanations explanations;
+    explanations.Derived = ComputeDerived(CurrentDerivedInputs(true), true).explanation;
+    explanations.AttPoints =
+        PointsExplanation(m_record.AttributePool, m_record.AttributePointsLeft, "attribute points");
+    explanations.RemainingSkillPoints =
+        PointsExplanation(m_record.SkillPool, m_record.SkillPointsLeft, "skill points");
+    const int category = SelectedCategory();
+    explanations.SkillMaxLabel2 =
+        SkillMaxOf(AttributeName(category), m_record.AttributeValue[category], true).explanation;
+    return explanations;
 }
 
 void CharacterRules::ValidateAttributePoints()
@@ -286,6 +307,13 @@ void CharacterRules::ResetCharacter()
     }
     SetAttributePointsLeft(m_record.AttributePool - 10);
     m_record.Name.clear();
+    m_record.Concept.clear();
+    m_record.Background.clear();
+    m_record.Description.clear();
+    m_record.Notes.clear();
+    m_record.Portrait.clear();
+    m_record.SpecializationName = SpecializationNameTable();
+    m_record.KeptFileElements.clear();
     m_shown.SkillCats = 0;
     SelectCategory();
     SetSkillPointsLeft(m_record.SkillPool);
@@ -295,8 +323,80 @@ void CharacterRules::ResetCharacter()
 
 void CharacterRules::SetCharacterName(const std::string& name)
 {
-    m_record.Name = LineBreaksToBlanks(name);
-    CutToUtf16Length(m_record.Name, kNameLength);
+    std::string line = LineBreaksToBlanks(name);
+    CutToUtf16Length(line, kNameLength);
+    m_record.Name = std::move(line);
+}
+
+// ---------------------------------------------------------------- who the character is
+
+namespace {
+
+// `text` as a box of the Notes tab holds it: valid UTF-8, one line (line
+// breaks as blanks, cut to `longest` UTF-16 code units) or lines ended by
+// line feeds.
+std::string PlainText(std::string_view text, bool oneLine, std::size_t longest = 0)
+{
+    std::string plain = ValidUtf8(text);
+    if (oneLine) {
+        plain = LineBreaksToBlanks(plain);
+        CutToUtf16Length(plain, longest);
+    } else if (plain.find('\r') != std::string::npos) {
+        plain = LineFeedsOnly(plain);
+    }
+    return plain;
+}
+
+// Replaces `field` only when the text differs, so that an unchanged text
+// stays shared with the snapshots that hold it.
+void Replace(SharedText& field, std::string text)
+{
+    if (field != text) {
+        field = std::move(text);
+    }
+}
+
+} // namespace
+
+void CharacterRules::SetConcept(const std::string& text)
+{
+    Replace(m_record.Concept, PlainText(text, true, kConceptLength));
+}
+
+void CharacterRules::SetBackground(const std::string& text)
+{
+    Replace(m_record.Background, PlainText(text, false));
+}
+
+void CharacterRules::SetDescription(const std::string& text)
+{
+    Replace(m_record.Description, PlainText(text, false));
+}
+
+void CharacterRules::SetNotes(const std::string& text)
+{
+    Replace(m_record.Notes, PlainText(text, false));
+}
+
+bool CharacterRules::SetPortrait(SharedText png)
+{
+    if (png.size() > kPortraitBytes) {
+        return false;
+    }
+    if (m_record.Portrait != png) {
+        m_record.Portrait = std::move(png);
+    }
+    return true;
+}
+
+std::vector<std::string> CharacterRules::KeptSpecializationNames(std::vector<std::string> names,
+                                                                 int16_t count)
+{
+    names.resize(std::min(names.size(), static_cast<std::size_t>(std::max<int16_t>(count, 0))));
+    for (std::string& name : names) {
+        name = PlainText(name, true, kSpecializationNameLength);
+    }
+    return names;
 }
 
 // ---------------------------------------------------------------- loading
@@ -311,7 +411,24 @@ void CharacterRules::StoreLoadedSkill(SkillSlot slot, int16_t level, std::option
     m_record.SkillLevel[slot.category][slot.row] = level;
     if (count) {
         m_record.SpecializationCount[slot.category][slot.row] = *count;
+        const std::vector<std::string>& names = m_record.SpecializationName.Of(slot);
+        if (names.size() > static_cast<std::size_t>(std::max<int16_t>(*count, 0))) {
+            m_record.SpecializationName =
+                m_record.SpecializationName.With(slot, KeptSpecializationNames(names, *count));
+        }
     }
+}
+
+std::size_t CharacterRules::StoreLoadedSpecializationNames(SkillSlot slot, std::vector<std::string> names)
+{
+    const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
+    const std::size_t fit = static_cast<std::size_t>(std::max<int16_t>(count, 0));
+    const auto leftOut = static_cast<std::size_t>(
+        std::count_if(names.begin() + static_cast<std::ptrdiff_t>(std::min(fit, names.size())), names.end(),
+                      [](const std::string& name) { return !name.empty(); }));
+    names = KeptSpecializationNames(std::move(names), count);
+    m_record.SpecializationName = m_record.SpecializationName.With(slot, std::move(names));
+    return leftOut;
 }
 
 void CharacterRules::FinishLoading()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/characterrecord.h"
+#include "core/derivedvalues.h"
 #include "core/screenfeedback.h"
 #include "core/shownvalues.h"
 #include "core/skillcatalogue.h"
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantorel {
 
@@ -80,6 +82,11 @@ class CharacterRules final {
     // The mouse moves over a control of grid row `row`: composes the status line.
     void SetStatus(int row);
 
+    // How the rules worked out every derived value, both points-left figures
+    // and the Skill Max caption as they stand, with the numbers in use: the
+    // same computation that fills those boxes, asked to say what it does.
+    Explanations Explain() const;
+
     // The status line text for grid row `row` (0..25) of the current category,
     // without showing it; empty for a row that holds no skill. Lets the screen
     // describe every row to assistive tools while the status line itself
@@ -91,6 +98,25 @@ class CharacterRules final {
     // one blank, and cut to kNameLength UTF-16 code units, never inside a
     // character, so that a save writes exactly what the box shows.
     void SetCharacterName(const std::string& name);
+
+    // --- who the character is ---------------------------------------------
+    // Each text keeps malformed UTF-8 sequences as U+FFFD, and an unchanged
+    // text keeps the copy that earlier snapshots share.
+
+    // The concept becomes `text` as one line: each line break one blank, cut
+    // to kConceptLength UTF-16 code units, never inside a character.
+    void SetConcept(const std::string& text);
+
+    // The background, the description (looks and manner) and the notes
+    // become `text`, each line break (CR LF, CR or LF) one line feed.
+    void SetBackground(const std::string& text);
+    void SetDescription(const std::string& text);
+    void SetNotes(const std::string& text);
+
+    // The portrait becomes `png`, the encoded image as the window made it;
+    // an empty one removes it. Gives false, and changes nothing, when it is
+    // larger than kPortraitBytes.
+    bool SetPortrait(SharedText png);
 
     // Menu commands.
     void SelectCampaignSetting(Campaign level);
@@ -116,6 +142,15 @@ class CharacterRules final {
     // Stores a level, and a count when given, straight into the slot: nothing is
     // charged, checked or shown until FinishLoading.
     void StoreLoadedSkill(SkillSlot slot, int16_t level, std::optional<int16_t> count);
+
+    // Gives the skill in `slot` the names of its specializations, each made
+    // one line as the dialog's are, but no more names than it has
+    // specializations; gives how many names were left out for that.
+    std::size_t StoreLoadedSpecializationNames(SkillSlot slot, std::vector<std::string> names);
+
+    // Keeps the elements of a loaded file that this version does not read,
+    // as they stood, for the next save to write back.
+    void KeepFileElements(SharedText elements) { m_record.KeptFileElements = std::move(elements); }
 
     // The end of loading: category 0 shown, skill points recalculated, both
     // points-left colours checked; the derived values shown again.
@@ -197,9 +232,11 @@ class CharacterRules final {
     void AttributeTextChanged(int i);
     void EnterSkillLevel(int row, const std::string& text);
     void RefundSpecializations(int row, int16_t levelBefore);
+    // `names` as the record keeps them for a skill with `count` specializations.
+    static std::vector<std::string> KeptSpecializationNames(std::vector<std::string> names, int16_t count);
 
     // Writes a box; runs its change rule only when the text changes.
-    void WriteAttributeBox(int i, const std::string& text);
+    void WriteAttributeBox(int i, const SharedText& text);
     // WriteAttributeBox(i, Decimal(value)), without making the text when the
     // box shows it already.
     void WriteAttributeNumber(int i, long long value);
@@ -224,6 +261,9 @@ class CharacterRules final {
     int16_t DamageSkillLevel(const std::optional<SkillSlot>& slot) const;
     bool IsDamageSkill(SkillSlot slot) const;
     int DerivedInput(int attribute) const;
+    // What the derived values are worked out from; the damage skills' names
+    // only when `withNames`, for an explanation.
+    DerivedInputs CurrentDerivedInputs(bool withNames) const;
 
     // What the recalculation last charged for one category, and for what: the
     // category's attribute, the limits switch, its levels as clamped, its

@@ -113,6 +113,11 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     sheet.Title = TitleOf(record.Name);
     sheet.CampaignLevel = CampaignName(record.CampaignSetting);
     sheet.NewPlayerLimits = record.NewPlayerLimits;
+    sheet.Concept = record.Concept;
+    sheet.Background = record.Background;
+    sheet.Description = record.Description;
+    sheet.Notes = record.Notes;
+    sheet.Portrait = record.Portrait;
     sheet.Facts = {"Campaign level: " + sheet.CampaignLevel,
                    std::string("New Player Limits: ") + (record.NewPlayerLimits ? "on" : "off")};
 
@@ -141,11 +146,12 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
                 continue;
             }
             const bool complex = catalogue.SkillComplex[c][r];
+            const SkillSlot slot{static_cast<int16_t>(c), static_cast<int16_t>(r)};
             category.Skills.push_back(
                 SheetSkill{catalogue.SkillName[c][r], level, complex, count,
-                           CharacterRules::SkillCost(level, complex, lowAttribute, count)});
-            AddSkillProblems(rules, SkillSlot{static_cast<int16_t>(c), static_cast<int16_t>(r)},
-                             sheet.Problems);
+                           CharacterRules::SkillCost(level, complex, lowAttribute, count),
+                           record.SpecializationName.Of(slot)});
+            AddSkillProblems(rules, slot, sheet.Problems);
         }
         if (!category.Skills.empty()) {
             sheet.Categories.push_back(std::move(category));

@@ -46,6 +46,9 @@ struct SheetSkill final {
     bool Complex = false; // costs double
     int Specializations = 0;
     long long Cost = 0; // skill points, the specializations included
+    // The names given to the specializations, in the order added; fewer
+    // than Specializations when the last ones have none, "" for one without.
+    std::vector<std::string> SpecializationNames{};
     friend bool operator==(const SheetSkill&, const SheetSkill&) = default;
 };
 
@@ -75,6 +78,13 @@ struct CharacterSheet final {
     // Each rule the character breaks, in one plain sentence: overspent pools
     // first, then the skills in catalogue order. Empty for a sound character.
     std::vector<std::string> Problems;
+    // Who the character is, as the record holds it: shared with the record,
+    // so a sheet costs nothing for a long text or a portrait.
+    SharedText Concept;
+    SharedText Background;
+    SharedText Description;
+    SharedText Notes;
+    SharedText Portrait; // the encoded image (PNG); empty for none
 
     // How many skills the categories hold together.
     int SkillCount() const;

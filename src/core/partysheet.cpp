@@ -26,13 +26,11 @@ std::string ShortHeading(std::string_view caption)
     return initials;
 }
 
-// The caption without its bracketed short name: "Strength".
-// CONCEPT COLUMN: characters carry no concept yet. Once the sheet holds the
-// character's concept, give it here: the table then gains a "Concept" column
-// after the name wherever any member has one, in the PDF and in the text.
-std::string ConceptOf(const CharacterSheet&)
+// The character's concept, for the party table's "Concept" column, which
+// it gains after the name wherever any member has one.
+std::string ConceptOf(const CharacterSheet& sheet)
 {
-    return {};
+    return sheet.Concept.str();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 // Small helpers that the rules' source files (characterrules.cpp for the
-// character as a whole, skillrules.cpp for skills, skillgrid.cpp for the
-// grid on show) share.
+// character as a whole, skillrules.cpp for skill levels, skillgrid.cpp for
+// the grid on show, specializationrules.cpp for specializations) share.
 
 #include "core/texthelpers.h"
 

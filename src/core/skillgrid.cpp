@@ -1,14 +1,14 @@
 #include "core/characterrules.h"
 
+#include "core/derivedvalues.h"
 #include "core/rulehelpers.h"
 #include "core/texthelpers.h"
 
 #include <algorithm>
 #include <string_view>
 
-// The grid of the category on show: which rows it shows and how, the Skill
-// Max value, and the status line. The rest of the skills' rules are in
-// skillrules.cpp.
+// The grid of the category on show: the category list, the rows with their
+// captions and level boxes, the Skill Max caption and the status line.
 
 namespace vantorel {
 
@@ -47,6 +47,8 @@ void AppendReadablePrerequisite(std::string& text, std::string_view prerequisite
 
 } // namespace
 
+// ---------------------------------------------------------------- the skill grid
+
 int CharacterRules::SelectedCategory() const
 {
     return m_shown.SkillCats >= 0 ? m_shown.SkillCats : m_record.CurrentCategory;
@@ -73,8 +75,8 @@ void CharacterRules::ShowSkillMax()
     if (m_loading) {
         return; // shown by FinishLoading
     }
-    const int maximum = std::max(1, m_record.AttributeValue[SelectedCategory()] + 2);
-    m_shown.SkillMaxLabel2 = Decimal(maximum);
+    const int category = SelectedCategory();
+    m_shown.SkillMaxLabel2 = Decimal(SkillMaxOf({}, m_record.AttributeValue[category], false).value);
 }
 
 void CharacterRules::ShowSkillCategory(int category)
@@ -112,11 +114,16 @@ void CharacterRules::ShowSkillCaption(int row, SkillSlot slot)
     const int16_t count = m_record.SpecializationCount[slot.category][slot.row];
     SkillRowView& view = m_shown.Rows[row];
     view.Blue = count > 0;
-    view.Caption.clear();
+    std::string prefix;
     if (count > 0) {
-        view.Caption.append("[").append(Decimal(count)).append("] ");
+        prefix.append("[").append(Decimal(count)).append("] ");
     }
-    view.Caption.append(name);
+    // An unchanged caption keeps its text, which earlier snapshots share; a
+    // changed one is made without a string in between.
+    const std::string_view shown = view.Caption.view();
+    if (shown.size() != prefix.size() + name.size() || !shown.starts_with(prefix) || !shown.ends_with(name)) {
+        view.Caption.Assign(prefix, name);
+    }
 }
 
 void CharacterRules::SetStatus(int row)

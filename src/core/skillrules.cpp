@@ -8,12 +8,14 @@
 #include <string_view>
 
 // Skills: levels raised, lowered and typed, their caps and prerequisites,
-// the recalculation of skill points and specializations. The grid of the
-// category on show is in skillgrid.cpp.
+// and the recalculation of skill points. The grid of the category on show
+// is in skillgrid.cpp, specializations in specializationrules.cpp.
 
 namespace vantorel {
 
 using rulehelpers::Shortened;
+using rulehelpers::ShownPart;
+using rulehelpers::Square;
 
 // ---------------------------------------------------------------- skill levels
 
@@ -84,11 +86,6 @@ void CharacterRules::WarnPrerequisiteFor(SkillSlot skill, SkillSlot dependent)
 void CharacterRules::WarnPrerequisitesMissing(SkillSlot slot)
 {
     m_screen.ShowWarning(std::string(kPrerequisitesNotMetWarning), MissingPrerequisites(slot));
-}
-
-std::string CharacterRules::SpecializationCostLine()
-{
-    return "Each specialization costs " + Decimal(kSpecializationCost) + " skill points";
 }
 
 std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
@@ -199,17 +196,6 @@ void CharacterRules::LowerSkillLevel(int row)
     m_record.SuppressChange = false;
     if (IsDamageSkill(s)) {
         CalculateDerived();
-    }
-}
-
-void CharacterRules::RefundSpecializations(int row, int16_t levelBefore)
-{
-    const SkillSlot s = SlotOfRow(row);
-    int16_t& count = m_record.SpecializationCount[s.category][s.row];
-    if (count > 0 && levelBefore == 1) {
-        SetSkillPointsLeft(m_record.SkillPointsLeft + static_cast<long long>(kSpecializationCost) * count);
-        count = 0;
-        ShowSkillCaption(row, s);
     }
 }
 
@@ -342,33 +328,6 @@ void CharacterRules::RecalcSkillPoints()
 void CharacterRules::ValidateSkillPoints()
 {
     m_shown.RemainingSkillPointsRed = m_record.SkillPointsLeft < 0;
-}
-
-// ---------------------------------------------------------------- specializations
-
-void CharacterRules::EditSpecializations(int row)
-{
-    if (!IsUsableRow(row)) {
-        return;
-    }
-    const SkillSlot s = SlotOfRow(row);
-    if (m_record.SkillLevel[s.category][s.row] <= 0) {
-        m_screen.ShowWarning("You can't specialize until you have at least 1 level in a skill",
-                             "Raise " + m_catalogue->NameAt(s) + " to level 1 first.");
-        return;
-    }
-    int16_t& count = m_record.SpecializationCount[s.category][s.row];
-    const int16_t chosen =
-        std::max<int16_t>(0, m_screen.RunSpecializationDialog(m_catalogue->NameAt(s), count));
-    const long long charge = (static_cast<long long>(chosen) - count) * kSpecializationCost;
-    count = chosen;
-    SetSkillPointsLeft(m_record.SkillPointsLeft - charge);
-    ShowSkillCaption(row, s);
-    if (chosen <= 0 && m_catalogue->SpecializationRequired[s.category][s.row] &&
-        m_record.SkillLevel[s.category][s.row] > 2) {
-        // Written as if typed, so the level rule charges and checks it.
-        WriteSkillBox(row, "2");
-    }
 }
 
 } // namespace vantorel

@@ -125,6 +125,25 @@ std::size_t SequenceAt(std::string_view text, std::size_t& units)
     return length;
 }
 
+// `text` with each line break (CR LF, a lone CR or a lone LF) made `mark`.
+std::string EachLineBreakAs(std::string_view text, char mark)
+{
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        const auto lineBreak = text.find_first_of("\r\n");
+        result.append(text.substr(0, lineBreak));
+        if (lineBreak == std::string_view::npos) {
+            break;
+        }
+        result += mark;
+        const bool crLf =
+            text[lineBreak] == '\r' && lineBreak + 1 < text.size() && text[lineBreak + 1] == '\n';
+        text.remove_prefix(lineBreak + (crLf ? 2 : 1));
+    }
+    return result;
+}
+
 } // namespace
 
 bool ContinuesCharacter(char byte)
@@ -295,20 +314,96 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
 
 std::string LineBreaksToBlanks(std::string_view text)
 {
-    std::string result;
-    result.reserve(text.size());
-    while (!text.empty()) {
-        const auto lineBreak = text.find_first_of("\r\n");
-        result.append(text.substr(0, lineBreak));
-        if (lineBreak == std::string_view::npos) {
-            break;
-        }
-        result += ' ';
-        const bool crLf =
-            text[lineBreak] == '\r' && lineBreak + 1 < text.size() && text[lineBreak + 1] == '\n';
-        text.remove_prefix(lineBreak + (crLf ? 2 : 1));
+    return EachLineBreakAs(text, ' ');
+}
+
+std::string LineFeedsOnly(std::string_view text)
+{
+    return EachLineBreakAs(text, '\n');
+}
+
+Utf8Character Utf8CharacterAt(std::string_view text, std::size_t position)
+{
+    const auto lead = static_cast<unsigned char>(text[position]);
+    if (lead < 0x80) {
+        return {true, lead, 1};
     }
-    return result;
+    std::size_t continuations = 0;
+    unsigned char secondLow = 0x80;  // the second byte's range excludes overlong
+    unsigned char secondHigh = 0xBF; // forms, surrogates and code points above U+10FFFF
+    char32_t codePoint = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        continuations = 1;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        continuations = 2;
+        codePoint = lead & 0x0F;
+        secondLow = lead == 0xE0 ? 0xA0 : 0x80;
+        secondHigh = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        continuations = 3;
+        codePoint = lead & 0x07;
+        secondLow = lead == 0xF0 ? 0x90 : 0x80;
+        secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {};
+    }
+    std::size_t length = 1;
+    for (; length <= continuations; ++length) {
+        if (position + length >= text.size()) {
+            return {false, 0, length};
+        }
+        const auto byte = static_cast<unsigned char>(text[position + length]);
+        const unsigned char low = length == 1 ? secondLow : 0x80;
+        const unsigned char high = length == 1 ? secondHigh : 0xBF;
+        if (byte < low || byte > high) {
+            return {false, 0, length};
+        }
+        codePoint = (codePoint << 6) | (byte & 0x3F);
+    }
+    return {true, codePoint, length};
+}
+
+void AppendUtf8(std::string& text, char32_t codePoint)
+{
+    const auto put = [&text](char32_t value) { text += static_cast<char>(value); };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xF0 | (codePoint >> 18));
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::string ValidUtf8(std::string_view text)
+{
+    std::string valid;
+    valid.reserve(text.size());
+    std::size_t copied = 0; // text[copied, position) is valid and not yet copied
+    for (std::size_t position = 0; position < text.size();) {
+        if (static_cast<unsigned char>(text[position]) < 0x80) {
+            ++position;
+            continue;
+        }
+        const Utf8Character character = Utf8CharacterAt(text, position);
+        if (!character.valid) {
+            valid.append(text.substr(copied, position - copied));
+            AppendUtf8(valid, U'\uFFFD');
+            copied = position + character.length;
+        }
+        position += character.length;
+    }
+    valid.append(text.substr(copied));
+    return valid;
 }
 
 std::size_t Utf16Length(std::string_view text)

@@ -56,6 +56,28 @@ bool ContinuesCharacter(char byte);
 // The last position at or before `at` where a character of the UTF-8 `text`
 // starts, or its end: where to cut the text short without splitting a character.
 std::size_t CharacterStart(std::string_view text, std::size_t at);
+// `text` with each line break (CR LF, a lone CR or a lone LF) made one line feed.
+std::string LineFeedsOnly(std::string_view text);
+
+// One character of a UTF-8 text, read strictly: overlong forms, surrogates
+// and code points past U+10FFFF are malformed. A malformed sequence is
+// reported as its longest valid-looking start (at least one byte), so that
+// reading resumes at the first byte that cannot belong to it.
+struct Utf8Character final {
+    bool valid = false;
+    char32_t codePoint = 0;
+    std::size_t length = 1;
+};
+
+// The character that starts at `position` (less than text.size()).
+Utf8Character Utf8CharacterAt(std::string_view text, std::size_t position);
+
+// Appends the UTF-8 bytes of `codePoint` (at most U+10FFFF).
+void AppendUtf8(std::string& text, char32_t codePoint);
+
+// `text` with each malformed UTF-8 sequence made U+FFFD, the replacement
+// character, as a text box would show it.
+std::string ValidUtf8(std::string_view text);
 
 // How many UTF-16 code units the UTF-8 `text` takes, as a Qt text box counts
 // them: two for a character beyond U+FFFF, one for any other character, and

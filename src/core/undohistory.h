@@ -20,9 +20,12 @@ bool SameCharacter(const CharacterRules::State& a, const CharacterRules::State& 
 // The undo and redo history of one character. Each step is a change of the
 // character: its label (UI text, "Raise Agility"), the whole state before and
 // after, and for steps that change the document's file (Load) the file and
-// its content before and after. A state is a few kilobytes, so whole snapshots are kept rather
-// than inverse actions: undoing can never drift from what the screen showed.
-// Past the limit the oldest steps are dropped.
+// its content before and after. Whole snapshots are kept rather than inverse
+// actions, so undoing can never drift from what the screen showed; they stay
+// small because every text in them is a SharedText: a long box text, the
+// notes, the portrait are held once, however many steps leave them alone,
+// and a step costs a few kilobytes and what it changed. Past the limit the
+// oldest steps are dropped.
 class UndoHistory final {
   public:
     using State = CharacterRules::State;

@@ -2,6 +2,7 @@
 
 #include "core/filenames.h"
 #include "core/texthelpers.h"
+#include "files/characterdetails.h"
 #include "files/characterfileformat.h"
 #include "files/elementreader.h"
 #include "files/inputfile.h"
@@ -26,7 +27,10 @@ namespace {
 // and taken off again afterwards.
 constexpr int kAttributeLift = 100;
 
-enum class ElementKind { Name, Setting, Attribute, Skill, Ignored };
+// Ignored: an attribute or skill element whose key names none. Detail: who
+// the character is (characterdetails.h). Unknown: any other tag, kept for
+// the next save.
+enum class ElementKind { Name, Setting, Attribute, Skill, Ignored, Detail, Unknown };
 
 // The slots a skill key names, and how many lines have named them so far.
 struct KeySlots final {
@@ -130,7 +134,7 @@ ElementKind KindOf(std::string_view tag, MatchTables& tables, std::string& key)
         key = ToUpper(Windows1252::Decode(tag.substr(kSkillPrefix.size())));
         return SkillsFor(key, tables) != nullptr ? ElementKind::Skill : ElementKind::Ignored;
     }
-    return ElementKind::Ignored;
+    return characterdetails::IsDetailTag(tag) ? ElementKind::Detail : ElementKind::Unknown;
 }
 
 // Gives false when the value is not a number, which ends the reading.
@@ -234,9 +238,16 @@ bool ApplySkill(const std::string& key, const std::string& value, MatchTables& t
 // or skill. Gives false when its value cannot be converted, which ends the
 // reading.
 bool ApplyElement(ElementKind kind, const std::string& key, const Element& element, MatchTables& tables,
-                  CharacterRules& rules, CharacterFile::ReadReport& report)
+                  characterdetails::DetailReader& details, CharacterRules& rules,
+                  CharacterFile::ReadReport& report)
 {
     switch (kind) {
+    case ElementKind::Detail:
+        details.TakeDetail(element);
+        return true;
+    case ElementKind::Unknown:
+        details.TakeUnknown(element);
+        return true;
     case ElementKind::Name:
         // Each byte is one character of the name box.
         report.nameCut = report.nameCut || element.valueLength > kNameLength;
@@ -279,6 +290,21 @@ std::string LoadWarnings(const std::string& fileName, const CharacterFile::ReadR
                            " is longer than the name box holds; only its first " +
                            std::to_string(kNameLength) + " characters were loaded.");
     }
+    if (!report.unreadDetails.empty()) {
+        std::string unread;
+        for (const std::string& detail : report.unreadDetails) {
+            unread += (unread.empty() ? "" : "; ") + detail;
+        }
+        warnings.push_back("Parts of \"" + fileName + "\" could not be read and were not loaded: " + unread +
+                           ".");
+    }
+    if (report.unknownElements) {
+        warnings.push_back("\"" + fileName +
+                           "\" holds parts that this version of the program does not show; " +
+                           (report.unknownElementsTooLarge
+                                ? "some of them are too large to keep, and a save will not write those back."
+                                : "they are kept, and saved with the character."));
+    }
     std::string text;
     for (const std::string& warning : warnings) {
         text += text.empty() ? warning : "\n" + warning;
@@ -294,7 +320,7 @@ CharacterFile::LoadOutcome CharacterFile::LoadCharacterFile(const std::string& f
     std::string why;
     auto file = InputFile::Open(fileName, &why);
     if (!file) {
-        return {false, std::nullopt, std::nullopt, false, LoadProblem(fileName, why)};
+        return {false, std::nullopt, std::nullopt, false, {}, false, LoadProblem(fileName, why)};
     }
     const CharacterRules::State before = rules.Snapshot();
     rules.ResetCharacter();
@@ -302,15 +328,21 @@ CharacterFile::LoadOutcome CharacterFile::LoadCharacterFile(const std::string& f
     const ReadReport report = ReadCharacterFile(*file, rules);
     if (report.readFailed) {
         rules.Restore(before);
-        return {false, std::nullopt, std::nullopt, false, LoadProblem(fileName, file->Problem())};
+        return {false, std::nullopt, std::nullopt, false, {}, false, LoadProblem(fileName, file->Problem())};
     }
-    return {true, report.stoppedAtLine, report.textAfterElementLine, report.nameCut,
+    return {true,
+            report.stoppedAtLine,
+            report.textAfterElementLine,
+            report.nameCut,
+            report.unreadDetails,
+            report.unknownElements,
             LoadWarnings(fileName, report)};
 }
 
 CharacterFile::ReadReport CharacterFile::ReadCharacterFile(ByteSource& source, CharacterRules& rules)
 {
     MatchTables tables = MakeMatchTables(rules.Catalogue());
+    characterdetails::DetailReader details;
     LineStream lines(source);
     ElementReader reader(lines);
     ReadReport report;
@@ -319,13 +351,16 @@ CharacterFile::ReadReport CharacterFile::ReadCharacterFile(ByteSource& source, C
     // The value is kept in full only where the rules use it whole; the name
     // box holds kNameLength characters (a byte each) and one more tells that
     // it was cut; of any other element only its end is looked for.
-    const auto keep = [&tables, &kind, &key](std::string_view tag) -> std::size_t {
+    const auto keep = [&tables, &details, &kind, &key](std::string_view tag) -> std::size_t {
         kind = KindOf(tag, tables, key);
         switch (kind) {
         case ElementKind::Name:
             return kNameLength + 1;
         case ElementKind::Ignored:
             return 0;
+        case ElementKind::Detail:
+        case ElementKind::Unknown:
+            return details.BytesToKeep(kind == ElementKind::Detail);
         default:
             return std::numeric_limits<std::size_t>::max();
         }
@@ -343,7 +378,7 @@ CharacterFile::ReadReport CharacterFile::ReadCharacterFile(ByteSource& source, C
             }
             break;
         }
-        if (!ApplyElement(kind, key, element, tables, rules, report)) {
+        if (!ApplyElement(kind, key, element, tables, details, rules, report)) {
             report.stoppedAtLine = element.openingLine;
             break;
         }
@@ -352,6 +387,7 @@ CharacterFile::ReadReport CharacterFile::ReadCharacterFile(ByteSource& source, C
         }
     }
     report.readFailed = lines.Failed();
+    details.Apply(rules, report);
     rules.FinishLoading();
     return report;
 }

@@ -69,6 +69,14 @@ class CharacterFile final {
         // A read failed part-way (ByteSource::Problem() says why); what was
         // applied up to there is on the character.
         bool readFailed = false;
+        // What of the concept, background, description, notes, portrait and
+        // specialization names could not be loaded, each with why ("the
+        // portrait: it is not written in base64"); in the order of that list.
+        std::vector<std::string> unreadDetails;
+        // The content holds elements this version does not read; they are
+        // kept on the character for the next save, unless too large to keep.
+        bool unknownElements = false;
+        bool unknownElementsTooLarge = false;
     };
 
     struct LoadOutcome final {
@@ -77,9 +85,12 @@ class CharacterFile final {
         std::optional<int> stoppedAtLine;
         std::optional<int> textAfterElementLine;
         bool nameCut = false;
+        std::vector<std::string> unreadDetails;
+        bool unknownElements = false;
         // When not ok, why the file could not be read; otherwise every warning
         // about what was not loaded as written (an early stop, text after an
-        // element, a name cut short), a sentence each on a line of its own.
+        // element, a name cut short, details that could not be read, parts
+        // this version does not show), a sentence each on a line of its own.
         // Names the file; empty when there is nothing to say.
         std::string problem;
     };
@@ -88,7 +99,10 @@ class CharacterFile final {
 
     // The file for the character of `rules`: the name, the campaign code, the
     // ten attributes, then one line per skill with a level or specializations
-    // (categories in order, rows 0..25), "level" or "level-count". An attribute
+    // (categories in order, rows 0..25), "level" or "level-count"; then the
+    // concept, background, description, notes, portrait and specialization
+    // names the character has (characterdetails.h), and last the elements
+    // of its file that this version does not read, as they were read. An attribute
     // is written as its box shows it when that differs from its plain value
     // (a fraction such as 2.6 counts rounded down in the derived values). Skills
     // that share a name (letter case aside) are written all together, each

@@ -15,6 +15,16 @@ constexpr std::string_view kAttributePrefix = "ATT_";
 constexpr std::string_view kSkillPrefix = "SKILL_";
 constexpr std::string_view kNameClosingTag = "</NAME>";
 
+// One line of a file: "<tag>value</tag>" and CR LF.
+inline std::string ElementLine(std::string_view tag, std::string_view value)
+{
+    std::string line;
+    line.reserve(2 * tag.size() + value.size() + 7);
+    line.append("<").append(tag).append(">").append(value);
+    line.append("</").append(tag).append(">\r\n");
+    return line;
+}
+
 // The skill names upper-cased, as files write their skill keys, worked out
 // when first needed: upper-casing keeps a name's length, so most comparisons
 // end at the lengths. Skills whose names differ only in letter case share a

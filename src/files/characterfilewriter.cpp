@@ -3,6 +3,7 @@
 #include "core/filenames.h"
 #include "core/texthelpers.h"
 #include "files/atomicsave.h"
+#include "files/characterdetails.h"
 #include "files/characterfileformat.h"
 #include "files/windows1252.h"
 
@@ -14,21 +15,13 @@
 
 namespace vantorel {
 
+using characterfileformat::ElementLine;
 using characterfileformat::kAttributePrefix;
 using characterfileformat::kNameClosingTag;
 using characterfileformat::kSkillPrefix;
 using characterfileformat::SkillKeys;
 
 namespace {
-
-std::string ElementLine(std::string_view tag, std::string_view value)
-{
-    std::string line;
-    line.reserve(2 * tag.size() + value.size() + 7);
-    line.append("<").append(tag).append(">").append(value);
-    line.append("</").append(tag).append(">\r\n");
-    return line;
-}
 
 // The tags of the ten attribute lines: "ATT_" and the first word of the
 // attribute's caption, upper-cased.
@@ -216,6 +209,10 @@ CharacterFile::Composition CharacterFile::ComposeCharacterFile(const CharacterRu
     composition.nameHoldsClosingTag = rules.Record().Name.find(kNameClosingTag) != std::string::npos;
     if (composition.Complete()) {
         composition.bytes = std::move(encoded.bytes);
+        // Escaped as they are written, these lines are bytes already.
+        SkillKeys keys(rules.Catalogue());
+        characterdetails::AppendElements(rules.Record(), keys, composition.bytes);
+        composition.bytes += rules.Record().KeptFileElements.str();
     }
     return composition;
 }

@@ -13,15 +13,22 @@ namespace vantorel {
 namespace {
 
 // Each extension and its format, in the order a refusal lists them.
-constexpr std::array<std::pair<std::string_view, ExportFormat>, 3> kExtensions = {{
+constexpr std::array<std::pair<std::string_view, ExportFormat>, 4> kExtensions = {{
     {"pdf", ExportFormat::Pdf},
     {"txt", ExportFormat::Text},
     {"md", ExportFormat::Text},
+    {"json", ExportFormat::Json},
 }};
+
+// The extensions `what` is exported in: the first this many of kExtensions.
+std::size_t ExtensionCount(ExportOf what)
+{
+    return what == ExportOf::Party ? kExtensions.size() - 1 : kExtensions.size();
+}
 
 } // namespace
 
-std::optional<ExportFormat> ExportFormatOf(std::string_view fileName)
+std::optional<ExportFormat> ExportFormatOf(std::string_view fileName, ExportOf what)
 {
     const std::string_view name = fileName.substr(fileName.rfind('/') + 1);
     const std::size_t dot = name.rfind('.');
@@ -29,22 +36,23 @@ std::optional<ExportFormat> ExportFormatOf(std::string_view fileName)
         return std::nullopt;
     }
     const std::string_view extension = name.substr(dot + 1);
-    for (const auto& [known, format] : kExtensions) {
-        if (EqualIgnoringCase(extension, known)) {
-            return format;
+    for (std::size_t k = 0; k < ExtensionCount(what); ++k) {
+        if (EqualIgnoringCase(extension, kExtensions[k].first)) {
+            return kExtensions[k].second;
         }
     }
     return std::nullopt;
 }
 
-std::string NoExportFormat(const std::string& fileName)
+std::string NoExportFormat(const std::string& fileName, ExportOf what)
 {
     std::error_code error;
     std::string reason = "it is a folder.";
     if (!std::filesystem::is_directory(fileName, error)) {
         reason = "end its name in";
-        for (std::size_t k = 0; k < kExtensions.size(); ++k) {
-            reason += k == 0 ? " ." : k + 1 == kExtensions.size() ? " or ." : ", .";
+        const std::size_t count = ExtensionCount(what);
+        for (std::size_t k = 0; k < count; ++k) {
+            reason += k == 0 ? " ." : k + 1 == count ? " or ." : ", .";
             reason += kExtensions[k].first;
         }
         reason += " to choose the sheet's format.";

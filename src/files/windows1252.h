@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ class Windows1252 final {
 
     // Encodes a UTF-8 text; complete when every character has a byte.
     static Encoded Encode(std::string_view utf8);
+
+    // The byte of a code point; nothing when the code page has none.
+    static std::optional<unsigned char> ByteOf(char32_t codePoint);
 };
 
 } // namespace vantorel

@@ -8,6 +8,7 @@
 #include "files/fileidentity.h"
 #include "files/sheettext.h"
 #include "files/writerthreads.h"
+#include "sheet/characterjson.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
 
@@ -89,6 +90,11 @@ void ExportPair(const BatchExport::Pair& pair, Batch& batch, PairOutcome& outcom
     case ExportFormat::Text:
         bytes = SheetText(sheet);
         break;
+    case ExportFormat::Json: {
+        const QByteArray json = CharacterJson::Render(sheet);
+        bytes.assign(json.constData(), static_cast<std::size_t>(json.size()));
+        break;
+    }
     }
     batch.writers.Run([&outcome, &output = pair.output, bytes = std::move(bytes)]() noexcept {
         outcome.written = WriteExportFile(output, bytes);

@@ -36,9 +36,9 @@ ExportOutcome PartyPdf::Write(const std::string& fileName, const PartySheet& par
 PartyExportOutcome ExportParty(const std::string& output, const PartySheet& party)
 {
     PartyExportOutcome outcome;
-    const std::optional<ExportFormat> format = ExportFormatOf(output);
+    const std::optional<ExportFormat> format = ExportFormatOf(output, ExportOf::Party);
     if (!format) {
-        outcome.lines.push_back(NoExportFormat(output));
+        outcome.lines.push_back(NoExportFormat(output, ExportOf::Party));
         return outcome;
     }
     ExportOutcome written;
@@ -49,6 +49,8 @@ PartyExportOutcome ExportParty(const std::string& output, const PartySheet& part
             break;
         case ExportFormat::Text:
             written = WritePartyText(output, party);
+            break;
+        case ExportFormat::Json: // not offered for a party
             break;
         }
     } catch (const std::bad_alloc&) {
@@ -67,8 +69,8 @@ PartyExportOutcome ExportParty(const std::string& output, const std::vector<std:
                                const CharacterRules& started, CommandInputs alsoRead)
 {
     PartyExportOutcome outcome;
-    if (!ExportFormatOf(output)) {
-        outcome.lines.push_back(NoExportFormat(output));
+    if (!ExportFormatOf(output, ExportOf::Party)) {
+        outcome.lines.push_back(NoExportFormat(output, ExportOf::Party));
         return outcome;
     }
     if (characterFiles.empty()) {

@@ -118,6 +118,13 @@ void AttributesPage::Refresh()
     }
     SetPointsLeft(m_attPoints, shown.AttPoints, shown.AttPointsRed);
     SetTextIfChanged(m_characterName, rules.Record().Name);
+
+    // How each figure came about, for the mouse and for screen readers.
+    const Explanations explanations = rules.Explain();
+    for (std::size_t k = 0; k < explanations.Derived.size(); ++k) {
+        SetExplanation(m_att[kAttributeCount + k], ToQString(explanations.Derived[k]));
+    }
+    SetExplanation(m_attPoints, ToQString(explanations.AttPoints));
 }
 
 } // namespace vantorel

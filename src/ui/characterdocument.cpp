@@ -158,6 +158,41 @@ void CharacterDocument::SetName(const QString& name)
     type("name", tr("Edit Name"), [this, &name] { m_rules.SetCharacterName(name.toStdString()); });
 }
 
+void CharacterDocument::SetConcept(const QString& text)
+{
+    type("concept", tr("Edit Concept"), [this, &text] { m_rules.SetConcept(text.toStdString()); });
+}
+
+void CharacterDocument::SetBackground(const QString& text)
+{
+    type("background", tr("Edit Background"), [this, &text] { m_rules.SetBackground(text.toStdString()); });
+}
+
+void CharacterDocument::SetDescription(const QString& text)
+{
+    type("description", tr("Edit Description"),
+         [this, &text] { m_rules.SetDescription(text.toStdString()); });
+}
+
+void CharacterDocument::SetNotes(const QString& text)
+{
+    type("notes", tr("Edit Notes"), [this, &text] { m_rules.SetNotes(text.toStdString()); });
+}
+
+bool CharacterDocument::SetPortrait(const QByteArray& png)
+{
+    bool kept = false;
+    apply(tr("Choose Picture"), [this, &png, &kept] {
+        kept = m_rules.SetPortrait(std::string(png.constData(), static_cast<std::size_t>(png.size())));
+    });
+    return kept;
+}
+
+void CharacterDocument::RemovePortrait()
+{
+    apply(tr("Remove Picture"), [this] { m_rules.SetPortrait({}); });
+}
+
 void CharacterDocument::SelectCampaign(Campaign level)
 {
     apply(tr("Campaign Level %1").arg(ToQString(CampaignName(level))),
@@ -227,7 +262,10 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
         fresh.ResetCharacter();
         fresh.ClearSuppressChange();
         CharacterFile::ReadCharacterFile({}, fresh);
-        if (SameCharacter(fresh.Snapshot(), loaded.Snapshot())) {
+        // Elements a later version might have written make no character.
+        CharacterRules::State read = loaded.Snapshot();
+        read.record.KeptFileElements.clear();
+        if (SameCharacter(fresh.Snapshot(), read)) {
             return {false,
                     tr("%1 is not a character file; the character on screen stays as it was.").arg(path)};
         }

@@ -70,6 +70,19 @@ class CharacterDocument final : public QObject {
     // The user typing into the name box.
     void SetName(const QString& name);
 
+    // The Notes tab: typing into the Concept, Background, Description and
+    // Notes boxes (a typing run each, as for the name), and "Choose
+    // Picture..." with the picture as the window encoded it (PNG, scaled to
+    // at most 512 pixels on its longer side) and "Remove Picture" (a step
+    // each). SetPortrait gives false, and changes nothing, for a picture
+    // larger than the character keeps (kPortraitBytes).
+    void SetConcept(const QString& text);
+    void SetBackground(const QString& text);
+    void SetDescription(const QString& text);
+    void SetNotes(const QString& text);
+    bool SetPortrait(const QByteArray& png);
+    void RemovePortrait();
+
     // The menu commands.
     void SelectCampaign(Campaign level);
     void ToggleNewPlayerLimits();

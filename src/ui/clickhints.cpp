@@ -14,11 +14,7 @@ namespace {
 
 void Tell(QPushButton* button, const ClickPreview& preview)
 {
-    const QString text = QString::fromStdString(preview.Text);
-    if (button->toolTip() != text) {
-        button->setToolTip(text);
-    }
-    SetAccessibleDescription(button, text);
+    SetExplanation(button, QString::fromStdString(preview.Text));
 }
 
 } // namespace

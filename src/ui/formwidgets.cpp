@@ -243,4 +243,12 @@ void SetAccessibleDescription(QWidget* widget, const QString& description)
     }
 }
 
+void SetExplanation(QWidget* widget, const QString& text)
+{
+    if (widget->toolTip() != text) {
+        widget->setToolTip(text);
+    }
+    SetAccessibleDescription(widget, text);
+}
+
 } // namespace vantorel

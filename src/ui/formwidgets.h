@@ -99,5 +99,8 @@ void SetPointsLeft(QLineEdit* box, const std::string& text, bool overspent);
 void SetBold(QWidget* widget, bool bold);
 void SetAccessibleName(QWidget* widget, const QString& name);
 void SetAccessibleDescription(QWidget* widget, const QString& description);
+// The tooltip and the accessible description together, as a figure or a
+// button explains itself to the mouse and to screen readers alike.
+void SetExplanation(QWidget* widget, const QString& text);
 
 } // namespace vantorel

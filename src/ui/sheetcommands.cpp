@@ -2,6 +2,7 @@
 
 #include "files/sheettext.h"
 #include "plugins/print/sheetprintinterface.h"
+#include "sheet/characterjson.h"
 #include "sheet/sheetpdf.h"
 #include "ui/filelocations.h"
 #include "ui/formwidgets.h"
@@ -49,6 +50,7 @@ SheetCommands::SheetCommands(QMenu* fileMenu, QWidget* window, SheetSource sourc
     QMenu* exports = MakeMenu(fileMenu, "Export", tr("Export"));
     QAction* pdf = MakeAction(exports, "ExportPdf", tr("PDF..."));
     QAction* text = MakeAction(exports, "ExportText", tr("Text (Markdown)..."));
+    QAction* json = MakeAction(exports, "ExportJson", tr("JSON..."));
     fileMenu->insertMenu(before, exports);
     if (before != nullptr) {
         fileMenu->insertSeparator(before);
@@ -58,6 +60,7 @@ SheetCommands::SheetCommands(QMenu* fileMenu, QWidget* window, SheetSource sourc
     connect(preview, &QAction::triggered, this, &SheetCommands::printPreview);
     connect(pdf, &QAction::triggered, this, &SheetCommands::exportPdf);
     connect(text, &QAction::triggered, this, &SheetCommands::exportText);
+    connect(json, &QAction::triggered, this, &SheetCommands::exportJson);
 }
 
 // The plugin stays loaded until the program ends, as Qt's plugins do.
@@ -99,6 +102,11 @@ void SheetCommands::exportPdf()
 void SheetCommands::exportText()
 {
     exportSheet(tr("Markdown text (*.md *.txt)"), QStringLiteral("md"), &WriteSheetText);
+}
+
+void SheetCommands::exportJson()
+{
+    exportSheet(tr("JSON documents (*.json)"), QStringLiteral("json"), &CharacterJson::Write);
 }
 
 void SheetCommands::exportSheet(const QString& filter, const QString& suffix, const Writer& write)

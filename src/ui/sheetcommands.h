@@ -19,7 +19,8 @@ class SheetPrintInterface;
 
 // The sheet's commands in the File menu: "Print..." (Print, Ctrl+P), "Print
 // Preview..." (PrintPreview) and the "Export" submenu (Export) with "PDF..."
-// (ExportPdf) and "Text (Markdown)..." (ExportText). None of them touches the
+// (ExportPdf), "Text (Markdown)..." (ExportText) and "JSON..." (ExportJson,
+// the whole character for other programs). None of them touches the
 // character or its file. Printing comes from the zaduzir_print plugin, loaded
 // the first time it is used, so start-up never pays for Qt Print Support.
 //
@@ -51,6 +52,7 @@ class SheetCommands final : public QObject {
     void printPreview();
     void exportPdf();
     void exportText();
+    void exportJson();
 
   private:
     // The loaded plugin, or nothing after a warning saying why it is missing.

@@ -222,6 +222,10 @@ void SkillsPage::refreshHeader()
         m_skillCats->setCurrentIndex(shown.SkillCats);
     }
     SetTextIfChanged(m_skillMaxLabel2, shown.SkillMaxLabel2);
+    const Explanations explanations = m_document.Rules().Explain();
+    SetExplanation(m_remainingSkillPoints, ToQString(explanations.RemainingSkillPoints));
+    SetExplanation(m_skillMaxLabel2, ToQString(explanations.SkillMaxLabel2));
+    SetExplanation(m_skillMaxLabel1, m_skillMaxLabel2->toolTip());
     m_skillMaxLabel1->setHidden(!shown.SkillMaxVisible);
     m_skillMaxLabel2->setHidden(!shown.SkillMaxVisible);
     SetTextIfChanged(m_statusBar, shown.StatusBar);

@@ -10,9 +10,14 @@
 #include "files/sheettext.h"
 #include "programrun.h"
 
+#include "schemacheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -67,6 +72,7 @@ class ExportCommandTest final : public QObject {
     void exitStatusAndMessages();
     void textSheet_isTheSheetTheWindowExports();
     void pdfSheet_readsBackWithTheCharacter();
+    void jsonDocument_isValidAndHoldsTheCharacter();
     void readOnlyFolder_isRefused();
 
   private:
@@ -141,9 +147,10 @@ void ExportCommandTest::exitStatusAndMessages_data()
     QTest::newRow("one pair") << QStringList{"--export", "out/bren.pdf", "bren.chr"} << 0 << QStringList{}
                               << QStringList{"out/bren.pdf"} << QStringList{};
     QTest::newRow("several pairs, each format")
-        << QStringList{"--export", "out/a.pdf", "bren.chr", "--export", "out/a.txt",
-                       "bren.chr", "--export",  "out/b.md", "caver.chr"}
-        << 0 << QStringList{} << QStringList{"out/a.pdf", "out/a.txt", "out/b.md"} << QStringList{};
+        << QStringList{"--export", "out/a.pdf", "bren.chr",  "--export", "out/a.txt",  "bren.chr",
+                       "--export", "out/b.md",  "caver.chr", "--export", "out/c.json", "caver.chr"}
+        << 0 << QStringList{} << QStringList{"out/a.pdf", "out/a.txt", "out/b.md", "out/c.json"}
+        << QStringList{};
     QTest::newRow("a missing character file, the others still written")
         << QStringList{"--export", "out/gone.txt", "gone.chr", "--export", "out/bren.txt", "bren.chr"} << 1
         << QStringList{"zaduzir: Could not load \"gone.chr\": No such file or directory"}
@@ -155,7 +162,7 @@ void ExportCommandTest::exitStatusAndMessages_data()
         << QStringList{cannotWrite("out", "it is a folder."), cannotWrite("folder.pdf", "it is a folder."),
                        cannotWrite("nowhere/x.pdf", "the folder \"%SCRATCH%/nowhere\" does not exist."),
                        cannotWrite("out/x.doc",
-                                   "end its name in .pdf, .txt or .md to choose the sheet's format.")}
+                                   "end its name in .pdf, .txt, .md or .json to choose the sheet's format.")}
         << QStringList{} << QStringList{"nowhere", "out/x.doc"};
     QTest::newRow("a file read part-way, exported as far as read")
         << QStringList{"--export", "out/half.txt", "half.chr"} << 0
@@ -241,6 +248,24 @@ void ExportCommandTest::pdfSheet_readsBackWithTheCharacter()
     QVERIFY2(text.contains(QStringLiteral("Lockpicking is at level 4, but it cannot pass level 2 without a "
                                           "specialization.")),
              qPrintable(text));
+}
+
+void ExportCommandTest::jsonDocument_isValidAndHoldsTheCharacter()
+{
+    const Run run = RunProgram({"--export", "bren.json", "bren.chr", "--export", "half.JSON", "half.chr"});
+    QCOMPARE(run.status, 0);
+    const QString complaints = vantorel::testing::SchemaComplaints(
+        {Path(QStringLiteral("bren.json")), Path(QStringLiteral("half.JSON"))});
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+
+    const QJsonObject bren =
+        QJsonDocument::fromJson(Read(Path(QStringLiteral("bren.json"))).toUtf8()).object();
+    QCOMPARE(bren[QStringLiteral("name")].toString(), QStringLiteral("Bren Oakhart"));
+    QCOMPARE(bren[QStringLiteral("campaignLevel")].toString(), QStringLiteral("Cinematic"));
+    const QJsonObject melee = bren[QStringLiteral("skills")][0].toObject();
+    QCOMPARE(melee[QStringLiteral("name")].toString(), QStringLiteral("Melee"));
+    QCOMPARE(melee[QStringLiteral("level")].toInt(), 3);
+    QCOMPARE(melee[QStringLiteral("specializationNames")].toArray(), QJsonArray{QJsonValue()});
 }
 
 // Root writes anywhere, so as root the program runs as the user nobody.

@@ -36,8 +36,8 @@ TEST(StartUpTest, freshCharacterAndFirstCategoryOnScreen)
 
     const ShownValues& shown = rules.Shown();
     EXPECT_EQ(shown.Att,
-              (std::array<std::string, kAttributeBoxCount>{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                                                           "0", "0", "25", "3", "3", "13", "25", "50", "5"}));
+              (std::array<SharedText, kAttributeBoxCount>{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                          "0", "0", "25", "3", "3", "13", "25", "50", "5"}));
     EXPECT_EQ(shown.AttPoints, "20");
     EXPECT_EQ(shown.RemainingSkillPoints, "40");
     EXPECT_EQ(shown.SkillCats, 0);

@@ -84,6 +84,27 @@ TEST(PartySheetTest, aRowPerMemberInTheOrderGiven)
         << party.Legend;
 }
 
+TEST(PartySheetTest, aConceptColumnFollowsTheNameWhenAnyMemberHasOne)
+{
+    SampleRules iskra;
+    iskra.rules.SetCharacterName("Iskra");
+    iskra.rules.SetConcept("Duelist of the Ninth Ward");
+    SampleRules bren;
+    bren.rules.SetCharacterName("Bren");
+
+    const PartySheet party =
+        MakePartySheet({MakeCharacterSheet(iskra.rules), MakeCharacterSheet(bren.rules)});
+    ASSERT_GE(party.Columns.size(), 3U);
+    EXPECT_EQ(party.Columns[1].Heading, "Concept");
+    EXPECT_TRUE(party.Columns[1].Stretch);
+    EXPECT_EQ(party.Rows[0].Cells[1], "Duelist of the Ninth Ward");
+    EXPECT_EQ(party.Rows[1].Cells[1], "");
+    EXPECT_EQ(party.Rows[1].Cells[2], "Adventure");
+
+    const PartySheet without = MakePartySheet({MakeCharacterSheet(bren.rules)});
+    EXPECT_EQ(without.Columns[1].Heading, "Level");
+}
+
 TEST(PartySheetTest, anEmptyPartyHasColumnsButNoRows)
 {
     const PartySheet party = MakePartySheet({});

@@ -61,6 +61,20 @@ class RecordingScreen final : public ScreenFeedback {
         return answer;
     }
 
+    // The count comes from RunSpecializationDialog's script; the names from
+    // `dialogNames` when it holds an answer, else they come back as given.
+    SpecializationVisit RunNamedSpecializationDialog(const std::string& skillName,
+                                                     const SpecializationVisit& start) override
+    {
+        namesGiven.push_back(start.names);
+        SpecializationVisit visit{RunSpecializationDialog(skillName, start.count), start.names};
+        if (!dialogNames.empty()) {
+            visit.names = dialogNames.front();
+            dialogNames.pop_front();
+        }
+        return visit;
+    }
+
     void BringAttributesTabToFront() override { m_events.emplace_back("front"); }
 
     const std::vector<std::string>& Events() const { return m_events; }
@@ -94,7 +108,9 @@ class RecordingScreen final : public ScreenFeedback {
     }
 
     std::deque<int16_t> dialogAnswers;
-    std::function<void()> whileModal; // runs while a warning or the dialog is open
+    std::deque<std::vector<std::string>> dialogNames;
+    std::vector<std::vector<std::string>> namesGiven; // the names each dialog opened with
+    std::function<void()> whileModal;                 // runs while a warning or the dialog is open
 
   private:
     std::vector<std::string> m_events;
@@ -298,6 +314,18 @@ struct RulesHarness {
     {
         screen.dialogAnswers.push_back(answer);
         rules.EditSpecializations(RowOnScreen(name));
+    }
+
+    // The same, the user also leaving `names` in the dialog.
+    void Specialize(const std::string& name, int16_t answer, const std::vector<std::string>& names)
+    {
+        screen.dialogNames.push_back(names);
+        Specialize(name, answer);
+    }
+
+    const std::vector<std::string>& NamesOf(const std::string& name) const
+    {
+        return Rec().SpecializationName.Of(Slot(name));
     }
 
     struct LoadedSkill {

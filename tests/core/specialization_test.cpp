@@ -1,5 +1,6 @@
 // Specializations: a click on a skill's name, the dialog's count and what it
-// costs, and the drop to level 2 of a skill that needs a specialization.
+// costs, the names the dialog gives them, and the drop to level 2 of a skill
+// that needs a specialization.
 
 #include "rulesfixture.h"
 
@@ -242,6 +243,123 @@ TEST_F(SpecializationTest, statusLineIsNotRefreshedByAVisit_onlyByTheNextMouseMo
     rules.SetStatus(RowOnScreen("Acrobatics"));
     EXPECT_EQ(Shown().StatusBar,
               "Acrobatics (2 specializations): Click to specialize\r\n    No special requirements");
+}
+
+// ------------------------------------------------------------------ names
+
+using Names = std::vector<std::string>;
+
+struct NamesCase {
+    std::string name;
+    int16_t before;    // count from an earlier visit
+    Names namesBefore; // names left in that visit
+    int16_t after;     // count the user leaves in the dialog
+    Names namesLeft;   // names the dialog gives back
+    Names namesKept;   // what the record keeps
+};
+
+class SpecializationNamesTest : public RulesParamTest<NamesCase> {};
+
+TEST_P(SpecializationNamesTest, keepsOneLineANameForEachSpecialization_andChargesAsForTheCount)
+{
+    const NamesCase& c = GetParam();
+    Start(CatalogueBuilder{}.Add(0, "Fencing"));
+    Raise("Fencing"); // 39 left
+    Specialize("Fencing", c.before, c.namesBefore);
+    screen.namesGiven.clear();
+
+    Specialize("Fencing", c.after, c.namesLeft);
+
+    EXPECT_EQ(screen.namesGiven, std::vector<Names>{c.namesBefore});
+    EXPECT_EQ(Specs("Fencing"), c.after);
+    EXPECT_EQ(NamesOf("Fencing"), c.namesKept);
+    EXPECT_EQ(SkillPoints(), 39 - 5 * c.after);
+    EXPECT_EQ(Row("Fencing").Caption, (c.after > 0 ? "[" + std::to_string(c.after) + "] " : "") + "Fencing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecializationNamesTest,
+    ::testing::Values(
+        NamesCase{"namedInTheOrderAdded", 0, {}, 2, {"Rapier", "Sabre"}, {"Rapier", "Sabre"}},
+        NamesCase{"renamed", 2, {"Rapier", "Sabre"}, 2, {"Epee", "Sabre"}, {"Epee", "Sabre"}},
+        NamesCase{"countLowered_dropsTheLastNames",
+                  3,
+                  {"Rapier", "Sabre", "Foil"},
+                  1,
+                  {"Rapier", "Sabre", "Foil"},
+                  {"Rapier"}},
+        NamesCase{"allRemoved_dropsEveryName", 2, {"Rapier", "Sabre"}, 0, {"Rapier", "Sabre"}, {}},
+        NamesCase{"moreNamesThanSpecializations_keepsTheFirst", 0, {}, 1, {"Rapier", "Sabre"}, {"Rapier"}},
+        NamesCase{"unnamedAmongNamed", 0, {}, 3, {"", "Sabre", ""}, {"", "Sabre"}},
+        NamesCase{"noneNamed_keepsNoList", 0, {}, 2, {"", ""}, {}},
+        NamesCase{"countWithoutNames_asBefore", 2, {}, 3, {}, {}},
+        NamesCase{"markupAndLineBreaks_oneLine", 0, {}, 1, {"<b>&amp;\r\nx\ny\rz"}, {"<b>&amp; x y z"}},
+        NamesCase{"malformedText_replaced", 0, {}, 1, {"Caf\xE9"}, {"Caf\xEF\xBF\xBD"}},
+        NamesCase{"overlong_cutToTwoHundredCharacters",
+                  0,
+                  {},
+                  1,
+                  {std::string(300, 'x')},
+                  {std::string(200, 'x')}}),
+    CaseName{});
+
+TEST_F(SpecializationTest, dialogThatOnlyCounts_keepsTheNamesOfTheSpecializationsLeft)
+{
+    Raise("Acrobatics");
+    Specialize("Acrobatics", 3, {"Tumbling", "", "Vaulting"});
+    screen.dialogNames.clear();
+
+    // A screen that leaves the names alone, as one that only counts does.
+    Specialize("Acrobatics", 3);
+    EXPECT_EQ(NamesOf("Acrobatics"), (Names{"Tumbling", "", "Vaulting"}));
+    Specialize("Acrobatics", 2);
+    EXPECT_EQ(NamesOf("Acrobatics"), (Names{"Tumbling"}));
+}
+
+struct LowerCase {
+    std::string name;
+    int levelBefore;
+    bool typed; // the level typed to 0 rather than lowered with "-"
+    bool namesStay;
+};
+
+class SpecializationNamesOnLowerTest : public RulesParamTest<LowerCase> {};
+
+// "-" from level 1 gives back the specializations and their names with them;
+// from higher levels, and a level typed to 0, keep both.
+TEST_P(SpecializationNamesOnLowerTest, minusFromOne_clearsTheNamesWithTheCount)
+{
+    const LowerCase& c = GetParam();
+    Start(CatalogueBuilder{}.Add(0, "Fencing"));
+    Paste(AGI, "2");
+    Raise("Fencing", c.levelBefore);
+    Specialize("Fencing", 2, {"Rapier", "Sabre"});
+
+    if (c.typed) {
+        Type("Fencing", "0");
+    } else {
+        Lower("Fencing");
+    }
+
+    EXPECT_EQ(Specs("Fencing"), c.namesStay ? 2 : 0);
+    EXPECT_EQ(NamesOf("Fencing"), c.namesStay ? (Names{"Rapier", "Sabre"}) : Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpecializationNamesOnLowerTest,
+                         ::testing::Values(LowerCase{"fromOne", 1, false, false},
+                                           LowerCase{"fromTwo", 2, false, true},
+                                           LowerCase{"typedToZero", 1, true, true}),
+                         CaseName{});
+
+TEST_F(SpecializationTest, loadedNames_noMoreThanTheLoadedCount)
+{
+    LoadSkills({{"Tracking", 2, 2}});
+    EXPECT_EQ(rules.StoreLoadedSpecializationNames(Slot("Tracking"), {"Deer", "", "Boar", "Hare", ""}), 2u);
+    EXPECT_EQ(NamesOf("Tracking"), (Names{"Deer"}));
+
+    // A count read after the names holds them to it as well.
+    rules.StoreLoadedSkill(Slot("Tracking"), 2, int16_t{0});
+    EXPECT_EQ(NamesOf("Tracking"), Names{});
 }
 
 } // namespace

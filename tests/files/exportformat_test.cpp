@@ -30,6 +30,7 @@ TEST(ExportFormat, chosenByTheLastExtension_letterCaseAside)
         {"sheets.pdf/iskra", std::nullopt},
         {"iskra.", std::nullopt},
         {"caf\xE9.pdf", ExportFormat::Pdf},
+        {"iskra.JSON", ExportFormat::Json},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ExportFormatOf(c.name), c.format) << c.name;
@@ -42,12 +43,20 @@ TEST(ExportFormat, refusal_namesTheFileAndWhatToDo)
     const std::string folder = (scratch.Path() / "sheets").string();
     std::filesystem::create_directory(folder);
     EXPECT_EQ(NoExportFormat(folder), "Could not write \"" + folder + "\": it is a folder.");
-    EXPECT_EQ(
-        NoExportFormat("iskra.doc"),
-        "Could not write \"iskra.doc\": end its name in .pdf, .txt or .md to choose the sheet's format.");
+    EXPECT_EQ(NoExportFormat("iskra.doc"), "Could not write \"iskra.doc\": end its name in .pdf, .txt, .md "
+                                           "or .json to choose the sheet's format.");
     EXPECT_EQ(NoExportFormat("iskra\xFF"),
-              "Could not write \"iskra\\xFF\": end its name in .pdf, .txt or .md "
+              "Could not write \"iskra\\xFF\": end its name in .pdf, .txt, .md or .json "
               "to choose the sheet's format.");
+}
+
+TEST(ExportFormat, partySheet_hasNoJsonForm)
+{
+    EXPECT_EQ(ExportFormatOf("party.json", ExportOf::Party), std::nullopt);
+    EXPECT_EQ(ExportFormatOf("party.pdf", ExportOf::Party), ExportFormat::Pdf);
+    EXPECT_EQ(
+        NoExportFormat("party.json", ExportOf::Party),
+        "Could not write \"party.json\": end its name in .pdf, .txt or .md to choose the sheet's format.");
 }
 
 } // namespace

@@ -71,6 +71,16 @@ inline std::string FirstDifference(const CharacterRules::State& expected, const 
     if (x.Rows != y.Rows) {
         return "the skill grid";
     }
+    if (a.Concept != b.Concept || a.Background != b.Background || a.Description != b.Description ||
+        a.Notes != b.Notes) {
+        return "the Notes tab's texts";
+    }
+    if (a.Portrait != b.Portrait) {
+        return "the portrait";
+    }
+    if (a.SpecializationName != b.SpecializationName) {
+        return "the names of specializations";
+    }
     if (expected != actual) {
         return "the rest of the record or the screen";
     }

@@ -1,6 +1,7 @@
 // What the window tells about a click before and after it: the "+" and "-"
 // buttons say what they would do, a refused click says why beside the
-// control, and the Help menu explains the points and the catalogue.
+// control, every figure says how it was worked out, and the Help menu
+// explains the points and the catalogue.
 
 #include "modalscript.h"
 #include "scratchsettings.h"
@@ -43,6 +44,7 @@ class ExplanationsTest final : public QObject {
     void buttons_sayWhatTheClickThenDoes();
     void hints_followTheCharacter();
     void refusal_isSaidBesideTheRefusedControl();
+    void figures_sayHowTheyWereWorkedOut();
     void help_explainsPointsAndCatalogue();
 
   private:
@@ -150,6 +152,37 @@ void ExplanationsTest::refusal_isSaidBesideTheRefusedControl()
     QVERIFY(notice->geometry().top() >= control.bottom());
     QVERIFY(notice->geometry().top() - control.bottom() < 10);
     QVERIFY(tabs->rect().contains(notice->geometry()));
+}
+
+void ExplanationsTest::figures_sayHowTheyWereWorkedOut()
+{
+    QTest::mouseClick(button(QStringLiteral("AttUp(2)")), Qt::LeftButton);
+    QTest::mouseClick(button(QStringLiteral("AttUp(2)")), Qt::LeftButton);
+    child<QTabWidget>(QStringLiteral("SSTab1"))
+        ->setCurrentIndex(1); // the Skills tab is built when first shown
+    QTest::mouseClick(button(QStringLiteral("MilitarySkillUp(0)")), Qt::LeftButton);
+
+    const auto explains = [this](const QString& name, const QString& text) {
+        auto* figure = child<QWidget>(name);
+        QCOMPARE(figure->toolTip(), text);
+        QCOMPARE(figure->accessibleDescription(), text);
+    };
+    explains(QStringLiteral("Att(10)"),
+             QStringLiteral("Strength 1 = (Build 2 + Fitness 0) ÷ 2, rounded toward zero"));
+    explains(QStringLiteral("Att(13)"),
+             QStringLiteral("Unarmed Dam 7 = Build 2 + Strength 1 + Melee 1 + 3, at least 1"));
+    explains(QStringLiteral("AttPoints"), QStringLiteral("30 attribute points: 18 spent, 12 left"));
+    explains(QStringLiteral("RemainingSkillPoints"), QStringLiteral("40 skill points: 1 spent, 39 left"));
+    explains(QStringLiteral("SkillMaxLabel2"), QStringLiteral("Skill Max 2 = Agility 0 + 2, at least 1"));
+    // Every derived value starts with its own name and the value shown.
+    for (int k = 0; k < vantorel::kDerivedCount; ++k) {
+        const QString caption =
+            QString::fromUtf8(vantorel::DerivedNames[static_cast<std::size_t>(k)].Caption.data());
+        auto* box = child<QLineEdit>(QStringLiteral("Att(%1)").arg(vantorel::kAttributeCount + k));
+        QVERIFY2(box->toolTip().startsWith(caption.section(QStringLiteral(" ("), 0, 0) + QLatin1Char(' ') +
+                                           box->text() + QStringLiteral(" = ")),
+                 qPrintable(box->toolTip()));
+    }
 }
 
 void ExplanationsTest::help_explainsPointsAndCatalogue()

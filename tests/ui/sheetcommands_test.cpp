@@ -1,5 +1,5 @@
 // The sheet's File menu commands in a window of their own, offscreen: the
-// menu items, both exports through the file dialog, a refused export, the
+// menu items, the exports through the file dialog, a refused export, the
 // print preview and printing to a PDF file through the print plugin, and a
 // missing plugin.
 
@@ -7,9 +7,11 @@
 
 #include "core/characterrules.h"
 #include "files/sheettext.h"
+#include "sheet/characterjson.h"
 
 #include "modalscript.h"
 #include "samplecharacter.h"
+#include "schemacheck.h"
 #include "windowlookup.h"
 
 #include <QAction>
@@ -54,6 +56,7 @@ class SheetCommandsTest final : public QObject {
     void menu_hasTheCommandsBeforeTheGivenItem();
     void exportText_writesTheTextSheetWhereTheUserChose();
     void exportPdf_suggestsTheNameAndWritesOnePage();
+    void exportJson_writesTheWholeCharacterAsTheSchemaDescribes();
     void exportFailure_warnsWithTheReason();
     void exportDialog_opensInTheStartFolderThenWhereTheLastExportWent();
     void printPreview_showsOnePage();
@@ -160,7 +163,9 @@ void SheetCommandsTest::menu_hasTheCommandsBeforeTheGivenItem()
     QCOMPARE(action("PrintPreview")->text(), QStringLiteral("Print Preview..."));
     auto* exportMenu = FindNamed<QMenu>(m_window.get(), QStringLiteral("Export"));
     QCOMPARE(exportMenu->title(), QStringLiteral("Export"));
-    QCOMPARE(exportMenu->actions(), QList<QAction*>({action("ExportPdf"), action("ExportText")}));
+    QCOMPARE(exportMenu->actions(),
+             QList<QAction*>({action("ExportPdf"), action("ExportText"), action("ExportJson")}));
+    QCOMPARE(action("ExportJson")->text(), QStringLiteral("JSON..."));
 }
 
 void SheetCommandsTest::exportText_writesTheTextSheetWhereTheUserChose()
@@ -186,6 +191,23 @@ void SheetCommandsTest::exportPdf_suggestsTheNameAndWritesOnePage()
     QCOMPARE(offered, QStringLiteral("Iskra Velmorn.pdf"));
     // The dialog adds the suffix the user left out.
     QVERIFY(ReadAll(path + QStringLiteral(".pdf")).startsWith("%PDF-"));
+}
+
+void SheetCommandsTest::exportJson_writesTheWholeCharacterAsTheSchemaDescribes()
+{
+    m_rules->SetNotes("Owes Mirek 3 crowns.");
+    m_rules->SetPortrait(std::string("\x89PNG\r\n\x1A\n", 8));
+    const QString path = m_scratch.filePath(QStringLiteral("iskra"));
+    QString offered;
+    expectExportDialog(path, &offered);
+
+    action("ExportJson")->trigger();
+
+    QCOMPARE(offered, QStringLiteral("Iskra Velmorn.json"));
+    const QString written = path + QStringLiteral(".json");
+    QCOMPARE(ReadAll(written), vantorel::CharacterJson::Render(MakeCharacterSheet(*m_rules)));
+    const QString complaints = vantorel::testing::SchemaComplaints({written});
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
 }
 
 // The folder the user chose is gone by the time the sheet is written (a
