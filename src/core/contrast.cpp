@@ -115,8 +115,7 @@ Rgb ReadableOn(Rgb wanted, Rgb background, double minimum)
     const std::optional<double> lighter = NearestPassing(hsl, hsl.lightness, 1, background, minimum);
     if (darker || lighter) {
         Hsl chosen = hsl;
-        const bool takeDarker =
-            darker && (!lighter || hsl.lightness - *darker <= *lighter - hsl.lightness);
+        const bool takeDarker = darker && (!lighter || hsl.lightness - *darker <= *lighter - hsl.lightness);
         chosen.lightness = takeDarker ? *darker : *lighter;
         return FromHsl(chosen);
     }

@@ -81,8 +81,8 @@ ZoomBase Record(const QWidget* widget)
     const QFont face = widget->font();
     base.pixelFace = face.pixelSize() > 0;
     base.faceSize = base.pixelFace ? face.pixelSize() : face.pointSizeF();
-    base.windowSized = widget->isWindow() && widget->testAttribute(Qt::WA_Resized) &&
-                       base.minimum != base.maximum;
+    base.windowSized =
+        widget->isWindow() && widget->testAttribute(Qt::WA_Resized) && base.minimum != base.maximum;
     base.windowSize = widget->size();
     return base;
 }
@@ -95,7 +95,8 @@ int ScaledEdge(int pixels, double factor)
 // A length that may stand for "none" (0) or "any" (QWIDGETSIZE_MAX).
 int ScaledLimit(int pixels, double factor)
 {
-    return pixels <= 0 || pixels >= QWIDGETSIZE_MAX ? pixels : std::min(QWIDGETSIZE_MAX, ScaledEdge(pixels, factor));
+    return pixels <= 0 || pixels >= QWIDGETSIZE_MAX ? pixels
+                                                    : std::min(QWIDGETSIZE_MAX, ScaledEdge(pixels, factor));
 }
 
 QSize ScaledLimit(QSize size, double factor)

@@ -48,26 +48,25 @@ TEST_P(ReadableOnTest, keepsTheHue_movingTheLightnessNoFurtherThanNeeded)
     EXPECT_GE(ContrastRatio(readable, c.background), kReadableContrast);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colours, ReadableOnTest,
-    testing::Values(
-        // Passing already: unchanged, to the last bit.
-        ReadableCase{"blue on white", {0, 0, 255}, kWhite, {0, 0, 255}},
-        ReadableCase{"blue on light grey", {0, 0, 255}, {239, 239, 239}, {0, 0, 255}},
-        ReadableCase{"grey on white", {96, 96, 96}, kWhite, {96, 96, 96}},
-        ReadableCase{"white on black", kWhite, kBlack, kWhite},
-        // Light backgrounds: darker, by the least that passes.
-        ReadableCase{"red on white", {255, 0, 0}, kWhite, {238, 0, 0}},
-        ReadableCase{"red on light grey", {255, 0, 0}, {239, 239, 239}, {220, 0, 0}},
-        // Dark backgrounds: lighter, the hue kept (red stays red, blue blue).
-        ReadableCase{"red on dark grey", {255, 0, 0}, {42, 42, 42}, {255, 83, 83}},
-        ReadableCase{"blue on dark grey", {0, 0, 255}, {53, 53, 53}, {146, 146, 255}},
-        ReadableCase{"grey on dark grey", {96, 96, 96}, {42, 42, 42}, {145, 145, 145}}),
-    [](const testing::TestParamInfo<ReadableCase>& param) {
-        std::string name = param.param.label;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Colours, ReadableOnTest,
+                         testing::Values(
+                             // Passing already: unchanged, to the last bit.
+                             ReadableCase{"blue on white", {0, 0, 255}, kWhite, {0, 0, 255}},
+                             ReadableCase{"blue on light grey", {0, 0, 255}, {239, 239, 239}, {0, 0, 255}},
+                             ReadableCase{"grey on white", {96, 96, 96}, kWhite, {96, 96, 96}},
+                             ReadableCase{"white on black", kWhite, kBlack, kWhite},
+                             // Light backgrounds: darker, by the least that passes.
+                             ReadableCase{"red on white", {255, 0, 0}, kWhite, {238, 0, 0}},
+                             ReadableCase{"red on light grey", {255, 0, 0}, {239, 239, 239}, {220, 0, 0}},
+                             // Dark backgrounds: lighter, the hue kept (red stays red, blue blue).
+                             ReadableCase{"red on dark grey", {255, 0, 0}, {42, 42, 42}, {255, 83, 83}},
+                             ReadableCase{"blue on dark grey", {0, 0, 255}, {53, 53, 53}, {146, 146, 255}},
+                             ReadableCase{"grey on dark grey", {96, 96, 96}, {42, 42, 42}, {145, 145, 145}}),
+                         [](const testing::TestParamInfo<ReadableCase>& param) {
+                             std::string name = param.param.label;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST(ReadableOn, oneStepNearerToTheWantedColourWouldNotPass)
 {

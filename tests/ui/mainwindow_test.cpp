@@ -296,7 +296,7 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
     for (QAction* menu : m_window->menuBar()->actions()) {
         titles << menu->text();
     }
-    QCOMPARE(titles, QStringList({"File", "Edit", "Options", "Help"}));
+    QCOMPARE(titles, QStringList({"File", "Edit", "View", "Options", "Help"}));
 
     struct Item final {
         const char* name;
