@@ -32,8 +32,9 @@ constexpr qreal kColumnGap = 14;
 constexpr qreal kRowSpacing = 1.18; // a table row's height, in lines of its type
 
 inline const QColor kInk{0, 0, 0};
-inline const QColor kWarning = kWarningColour;
-inline const QColor kMuted = kMutedColour;
+// The meaningful colours as they read on the paper.
+inline const QColor kWarning = ReadableOn(kWarningColour, kPaperColour);
+inline const QColor kMuted = ReadableOn(kMutedColour, kPaperColour);
 inline const QColor kRule{170, 170, 170};
 
 inline const QString kEllipsis = QStringLiteral("\u2026");

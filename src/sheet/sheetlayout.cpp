@@ -45,7 +45,7 @@ qreal PaintTitle(Page& page, const CharacterSheet& sheet, qreal y)
     const QFont factFont = SheetFont(kFactSize);
     const qreal factLine = page.LineHeight(factFont);
     page.DrawText(QRectF(0, y, page.Width(), factLine), factFont, facts.join(QStringLiteral("     ")),
-                  Qt::AlignLeft, kMutedColour);
+                  Qt::AlignLeft, kMuted);
     y += factLine + kGap / 2;
     page.DrawRule(y, 0, page.Width());
     return y + kGap;
@@ -64,7 +64,7 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
     const qreal indent = page.TextWidth(body, QStringLiteral("\u2022  "));
 
     page.DrawText(QRectF(0, y, page.Width(), headingLine), heading, QStringLiteral("Problems"), Qt::AlignLeft,
-                  kWarningColour);
+                  kWarning);
     y += headingLine;
     const int count = static_cast<int>(sheet.Problems.size());
     for (int i = 0; i < count; ++i) {
@@ -76,15 +76,14 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
                           QStringLiteral("%1 and %2 more: the Sheet tab and the text sheet list them all.")
                               .arg(kEllipsis)
                               .arg(count - i),
-                          Qt::AlignLeft, kWarningColour);
+                          Qt::AlignLeft, kWarning);
             y += line;
             break;
         }
-        page.DrawText(QRectF(0, y, indent, line), body, QStringLiteral("\u2022"), Qt::AlignLeft,
-                      kWarningColour);
+        page.DrawText(QRectF(0, y, indent, line), body, QStringLiteral("\u2022"), Qt::AlignLeft, kWarning);
         for (const QString& text : lines) {
             page.DrawText(QRectF(indent, y, page.Width() - indent, line), body, text, Qt::AlignLeft,
-                          kWarningColour);
+                          kWarning);
             y += line;
         }
     }
@@ -131,7 +130,7 @@ qreal PaintAttributes(Page& page, const CharacterSheet& sheet, qreal y)
     for (const SheetPoints* points : {&sheet.AttributePoints, &sheet.SkillPoints}) {
         const QString text = Text(points->Caption + ": " + points->Summary());
         page.DrawText(QRectF(left, y, half, pointsLine), pointsFont, text, Qt::AlignLeft,
-                      points->Overspent() ? kWarningColour : kInk);
+                      points->Overspent() ? kWarning : kInk);
         left += half + kColumnGap;
     }
     y += pointsLine + kGap / 2;
@@ -223,14 +222,14 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
     const QFont legend = SheetFont(kFooterSize);
     page.DrawText(QRectF(page.Width() / 3, y, page.Width() * 2 / 3, headingLine), legend,
                   QStringLiteral("Bold: complex skill (double cost).   Sp.: specializations."),
-                  Qt::AlignRight, kMutedColour);
+                  Qt::AlignRight, kMuted);
     y += headingLine;
 
     const std::vector<SkillLine> lines = SkillLines(sheet);
     if (lines.empty()) {
         const QFont body = SheetFont(kBodySize);
         page.DrawText(QRectF(0, y, page.Width(), page.LineHeight(body)), body, QStringLiteral("No skills."),
-                      Qt::AlignLeft, kMutedColour);
+                      Qt::AlignLeft, kMuted);
         return;
     }
 
@@ -254,7 +253,7 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
         grid.placement.placed == 0 ? 1 : grid.placement.places[grid.placement.placed - 1].first + 1;
     for (int column = 0; column < usedColumns; ++column) {
         const Table table = tableOf(column);
-        PaintRow(page, table, y, row, bold, table.headings, kMutedColour);
+        PaintRow(page, table, y, row, bold, table.headings, kMuted);
         page.DrawRule(y + row, table.left, table.left + table.width);
     }
     for (std::size_t i = 0; i < grid.placement.placed; ++i) {
@@ -282,7 +281,7 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
         page.DrawText(
             QRectF(table.left, y + row * (1 + rowIndex), table.width, row), body,
             QStringLiteral("%1 and %2 more skills: the text sheet lists them all.").arg(kEllipsis).arg(left),
-            Qt::AlignLeft, kMutedColour);
+            Qt::AlignLeft, kMuted);
     }
 }
 

@@ -93,7 +93,6 @@ void AttributesPage::buildDerivedLine(QWidget* parent, int boxIndex, int labelIn
     QLineEdit* box =
         MakeReadOnlyBox(parent, IndexedName("Att", boxIndex), QString(), QRect(x + 124, y, 46, 21), caption);
     MakeCaption(parent, IndexedName("Label", labelIndex), caption, QRect(x, y + 2, 120, 17), box);
-    SetColour(box, QPalette::Base, ReadOnlyBackground());
     m_att[static_cast<std::size_t>(boxIndex)] = box;
 }
 
@@ -117,6 +116,11 @@ void AttributesPage::Refresh()
         SetTextIfChanged(m_att[i], shown.Att[i]);
     }
     SetPointsLeft(m_attPoints, shown.AttPoints, shown.AttPointsRed);
+    // Here rather than once: the menu's colour follows the palette in use.
+    const QColor readOnly = ReadOnlyBackground();
+    for (std::size_t i = kAttributeCount; i < m_att.size(); ++i) {
+        SetColour(m_att[i], QPalette::Base, readOnly);
+    }
     SetTextIfChanged(m_characterName, rules.Record().Name);
 
     // How each figure came about, for the mouse and for screen readers.

@@ -2,6 +2,7 @@
 
 #include "core/programversion.h"
 #include "sheet/colours.h"
+#include "ui/colourtheme.h"
 #include "ui/widgets/uifonts.h"
 
 #include <QAction>
@@ -217,7 +218,10 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 void SetPointsLeft(QLineEdit* box, const std::string& text, bool overspent)
 {
     SetTextIfChanged(box, text);
-    SetColour(box, QPalette::Text, overspent ? kWarningColour : MenuTextColour());
+    SetColour(box, QPalette::Text,
+              overspent
+                  ? ColourTheme::OnSurface(kWarningColour, QApplication::palette(box).color(QPalette::Base))
+                  : MenuTextColour());
 }
 
 void SetBold(QWidget* widget, bool bold)

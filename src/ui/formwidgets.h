@@ -94,7 +94,8 @@ void LeaveUndoKeysToWindow(QWidget* box);
 void SetTextIfChanged(QLineEdit* box, const std::string& text);
 void SetTextIfChanged(QLabel* label, const std::string& text);
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
-// A points-left box: its figure, in the warning colour while overspent.
+// A points-left box: its figure, in the warning colour while overspent, as
+// that reads on the box in the palette in use.
 void SetPointsLeft(QLineEdit* box, const std::string& text, bool overspent);
 void SetBold(QWidget* widget, bool bold);
 void SetAccessibleName(QWidget* widget, const QString& name);

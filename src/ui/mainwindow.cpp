@@ -12,6 +12,7 @@
 #include "ui/sheetcommands.h"
 #include "ui/sheetpage.h"
 #include "ui/skillspage.h"
+#include "ui/viewcommands.h"
 #include "ui/widgets/programstyle.h"
 #include "ui/widgets/uifonts.h"
 
@@ -28,7 +29,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -100,7 +100,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     connect(&m_document, &CharacterDocument::changed, this, &MainWindow::refreshWindow);
     m_document.StartUp();
-    fixSizeAndCentre();
+    m_view->startUp();
 }
 
 MainWindow::~MainWindow() = default;
@@ -111,6 +111,7 @@ void MainWindow::buildMenus()
 {
     buildFileMenu();
     buildEditMenu();
+    buildViewMenu();
     buildOptionsMenu();
 
     QMenu* help = MakeMenu(this, "Help", tr("Help"));
@@ -164,6 +165,14 @@ void MainWindow::buildEditMenu()
     menuBar()->addMenu(edit);
 }
 
+void MainWindow::buildViewMenu()
+{
+    QMenu* view = MakeMenu(this, "View", tr("View"));
+    // Zoom, theme, and the window's place on the screens.
+    m_view = new ViewCommands(view, this, [this] { fixSize(); });
+    menuBar()->addMenu(view);
+}
+
 void MainWindow::buildOptionsMenu()
 {
     QMenu* options = MakeMenu(this, "Options", tr("Options"));
@@ -198,15 +207,15 @@ void MainWindow::chainFocusInReadingOrder()
     }
 }
 
-void MainWindow::fixSizeAndCentre()
+void MainWindow::fixSize()
 {
+    // Free first, so that the layout works the size out anew for the faces
+    // and sizes the zoom has just set.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->invalidate();
     layout()->activate();
     setFixedSize(sizeHint());
-    if (const QScreen* target = screen()) {
-        QRect placed = frameGeometry();
-        placed.moveCenter(target->availableGeometry().center());
-        move(placed.topLeft());
-    }
 }
 
 // ------------------------------------------------------------------ menus
@@ -266,6 +275,18 @@ void MainWindow::showAbout()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(m_files->mayClose());
+    if (event->isAccepted()) {
+        m_view->remember();
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        m_attributes->Refresh();
+        m_skills->Refresh();
+    }
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -17,13 +17,14 @@ namespace vantorel {
 class AttributesPage;
 class SheetPage;
 class SkillsPage;
+class ViewCommands;
 
 // The program's one window: the menus, the three tabs (Attributes, Skills,
 // Sheet) and the wiring between them and the character document, which it
 // owns for the whole run; the title with the file's name and the
 // unsaved-changes marker; the question before closing over unsaved changes;
-// character files dropped on it. It decides nothing about the character
-// itself.
+// character files dropped on it; its fixed size at every zoom. It decides
+// nothing about the character itself.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -32,18 +33,25 @@ class MainWindow final : public QMainWindow {
     // builds the menus and the tabs (the Skills and Sheet pages fill in when
     // first shown), runs the start-up sequence (which reads "skills.txt" from
     // the working directory, else from the program's directory), and leaves
-    // the window at a fixed size, centred on the screen, not yet shown.
+    // the window at a fixed size for the zoom remembered, where it last
+    // stood or centred on the screen (ViewCommands::startUp), not yet shown.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The character on screen, and the commands that load and save it.
     CharacterDocument& Document() { return m_document; }
     DocumentCommands& Commands() { return *m_files; }
+    ViewCommands& View() { return *m_view; }
 
   protected:
     // With unsaved changes, asks whether to save them first
-    // (DocumentCommands::mayClose).
+    // (DocumentCommands::mayClose); once closing, remembers the window's
+    // place and zoom.
     void closeEvent(QCloseEvent* event) override;
+
+    // A new palette (a theme chosen, or the desktop's changed): the pages
+    // take their meaningful colours for it.
+    void changeEvent(QEvent* event) override;
 
     // A local file dragged over the window may be dropped; dropping one
     // character file loads it, one step of undo. A folder, several files or
@@ -56,11 +64,13 @@ class MainWindow final : public QMainWindow {
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();
+    void buildViewMenu();
     void buildOptionsMenu();
     // Tab moves through each tab page in reading order (see the pages); again
     // once the Skills tab has built its controls.
     void chainFocusInReadingOrder();
-    void fixSizeAndCentre();
+    // The fixed size for the zoom in force, the tabs' and the menu bar's.
+    void fixSize();
     // After every change: check marks, undo captions and the title.
     void refreshWindow();
     void showAbout();
@@ -76,6 +86,7 @@ class MainWindow final : public QMainWindow {
     SheetPage* m_sheet = nullptr;
 
     DocumentCommands* m_files = nullptr;
+    ViewCommands* m_view = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     std::array<QAction*, kCampaigns.size()> m_campaigns{}; // in the order of kCampaigns

@@ -3,8 +3,10 @@
 #include "files/sheettext.h"
 #include "sheet/colours.h"
 #include "sheet/sheetlayout.h"
+#include "ui/colourtheme.h"
 #include "ui/formwidgets.h"
 #include "ui/widgets/uifonts.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +30,12 @@ constexpr int kTableGap = 12;
 constexpr int kTitleLines = 3; // a longer name is cut with an ellipsis
 constexpr int kTitlePixelSize = 15;
 constexpr int kHeadingPixelSize = 13;
+
+// The page's measures at 100 %, at the zoom in force.
+int Px(int pixels)
+{
+    return Zoom::Scaled(pixels);
+}
 
 // Room for a bullet before the text it marks.
 int MarkerWidth(const QFont& font)
@@ -75,6 +83,15 @@ void SheetPage::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     if (!m_stale) {
+        place();
+    }
+}
+
+void SheetPage::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    // A new zoom comes as a new face: the lines are placed again.
+    if (event->type() == QEvent::FontChange && !m_stale && !m_lines.empty()) {
         place();
     }
 }
@@ -137,28 +154,29 @@ QFont SheetPage::fontOf(Style style, bool bold) const
     QFont font = FormFont(bold || style == Style::Bold || style == Style::Title || style == Style::Heading ||
                           style == Style::Category);
     if (style == Style::Title) {
-        font.setPixelSize(kTitlePixelSize);
+        font.setPixelSize(Px(kTitlePixelSize));
     } else if (style == Style::Heading) {
-        font.setPixelSize(kHeadingPixelSize);
-    } else if (style == Style::Category) {
-        font.setItalic(true);
+        font.setPixelSize(Px(kHeadingPixelSize));
+    } else {
+        font.setPixelSize(Px(font.pixelSize()));
+        font.setItalic(style == Style::Category);
     }
     return font;
 }
 
 int SheetPage::lineHeight(Style style) const
 {
-    return QFontMetrics(fontOf(style)).height() + 2;
+    return QFontMetrics(fontOf(style)).height() + Px(2);
 }
 
 // Works out where each line goes for the page's width; only the wrapped
 // lines (the name and the problems) need their text measured.
 void SheetPage::place()
 {
-    const int width = viewport()->width() - 2 * kMargin;
+    const int width = viewport()->width() - 2 * Px(kMargin);
     m_placed.clear();
     m_placed.reserve(m_lines.size());
-    int top = kMargin;
+    int top = Px(kMargin);
     const Line* previous = nullptr;
     for (const Line& line : m_lines) {
         // A little air above each new part of the sheet.
@@ -168,7 +186,7 @@ void SheetPage::place()
             (previous && previous->shape == Shape::TwoTables && line.shape != Shape::TwoTables) ||
             (line.style == Style::Category && previous && previous->style != Style::Bold);
         if (newPart && previous) {
-            top += 6;
+            top += Px(6);
         }
         Placed placed{top, {}};
         if (line.shape == Shape::Wrapped) {
@@ -185,7 +203,7 @@ void SheetPage::place()
         previous = &line;
         m_placed.push_back(std::move(placed));
     }
-    m_height = top + kMargin;
+    m_height = top + Px(kMargin);
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setSingleStep(lineHeight(Style::Plain));
     verticalScrollBar()->setRange(0, std::max(0, m_height - viewport()->height()));
@@ -209,17 +227,30 @@ std::vector<SheetPage::ShownLine> SheetPage::shownLines() const
         if (line.shape == Shape::Wrapped) {
             QString marker = line.cells.size() > 1 ? line.cells.value(0) + QLatin1Char(' ') : QString();
             for (const QString& text : m_placed[i].wrapped) {
-                shown.push_back({marker + text, bold, line.warning});
+                shown.push_back({marker + text, bold, line.warning, inkOf(line)});
                 marker.clear();
             }
         } else {
-            shown.push_back({line.cells.join(QLatin1Char('\t')), bold, line.warning});
+            shown.push_back({line.cells.join(QLatin1Char('\t')), bold, line.warning, inkOf(line)});
         }
     }
     return shown;
 }
 
 // ------------------------------------------------------------------ drawing
+
+QColor SheetPage::inkOf(const Line& line) const
+{
+    if (line.warning) {
+        return ColourTheme::OnSurface(kWarningColour, palette().color(QPalette::Base));
+    }
+    return line.style == Style::Muted ? mutedInk() : palette().color(QPalette::Text);
+}
+
+QColor SheetPage::mutedInk() const
+{
+    return ColourTheme::OnSurface(kMutedColour, palette().color(QPalette::Base));
+}
 
 void SheetPage::paintEvent(QPaintEvent* event)
 {
@@ -242,17 +273,15 @@ void SheetPage::paintEvent(QPaintEvent* event)
 
 void SheetPage::paintLine(QPainter& painter, const Line& line, const Placed& placed) const
 {
-    const int width = viewport()->width() - 2 * kMargin;
+    const int margin = Px(kMargin);
+    const int width = viewport()->width() - 2 * margin;
     const int height = lineHeight(line.style);
-    const QColor ink = line.warning                 ? kWarningColour
-                       : line.style == Style::Muted ? kMutedColour
-                                                    : palette().color(QPalette::Text);
-    painter.setPen(ink);
+    painter.setPen(inkOf(line));
     const auto cell = [&](int left, int right, const QString& text, Qt::Alignment alignment,
                           bool bold = false) {
         const QFont font = fontOf(line.style, bold);
         painter.setFont(font);
-        const QRect box(kMargin + left, placed.top, right - left, height);
+        const QRect box(margin + left, placed.top, right - left, height);
         painter.drawText(box, static_cast<int>(alignment | Qt::AlignVCenter),
                          QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width()));
     };
@@ -263,34 +292,36 @@ void SheetPage::paintLine(QPainter& painter, const Line& line, const Placed& pla
         painter.setFont(font);
         const int indent = line.cells.size() > 1 ? MarkerWidth(font) : 0;
         if (indent > 0) {
-            painter.drawText(QRect(kMargin, placed.top, indent, height), Qt::AlignLeft | Qt::AlignVCenter,
+            painter.drawText(QRect(margin, placed.top, indent, height), Qt::AlignLeft | Qt::AlignVCenter,
                              line.cells.value(0));
         }
         int top = placed.top;
         for (const QString& text : placed.wrapped) {
-            painter.drawText(QRect(kMargin + indent, top, width - indent, height),
+            painter.drawText(QRect(margin + indent, top, width - indent, height),
                              Qt::AlignLeft | Qt::AlignVCenter, text);
             top += height;
         }
         break;
     }
     case Shape::Table: {
-        const int firstNumber = width - 3 * kNumberWidth;
-        cell(0, line.cells.size() > 1 ? firstNumber - 4 : width, line.cells.value(0), Qt::AlignLeft,
+        const int number = Px(kNumberWidth);
+        const int firstNumber = width - 3 * number;
+        cell(0, line.cells.size() > 1 ? firstNumber - Px(4) : width, line.cells.value(0), Qt::AlignLeft,
              line.firstBold);
         for (int k = 1; k < line.cells.size(); ++k) {
-            cell(firstNumber + (k - 1) * kNumberWidth, firstNumber + k * kNumberWidth, line.cells[k],
-                 Qt::AlignRight);
+            cell(firstNumber + (k - 1) * number, firstNumber + k * number, line.cells[k], Qt::AlignRight);
         }
         break;
     }
     case Shape::TwoTables: {
-        const int half = (width - kTableGap) / 2;
-        cell(0, half - 2 * kPairNumberWidth - 2, line.cells.value(0), Qt::AlignLeft);
-        cell(half - 2 * kPairNumberWidth, half - kPairNumberWidth, line.cells.value(1), Qt::AlignRight);
-        cell(half - kPairNumberWidth, half, line.cells.value(2), Qt::AlignRight);
-        cell(half + kTableGap, width - kPairNumberWidth - 2, line.cells.value(3), Qt::AlignLeft);
-        cell(width - kPairNumberWidth, width, line.cells.value(4), Qt::AlignRight);
+        const int gap = Px(kTableGap);
+        const int number = Px(kPairNumberWidth);
+        const int half = (width - gap) / 2;
+        cell(0, half - 2 * number - Px(2), line.cells.value(0), Qt::AlignLeft);
+        cell(half - 2 * number, half - number, line.cells.value(1), Qt::AlignRight);
+        cell(half - number, half, line.cells.value(2), Qt::AlignRight);
+        cell(half + gap, width - number - Px(2), line.cells.value(3), Qt::AlignLeft);
+        cell(width - number, width, line.cells.value(4), Qt::AlignRight);
         break;
     }
     case Shape::Run: {
@@ -300,12 +331,12 @@ void SheetPage::paintLine(QPainter& painter, const Line& line, const Placed& pla
             Style style = line.style;
             if (k > 0 && style == Style::Heading) {
                 style = Style::Muted;
-                painter.setPen(kMutedColour);
+                painter.setPen(mutedInk());
             }
             const QFont font = fontOf(style, bold);
             const int advance = QFontMetrics(font).horizontalAdvance(line.cells[k] + QLatin1Char(' '));
             painter.setFont(font);
-            painter.drawText(QRect(kMargin + left, placed.top, width - left, height),
+            painter.drawText(QRect(margin + left, placed.top, width - left, height),
                              Qt::AlignLeft | Qt::AlignVCenter, line.cells[k]);
             left += advance;
         }

@@ -3,6 +3,7 @@
 #include "core/charactersheet.h"
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,7 @@ class SheetPage final : public QAbstractScrollArea {
         QString text;
         bool bold = false;    // the whole line, or its first cell
         bool warning = false; // in the warning colour
+        QColor ink;           // the colour its text is drawn in
     };
 
     // An empty page named "SheetPage" until the first setSheet.
@@ -47,6 +49,7 @@ class SheetPage final : public QAbstractScrollArea {
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -78,6 +81,10 @@ class SheetPage final : public QAbstractScrollArea {
     void buildLines();
     void place();
     void paintLine(QPainter& painter, const Line& line, const Placed& placed) const;
+    // The colour of `line`'s text: the warning colour or the muted one as
+    // they read on the page in the palette in use, else the palette's text.
+    QColor inkOf(const Line& line) const;
+    QColor mutedInk() const;
     void copySheet() const;
     QFont fontOf(Style style, bool bold = false) const;
     int lineHeight(Style style) const;

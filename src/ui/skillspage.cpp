@@ -2,9 +2,11 @@
 
 #include "sheet/colours.h"
 #include "ui/characterdocument.h"
+#include "ui/colourtheme.h"
 #include "ui/formwidgets.h"
 #include "ui/widgets/skillnamelabel.h"
 #include "ui/widgets/uifonts.h"
+#include "ui/zoom.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -61,8 +63,9 @@ void SkillsPage::build()
 {
     const QFont bold = FormFont(true);
 
-    // So everything shifts up by the page's own offset.
-    const QPoint pageOrigin = PageOrigin(m_tabs);
+    // So everything shifts up by the page's own offset, in the 100 % measures
+    // the controls are placed in (the page may first be shown zoomed).
+    const QPoint pageOrigin = PageOrigin(m_tabs) / Zoom::Factor();
     const auto onPage = [pageOrigin](const QRect& rect) { return rect.translated(-pageOrigin); };
 
     m_skillCats = new QComboBox(this);
@@ -245,7 +248,9 @@ void SkillsPage::refreshRows()
         }
         SetTextIfChanged(controls.label, view.Caption);
         SetBold(controls.label, view.Bold);
-        SetColour(controls.label, QPalette::WindowText, view.Blue ? kSpecializedColour : WindowTextColour());
+        SetColour(controls.label, QPalette::WindowText,
+                  view.Blue ? ColourTheme::OnSurface(kSpecializedColour, ColourTheme::TabPageSurface(m_tabs))
+                            : WindowTextColour());
         SetTextIfChanged(controls.box, view.LevelText);
 
         if (view.Visible) {

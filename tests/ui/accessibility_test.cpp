@@ -378,13 +378,15 @@ void AccessibilityTest::keyboardAlone_reachesTheMenus()
     auto* enforceMax = child<QAction>(QStringLiteral("EnforceMax"));
     QVERIFY(enforceMax->isChecked());
 
-    // F10 opens File; Right moves on to Edit, then to Options, whose second
-    // item is "New Player Limits".
+    // F10 opens File; Right moves on to Edit, View, then Options, whose
+    // second item is "New Player Limits".
     press(Qt::Key_F10);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("File"));
     press(Qt::Key_Right);
     QTRY_COMPARE(NameOf(QApplication::activePopupWidget()), QStringLiteral("Edit"));
+    press(Qt::Key_Right);
+    QTRY_COMPARE(NameOf(QApplication::activePopupWidget()), QStringLiteral("View"));
     press(Qt::Key_Right);
     QTRY_COMPARE(NameOf(QApplication::activePopupWidget()), QStringLiteral("Options"));
     auto* options = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -40,7 +40,9 @@ const char* const kCatalogue = "Melee\tAgility\r\n"
 constexpr int kAgilitySkills = 4;
 
 const QString kAppTitle = QStringLiteral("Vantorel Character Generation");
-const QColor kRed{255, 0, 0};
+// The warning red as dark as it must be to read on the white points box; the
+// blue reads on the page as it is.
+const QColor kRed{238, 0, 0};
 const QColor kBlue{0, 0, 255};
 
 // What the specialization dialog showed when it opened.
@@ -294,7 +296,7 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
     for (QAction* menu : m_window->menuBar()->actions()) {
         titles << menu->text();
     }
-    QCOMPARE(titles, QStringList({"File", "Edit", "Options", "Help"}));
+    QCOMPARE(titles, QStringList({"File", "Edit", "View", "Options", "Help"}));
 
     struct Item final {
         const char* name;

@@ -28,7 +28,8 @@ using vantorel::SheetPage;
 using vantorel::testing::QuietSampleScreen;
 
 constexpr QSize kTabContainerSize{378, 396};
-const QColor kRed{255, 0, 0};
+// The warning red as dark as it must be to read on the white page.
+const QColor kRed{238, 0, 0};
 
 struct Sample final {
     QuietSampleScreen screen;
