@@ -164,7 +164,9 @@ QSize ViewCommands::frameMargins() const
 
 QSize ViewCommands::frameSizeAt(int percent) const
 {
-    const auto scaled = [percent](int pixels) { return (pixels * percent + Zoom::kSmallest - 1) / Zoom::kSmallest; };
+    const auto scaled = [percent](int pixels) {
+        return (pixels * percent + Zoom::kSmallest - 1) / Zoom::kSmallest;
+    };
     return QSize(scaled(m_clientAt100.width()), scaled(m_clientAt100.height())) + frameMargins();
 }
 

@@ -126,8 +126,8 @@ void ThemeTest::showEveryMeaning()
     // The pointer over Acrobatics' name fills the status line.
     QLabel* acrobatics = child<QLabel>(Indexed("SkillLabel", 1));
     QMouseEvent move(QEvent::MouseMove, QPointF(acrobatics->rect().center()),
-                     QPointF(acrobatics->mapToGlobal(acrobatics->rect().center())), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+                     QPointF(acrobatics->mapToGlobal(acrobatics->rect().center())), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(acrobatics, &move);
     // Stealth is at 0: lowering it is refused, and said so beside the button.
     QTest::mouseClick(child<QPushButton>(Indexed("MilitarySkillDown", 2)), Qt::LeftButton);
@@ -174,7 +174,8 @@ void ThemeTest::meaningfulColours_readOnWhatTheyAreDrawnOn()
     // top left: their first or last pixels show what is behind them.
     seen.push_back({QStringLiteral("specialized skill"), name->palette().color(QPalette::WindowText),
                     surfaceAt(name, {1, 1})});
-    seen.push_back({QStringLiteral("plain skill"), child<QLabel>(Indexed("SkillLabel", 1))->palette().color(QPalette::WindowText),
+    seen.push_back({QStringLiteral("plain skill"),
+                    child<QLabel>(Indexed("SkillLabel", 1))->palette().color(QPalette::WindowText),
                     surfaceAt(name, {1, 1})});
     seen.push_back({QStringLiteral("status line"), status->palette().color(QPalette::WindowText),
                     surfaceAt(status, {status->width() - 2, status->height() - 2})});
