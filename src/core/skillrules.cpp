@@ -360,7 +360,7 @@ void CharacterRules::EditSpecializations(int row)
     int16_t& count = m_record.SpecializationCount[s.category][s.row];
     const int16_t chosen =
         std::max<int16_t>(0, m_screen.RunSpecializationDialog(m_catalogue->NameAt(s), count));
-    const long long charge = (static_cast<long long>(chosen) - count) * kSpecializationCost;
+    const long long charge = SpecializationCharge(count, chosen);
     count = chosen;
     SetSkillPointsLeft(m_record.SkillPointsLeft - charge);
     ShowSkillCaption(row, s);
