@@ -161,6 +161,13 @@ class CharacterRules final {
     // Skill points each specialization costs, whatever the skill.
     static constexpr int kSpecializationCost = 5;
 
+    // What changing a skill's specializations from `from` to `to` costs
+    // (below 0: gives back), before anything else the change leads to.
+    static constexpr long long SpecializationCharge(int from, int to)
+    {
+        return (static_cast<long long>(to) - from) * kSpecializationCost;
+    }
+
     // The warnings a skill change can give, word for word; the second one is
     // followed directly by the name of the skill that depends on this one.
     static constexpr std::string_view kPrerequisitesNotMetWarning =

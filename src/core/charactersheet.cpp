@@ -103,6 +103,54 @@ int CharacterSheet::SkillCount() const
     return count;
 }
 
+std::vector<SheetReadingLine> ReadingLines(const CharacterSheet& sheet)
+{
+    using Part = SheetReadingLine::Part;
+    std::vector<SheetReadingLine> lines;
+    const auto add = [&lines](Part part, std::size_t index, std::string text) {
+        lines.push_back(SheetReadingLine{part, static_cast<int>(index), std::move(text)});
+    };
+    if (!sheet.Problems.empty()) {
+        add(Part::ProblemsHeading, 0, "Problems: " + Decimal(static_cast<long long>(sheet.Problems.size())));
+        for (std::size_t k = 0; k < sheet.Problems.size(); ++k) {
+            add(Part::Problem, k, sheet.Problems[k]);
+        }
+    }
+    add(Part::Title, 0, sheet.Title);
+    for (std::size_t k = 0; k < sheet.Facts.size(); ++k) {
+        add(Part::Fact, k, sheet.Facts[k]);
+    }
+    add(Part::AttributesHeading, 0, "Attributes");
+    for (std::size_t i = 0; i < sheet.Attributes.size(); ++i) {
+        const SheetAttribute& attribute = sheet.Attributes[i];
+        add(Part::Attribute, i,
+            attribute.Caption + ", value " + Decimal(attribute.Value) + ", cost " + Decimal(attribute.Cost));
+    }
+    add(Part::DerivedHeading, 0, "Derived values");
+    for (std::size_t k = 0; k < sheet.Derived.size(); ++k) {
+        add(Part::Derived, k, sheet.Derived[k].Caption + ", value " + sheet.Derived[k].Value);
+    }
+    add(Part::Points, 0, sheet.AttributePoints.Caption + ": " + sheet.AttributePoints.Summary());
+    add(Part::Points, 1, sheet.SkillPoints.Caption + ": " + sheet.SkillPoints.Summary());
+    add(Part::SkillsHeading, 0, "Skills");
+    if (sheet.Categories.empty()) {
+        add(Part::NoSkills, 0, "No skills.");
+    }
+    std::size_t skillIndex = 0;
+    for (std::size_t c = 0; c < sheet.Categories.size(); ++c) {
+        add(Part::Category, c, sheet.Categories[c].Name + " skills");
+        for (const SheetSkill& skill : sheet.Categories[c].Skills) {
+            std::string text =
+                skill.Name + (skill.Complex ? ", complex" : "") + ", level " + Decimal(skill.Level);
+            if (skill.Specializations > 0) {
+                text += ", " + Counted(skill.Specializations, "specialization", "specializations");
+            }
+            add(Part::Skill, skillIndex++, text + ", cost " + Decimal(skill.Cost));
+        }
+    }
+    return lines;
+}
+
 CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
 {
     const CharacterRecord& record = rules.Record();

@@ -92,6 +92,37 @@ struct CharacterSheet final {
     friend bool operator==(const CharacterSheet&, const CharacterSheet&) = default;
 };
 
+// One line of the sheet as a screen reader reads it, every figure with the
+// name of its column: "Fencing, complex, level 2, 1 specialization, cost 13".
+struct SheetReadingLine final {
+    // What the line stands for on the sheet as drawn.
+    enum class Part {
+        ProblemsHeading,
+        Problem, // Index: the problem's
+        Title,
+        Fact, // Index: the fact's
+        AttributesHeading,
+        Attribute, // Index: the attribute's
+        DerivedHeading,
+        Derived, // Index: the derived value's
+        Points,  // Index: 0 for the attribute points, 1 for the skill points
+        SkillsHeading,
+        NoSkills,
+        Category, // Index: the category's place among Categories
+        Skill,    // Index: the skill's place counted across all Categories
+    };
+    Part Of = Part::Title;
+    int Index = 0;
+    std::string Text;
+    friend bool operator==(const SheetReadingLine&, const SheetReadingLine&) = default;
+};
+
+// The sheet line by line, top to bottom, as a screen reader walks it: the
+// problems, the name, the facts, the attributes, then the derived values
+// (which the drawn sheet puts beside them), the pools and the skills by
+// category. A complex skill says so in words, and a count of 0 is left out.
+std::vector<SheetReadingLine> ReadingLines(const CharacterSheet& sheet);
+
 // The sheet of the character of `rules`: record, catalogue and the derived
 // values as shown. Changes nothing. Problems reported: either pool overspent;
 // a skill above level 0 whose prerequisites are not met; a skill above the cap

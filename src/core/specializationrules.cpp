@@ -30,7 +30,7 @@ void CharacterRules::EditSpecializations(int row)
     ScreenFeedback::SpecializationVisit visit = m_screen.RunNamedSpecializationDialog(
         m_catalogue->NameAt(s), {count, m_record.SpecializationName.Of(s)});
     const int16_t chosen = std::max<int16_t>(0, visit.count);
-    const long long charge = (static_cast<long long>(chosen) - count) * kSpecializationCost;
+    const long long charge = SpecializationCharge(count, chosen);
     count = chosen;
     // Fewer specializations than before keep the names of the first ones.
     m_record.SpecializationName =

@@ -1,5 +1,6 @@
 #include "ui/characterdocument.h"
 
+#include "core/announcements.h"
 #include "core/silentscreen.h"
 #include "files/catalogueloader.h"
 #include "files/cataloguereport.h"
@@ -56,16 +57,17 @@ void CharacterDocument::StartUp()
                     });
     m_history.Clear();
     m_saved = m_rules.Snapshot();
-    finish(m_saved);
+    finish(m_saved, m_saved);
 }
 
-template <typename Action> void CharacterDocument::apply(const QString& label, Action&& action)
+template <typename Action>
+void CharacterDocument::apply(const QString& label, Action&& action, Announce announce)
 {
     const CharacterRules::State before = m_rules.Snapshot();
     std::forward<Action>(action)();
     CharacterRules::State after = m_rules.Snapshot();
     m_history.Record(UndoHistory::Step{label.toStdString(), before, after, nullptr});
-    finish(after);
+    finish(before, after, announce == Announce::StepAndChange ? label : QString());
 }
 
 template <typename Action>
@@ -75,13 +77,20 @@ void CharacterDocument::type(const std::string& box, const QString& label, Actio
     std::forward<Action>(action)();
     const CharacterRules::State after = m_rules.Snapshot();
     m_history.RecordTyping(box, label.toStdString(), before, after);
-    finish(after);
+    finish(before, after);
 }
 
-void CharacterDocument::finish(const CharacterRules::State& after)
+void CharacterDocument::finish(const CharacterRules::State& before, const CharacterRules::State& after,
+                               const QString& step)
 {
     m_modified = !SameCharacter(after, m_saved);
     emit changed();
+    const std::string change = DescribeChange(before, after, m_rules.Catalogue());
+    if (!step.isEmpty()) {
+        emit announced(QString::fromStdString(DescribeStep(step.toStdString(), change)));
+    } else if (!change.empty()) {
+        emit announced(QString::fromStdString(change));
+    }
 }
 
 QString CharacterDocument::skillName(int row) const
@@ -206,7 +215,8 @@ void CharacterDocument::ToggleNewPlayerLimits()
 
 void CharacterDocument::Reset()
 {
-    apply(tr("Reset"), [this] { m_rules.ResetCharacter(); });
+    apply(
+        tr("Reset"), [this] { m_rules.ResetCharacter(); }, Announce::StepAndChange);
 }
 
 // ---------------------------------------------------------------------- undo
@@ -227,12 +237,14 @@ void CharacterDocument::restore(const UndoHistory::Step* step, bool after)
         return;
     }
     const CharacterRules::State& state = after ? step->after : step->before;
+    const CharacterRules::State before = m_rules.Snapshot();
     m_rules.Restore(state);
     if (const UndoHistory::FileChange* file = step->file.get()) {
         m_filePath = FileNameToQString(after ? file->pathAfter : file->pathBefore);
         m_saved = after ? file->savedAfter : file->savedBefore;
     }
-    finish(state);
+    const QString label = QString::fromStdString(step->label);
+    finish(before, state, after ? tr("Redo %1").arg(label) : tr("Undo %1").arg(label));
 }
 
 // ------------------------------------------------------------ character files
@@ -283,9 +295,9 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
     file->pathAfter = FileNameBytes(m_filePath);
     file->savedAfter = m_saved;
     const CharacterRules::State after = m_saved;
-    m_history.Record(UndoHistory::Step{tr("Load %1").arg(QFileInfo(path).fileName()).toStdString(), before,
-                                       after, std::move(file)});
-    finish(after);
+    const QString label = tr("Load %1").arg(QFileInfo(path).fileName());
+    m_history.Record(UndoHistory::Step{label.toStdString(), before, after, std::move(file)});
+    finish(before, after, label);
     return {true, QString::fromStdString(outcome.problem)};
 }
 
@@ -298,7 +310,7 @@ CharacterDocument::FileOutcome CharacterDocument::SaveFile(const QString& path)
         return {false, QString::fromStdString(outcome.problem)};
     }
     markSaved(path);
-    finish(m_saved);
+    finish(m_saved, m_saved);
     return {true, {}};
 }
 

@@ -131,10 +131,22 @@ class CharacterDocument final : public QObject {
     // After every action, whether or not it changed anything.
     void changed();
 
+    // After changed(), when an action changed something worth hearing, and
+    // after every Undo, Redo, Load and Reset: what it changed, in a few words
+    // for a screen reader ("Agility 2, 13 attribute points left"; "Undo Raise
+    // Agility: Agility 1, 16 attribute points left"). Composed by the core
+    // (DescribeChange), so every screen says the same.
+    void announced(const QString& text);
+
   private:
+    // Whether what an action changed is said after the step's name, for
+    // actions that change the whole character (Reset, Load).
+    enum class Announce { Change, StepAndChange };
+
     // Runs one action on the rules, records it as a step labelled `label`
     // when it changed the character, and tells the views.
-    template <typename Action> void apply(const QString& label, Action&& action);
+    template <typename Action>
+    void apply(const QString& label, Action&& action, Announce announce = Announce::Change);
 
     // One edit of a run of typing into the box `box`.
     template <typename Action> void type(const std::string& box, const QString& label, Action&& action);
@@ -143,8 +155,11 @@ class CharacterDocument final : public QObject {
     // a redo), with the file and saved state of that side for a Load.
     void restore(const UndoHistory::Step* step, bool after);
 
-    // After an action: the modified state from the state it left, then changed().
-    void finish(const CharacterRules::State& after);
+    // After an action: the modified state from the state it left, then
+    // changed(), then announced() with what changed from `before`; after the
+    // name `step` when it is not empty, and then even when nothing changed.
+    void finish(const CharacterRules::State& before, const CharacterRules::State& after,
+                const QString& step = {});
 
     // The character now counts as the content of `path`.
     void markSaved(const QString& path);

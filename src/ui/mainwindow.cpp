@@ -93,6 +93,9 @@ MainWindow::MainWindow(QWidget* parent)
             [this] { m_sheet->setSheet(MakeCharacterSheet(m_document.Rules())); });
     setCentralWidget(m_tabs);
     m_feedback.SetTabs(m_tabs);
+    m_feedback.SetRules(&m_document.Rules());
+    connect(&m_document, &CharacterDocument::announced, this,
+            [this](const QString& text) { m_feedback.Announce(text); });
 
     chainFocusInReadingOrder();
     connect(m_skills, &SkillsPage::built, this, &MainWindow::chainFocusInReadingOrder);

@@ -1,6 +1,8 @@
 #include "ui/specialform.h"
 
 #include "core/characterrules.h"
+#include "ui/formwidgets.h"
+#include "ui/widgets/announcer.h"
 #include "ui/widgets/uifonts.h"
 
 #include <QLabel>
@@ -53,6 +55,9 @@ SpecialForm::SpecialForm(QWidget* parent)
     m_removeButton = MakeButton(this, "RemoveButton", tr("Remove Specialization"), QRect(8, 48, 122, 33));
     m_addButton = MakeButton(this, "AddButton", tr("Add Specialization"), QRect(135, 48, 122, 33));
 
+    m_announcer = new Announcer(this);
+    m_announcer->setObjectName(QStringLiteral("SpecialFormAnnouncer"));
+
     setTabOrder(m_closeButton, m_removeButton);
     setTabOrder(m_removeButton, m_addButton);
 
@@ -74,17 +79,27 @@ void SpecialForm::onAdd()
 {
     m_counter.Add();
     refreshTitleLine();
+    m_announcer->say(QString::fromStdString(m_counter.CountLine()));
 }
 
 void SpecialForm::onRemove()
 {
+    if (m_counter.GetValues() <= 0) {
+        // The dialog refuses nothing, but a silent click leaves a screen
+        // reader user wondering.
+        m_announcer->say(QString::fromStdString(m_counter.NothingToRemoveLine()));
+        return;
+    }
     m_counter.Remove();
     refreshTitleLine();
+    m_announcer->say(QString::fromStdString(m_counter.CountLine()));
 }
 
 void SpecialForm::refreshTitleLine()
 {
     m_titleLine->setText(QString::fromStdString(m_counter.TitleLine()));
+    SetAccessibleDescription(m_addButton, QString::fromStdString(m_counter.AddDescription()));
+    SetAccessibleDescription(m_removeButton, QString::fromStdString(m_counter.RemoveDescription()));
 }
 
 } // namespace vantorel

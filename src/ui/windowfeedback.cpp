@@ -1,7 +1,9 @@
 #include "ui/windowfeedback.h"
 
+#include "core/characterrules.h"
 #include "ui/formwidgets.h"
 #include "ui/specialform.h"
+#include "ui/widgets/announcer.h"
 #include "ui/widgets/refusalnotice.h"
 
 #include <QApplication>
@@ -17,6 +19,15 @@ void WindowFeedback::SetTabs(QTabWidget* tabs)
 {
     m_tabs = tabs;
     m_notice = new RefusalNotice(tabs);
+    m_announcer = new Announcer(tabs);
+    m_announcer->setObjectName(QStringLiteral("Announcer"));
+}
+
+void WindowFeedback::Announce(const QString& text)
+{
+    if (m_announcer != nullptr) {
+        m_announcer->say(text);
+    }
 }
 
 void WindowFeedback::Beep(const std::string& reason)
@@ -36,6 +47,11 @@ void WindowFeedback::ShowWarning(const std::string& text, const std::string& det
 int16_t WindowFeedback::RunSpecializationDialog(const std::string& skillName, int16_t count)
 {
     m_specialForm->SetValues(skillName, count);
+    if (m_rules != nullptr) {
+        // The rules ask before they charge anything: the points are as yet
+        // those the visit starts from.
+        m_specialForm->SetSkillPointsLeft(m_rules->Record().SkillPointsLeft);
+    }
     m_specialForm->exec();
     return m_specialForm->GetValues();
 }

@@ -154,6 +154,88 @@ TEST(CharacterSheetTest, nothingBought_onACatalogueWithoutSkills)
     EXPECT_TRUE(sheet.Problems.empty());
 }
 
+// --------------------------------------------------------- read line by line
+
+std::vector<std::string> ReadingTexts(const CharacterSheet& sheet)
+{
+    std::vector<std::string> texts;
+    for (const SheetReadingLine& line : ReadingLines(sheet)) {
+        texts.push_back(line.Text);
+    }
+    return texts;
+}
+
+// Each line says what its figures are, since a screen reader has no columns
+// to show: the attributes, then the derived values, then the skills.
+TEST(CharacterSheetReadingTest, richCharacter_eachFigureWithItsColumnName)
+{
+    SampleRules rich;
+    MakeSampleCharacter(rich.rules, rich.screen);
+    const std::vector<std::string> expected = {
+        "Problems: 2",
+        "Skill points are overspent: 50 spent of a pool of 40.",
+        "Impersonation is at level 1, but its prerequisites are not met: needs Acting at level 2 (now 1).",
+        "Iskra Velmorn",
+        "Campaign level: Adventure",
+        "New Player Limits: on",
+        "Attributes",
+        "Agility (AGI), value 2, cost 9",
+        "Appearance (APP), value 1, cost 4",
+        "Build (BLD), value 1, cost 4",
+        "Creativity (CRE), value -1, cost 0",
+        "Fitness (FIT), value 0, cost 1",
+        "Influence (INF), value 0, cost 1",
+        "Knowledge (KNO), value 1, cost 4",
+        "Perception (PER), value 0, cost 1",
+        "Psyche (PSY), value 0, cost 1",
+        "Willpower (WIL), value 0, cost 1",
+        "Derived values",
+        "Strength (STR), value 0",
+        "Health (HEA), value 0",
+        "Stamina (STA), value 30",
+        "Unarmed Dam (UD), value 7",
+        "Armed Damage (AD), value 6",
+        "Flesh Wound, value 15",
+        "Deep Wound, value 30",
+        "Instant Death, value 60",
+        "System Shock, value 5",
+        "Attribute points: 26 spent, 4 left of 30",
+        "Skill points: 50 spent, -10 left of 40",
+        "Skills",
+        "Agility skills",
+        "Melee, level 3, cost 9",
+        "Hand-to-Hand, level 2, cost 4",
+        "Fencing, complex, level 2, 1 specialization, cost 13",
+        "Lockpicking, level 3, 1 specialization, cost 14",
+        "Knife Fighting, level 1, cost 1",
+        "Appearance skills",
+        "Disguise, level 2, cost 4",
+        "Impersonation, complex, level 1, cost 2",
+        "Creativity skills",
+        "Acting, level 1, cost 1",
+        "Knowledge skills",
+        "Alchemy, complex, level 1, cost 2",
+    };
+    EXPECT_EQ(ReadingTexts(MakeCharacterSheet(rich.rules)), expected);
+}
+
+// Where each line stands on the drawn sheet, so that a page can show the line
+// being read: the parts in order, the items counted within their part.
+TEST(CharacterSheetReadingTest, freshCharacter_linesKnowTheirPartOfTheSheet)
+{
+    using Part = SheetReadingLine::Part;
+    SampleRules fresh;
+    const std::vector<SheetReadingLine> lines = ReadingLines(MakeCharacterSheet(fresh.rules));
+    ASSERT_EQ(lines.size(), 28U);
+    EXPECT_EQ(lines.front(), (SheetReadingLine{Part::Title, 0, "Unnamed character"}));
+    EXPECT_EQ(lines[3], (SheetReadingLine{Part::AttributesHeading, 0, "Attributes"}));
+    EXPECT_EQ(lines[13], (SheetReadingLine{Part::Attribute, 9, "Willpower (WIL), value 0, cost 1"}));
+    EXPECT_EQ(lines[15], (SheetReadingLine{Part::Derived, 0, "Strength (STR), value 0"}));
+    EXPECT_EQ(lines[25], (SheetReadingLine{Part::Points, 1, "Skill points: 0 spent, 40 left of 40"}));
+    EXPECT_EQ(lines[26], (SheetReadingLine{Part::SkillsHeading, 0, "Skills"}));
+    EXPECT_EQ(lines.back(), (SheetReadingLine{Part::NoSkills, 0, "No skills."}));
+}
+
 // ------------------------------------------------------------------ problems
 
 // Agility: Acrobatics, *Fencing (Melee), Melee, Hand-to-Hand, Knife Fighting

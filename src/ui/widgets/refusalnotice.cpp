@@ -1,6 +1,7 @@
 #include "ui/widgets/refusalnotice.h"
 
-#include "ui/widgets/refusalnoticeaccessible.h"
+#include "ui/widgets/accessiblefactory.h"
+#include "ui/widgets/notificationaccessible.h"
 #include "ui/widgets/uifonts.h"
 
 #include <QAccessible>
@@ -22,7 +23,7 @@ constexpr int kGap = 2; // between the control and the notice
 
 RefusalNotice::RefusalNotice(QWidget* host) : QLabel(host)
 {
-    RefusalNoticeAccessible::Register();
+    InstallAccessibleFactory<RefusalNotice, NotificationAccessible>();
     setObjectName(QStringLiteral("RefusalNotice"));
     setFont(FormFont());
     setWordWrap(true);
