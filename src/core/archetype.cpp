@@ -12,9 +12,6 @@ namespace {
 
 using wording::Quoted;
 
-constexpr std::array<std::string_view, kAttributeCount> kShortNames = {"AGI", "APP", "BLD", "CRE", "FIT",
-                                                                       "INF", "KNO", "PER", "PSY", "WIL"};
-
 // Where a weight goes: attribute `index`, or skill category `index`.
 struct WeightKey final {
     bool attribute = false;
@@ -24,7 +21,7 @@ struct WeightKey final {
 std::optional<WeightKey> KeyOf(std::string_view key)
 {
     for (int i = 0; i < kAttributeCount; ++i) {
-        if (EqualIgnoringCase(key, kShortNames[static_cast<std::size_t>(i)])) {
+        if (EqualIgnoringCase(key, AttributeShortName(i))) {
             return WeightKey{true, i};
         }
     }
@@ -38,7 +35,7 @@ std::optional<WeightKey> KeyOf(std::string_view key)
 
 std::string KeyCaption(const WeightKey& key)
 {
-    return std::string(key.attribute ? kShortNames[static_cast<std::size_t>(key.index)]
+    return std::string(key.attribute ? AttributeShortName(key.index)
                                      : CategoryName[static_cast<std::size_t>(key.index)]);
 }
 
@@ -138,11 +135,6 @@ Archetype BalancedArchetype()
     balanced.CategoryWeight.fill(1);
     balanced.BuiltIn = true;
     return balanced;
-}
-
-std::string_view AttributeShortName(int i)
-{
-    return i >= 0 && i < kAttributeCount ? kShortNames[static_cast<std::size_t>(i)] : std::string_view();
 }
 
 const Archetype* FindArchetype(const std::vector<Archetype>& archetypes, std::string_view name)

@@ -33,9 +33,6 @@ inline constexpr std::string_view kBalancedArchetypeName = "Balanced";
 // The archetype that is always there: every weight 1.
 Archetype BalancedArchetype();
 
-// The short name an archetype file gives attribute i (0..9): "AGI" .. "WIL".
-std::string_view AttributeShortName(int i);
-
 // The archetype of `name` among `archetypes`, letter case aside; none when
 // no archetype is called so.
 const Archetype* FindArchetype(const std::vector<Archetype>& archetypes, std::string_view name);

@@ -33,6 +33,21 @@ std::string AttributeName(int i)
     return std::string(caption.substr(0, caption.find(' ')));
 }
 
+std::string_view BracketedShortName(std::string_view caption)
+{
+    const std::size_t open = caption.rfind(" (");
+    if (open == std::string_view::npos || !caption.ends_with(')')) {
+        return {};
+    }
+    return caption.substr(open + 2, caption.size() - open - 3);
+}
+
+std::string_view AttributeShortName(int i)
+{
+    return IsAttribute(i) ? BracketedShortName(AttributeCaption[static_cast<std::size_t>(i)])
+                          : std::string_view();
+}
+
 std::string_view CampaignName(Campaign level)
 {
     switch (level) {

@@ -74,6 +74,14 @@ constexpr bool IsAttribute(int i)
 // its caption ("Agility"); empty for an index outside 0..9.
 std::string AttributeName(int i);
 
+// The short name in brackets that ends a caption: "AGI" for "Agility (AGI)";
+// empty when it has none.
+std::string_view BracketedShortName(std::string_view caption);
+
+// Attribute i's short name (0..9): "AGI" .. "WIL", as the party sheet heads
+// its column and an archetype file names it; empty for any other i.
+std::string_view AttributeShortName(int i);
+
 inline constexpr int kDerivedCount = kAttributeBoxCount - kAttributeCount;
 
 // How a derived value is named: the caption beside its box ("Unarmed Dam

@@ -12,10 +12,8 @@ namespace {
 // caption ("Strength (STR)"), else the first letter of each word ("FW").
 std::string ShortHeading(std::string_view caption)
 {
-    const std::size_t open = caption.find('(');
-    const std::size_t close = caption.find(')');
-    if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
-        return std::string(caption.substr(open + 1, close - open - 1));
+    if (const std::string_view bracketed = BracketedShortName(caption); !bracketed.empty()) {
+        return std::string(bracketed);
     }
     std::string initials;
     for (std::size_t i = 0; i < caption.size(); ++i) {
