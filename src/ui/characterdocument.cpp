@@ -4,6 +4,7 @@
 #include "files/catalogueloader.h"
 #include "files/cataloguereport.h"
 #include "files/characterfile.h"
+#include "ui/pathbytes.h"
 #include "ui/utf8text.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ void CharacterDocument::StartUp()
                     });
     m_history.Clear();
     m_saved = m_rules.Snapshot();
-    finish(m_saved);
+    finish(*m_saved);
 }
 
 template <typename Action> void CharacterDocument::apply(const QString& label, Action&& action)
@@ -80,7 +81,7 @@ void CharacterDocument::type(const std::string& box, const QString& label, Actio
 
 void CharacterDocument::finish(const CharacterRules::State& after)
 {
-    m_modified = !SameCharacter(after, m_saved);
+    m_modified = !m_saved || !SameCharacter(after, *m_saved);
     emit changed();
 }
 
@@ -171,7 +172,18 @@ void CharacterDocument::ToggleNewPlayerLimits()
 
 void CharacterDocument::Reset()
 {
-    apply(tr("Reset"), [this] { m_rules.ResetCharacter(); });
+    // The fresh character belongs to no file, so that a Save cannot put it
+    // over the one just left. Work the reset replaces was never saved: it
+    // stays to be saved or discarded, and the question before closing asks.
+    const CharacterRules::State before = m_rules.Snapshot();
+    m_rules.ResetCharacter();
+    const CharacterRules::State after = m_rules.Snapshot();
+    std::optional<CharacterRules::State> saved;
+    if (!m_modified) {
+        saved = after;
+    }
+    recordWithFile(tr("Reset"), before, after, QString(), std::move(saved));
+    finish(after);
 }
 
 // ---------------------------------------------------------------------- undo
@@ -194,7 +206,7 @@ void CharacterDocument::restore(const UndoHistory::Step* step, bool after)
     const CharacterRules::State& state = after ? step->after : step->before;
     m_rules.Restore(state);
     if (const UndoHistory::FileChange* file = step->file.get()) {
-        m_filePath = QString::fromStdString(after ? file->pathAfter : file->pathBefore);
+        setFilePath(PathFromBytes(after ? file->pathAfter : file->pathBefore));
         m_saved = after ? file->savedAfter : file->savedBefore;
     }
     finish(state);
@@ -202,21 +214,41 @@ void CharacterDocument::restore(const UndoHistory::Step* step, bool after)
 
 // ------------------------------------------------------------ character files
 
-void CharacterDocument::markSaved(const QString& path)
+void CharacterDocument::setFilePath(const QString& path)
 {
-    m_filePath = QFileInfo(path).absoluteFilePath();
-    m_saved = m_rules.Snapshot();
+    m_filePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (!m_filePath.isEmpty()) {
+        m_folder = QFileInfo(m_filePath).absolutePath();
+    }
 }
 
-CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
+bool CharacterDocument::recordWithFile(const QString& label, const CharacterRules::State& before,
+                                       const CharacterRules::State& after, const QString& path,
+                                       std::optional<CharacterRules::State> saved)
+{
+    auto file = std::make_unique<UndoHistory::FileChange>();
+    file->pathBefore = PathBytes(m_filePath);
+    file->savedBefore = m_saved;
+    file->pathAfter = PathBytes(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
+    file->savedAfter = saved;
+    if (!m_history.Record(UndoHistory::Step{label.toStdString(), before, after, std::move(file)})) {
+        return false;
+    }
+    setFilePath(path);
+    m_saved = std::move(saved);
+    return true;
+}
+
+CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path,
+                                                           const std::function<bool()>& mayReplace)
 {
     m_history.EndTypingRun();
-    const std::string fileName = path.toStdString();
+    const std::string fileName = PathBytes(path);
     TrialScreen trialScreen(m_screen);
     CharacterRules loaded(trialScreen, m_rules);
     const CharacterFile::LoadOutcome outcome = CharacterFile::LoadCharacterFile(fileName, loaded);
     if (!outcome.ok) {
-        return {false, QString::fromStdString(outcome.problem)};
+        return {false, ShownText(outcome.problem)};
     }
     if (outcome.stoppedAtLine) {
         // Reading gave up and left nothing but the reset that starts every
@@ -228,39 +260,45 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
         fresh.ClearSuppressChange();
         CharacterFile::ReadCharacterFile({}, fresh);
         if (SameCharacter(fresh.Snapshot(), loaded.Snapshot())) {
-            return {false,
-                    tr("%1 is not a character file; the character on screen stays as it was.").arg(path)};
+            return {false, tr("%1 is not a character file; the character on screen stays as it was.")
+                               .arg(ShownPath(path))};
         }
     }
 
+    // Asked only now, of a file that loads: the answer may save the
+    // character on screen first, which the step then starts from.
+    if (mayReplace && !mayReplace()) {
+        return {false, {}};
+    }
     const CharacterRules::State before = m_rules.Snapshot();
-    auto file = std::make_unique<UndoHistory::FileChange>();
-    file->pathBefore = m_filePath.toStdString();
-    file->savedBefore = m_saved;
     m_rules.Restore(loaded.Snapshot());
     if (trialScreen.broughtFront) {
         m_screen.BringAttributesTabToFront();
     }
-    markSaved(path);
-    file->pathAfter = m_filePath.toStdString();
-    file->savedAfter = m_saved;
-    const CharacterRules::State after = m_saved;
-    m_history.Record(UndoHistory::Step{tr("Load %1").arg(QFileInfo(path).fileName()).toStdString(), before,
-                                       after, std::move(file)});
+    const CharacterRules::State after = m_rules.Snapshot();
+    if (!recordWithFile(tr("Load %1").arg(ShownPath(QFileInfo(path).fileName())), before, after, path,
+                        after)) {
+        // The file holds what the screen shows already: no step, but the
+        // file is the document's now.
+        setFilePath(path);
+        m_saved = after;
+    }
     finish(after);
-    return {true, QString::fromStdString(outcome.problem)};
+    return {true, ShownText(outcome.problem)};
 }
 
 CharacterDocument::FileOutcome CharacterDocument::SaveFile(const QString& path)
 {
     m_history.EndTypingRun();
-    const CharacterFile::SaveOutcome outcome = CharacterFile::WriteCharacterFile(path.toStdString(), m_rules);
-    if (!outcome.ok) {
-        return {false, QString::fromStdString(outcome.problem)};
+    const CharacterFile::SaveOutcome outcome = CharacterFile::WriteCharacterFile(PathBytes(path), m_rules);
+    if (outcome.ok) {
+        // Also when only the folder's entry is unconfirmed: the file holds
+        // the character, and the outcome carries the warning.
+        setFilePath(path);
+        m_saved = m_rules.Snapshot();
+        finish(*m_saved);
     }
-    markSaved(path);
-    finish(m_saved);
-    return {true, {}};
+    return {outcome.ok, ShownText(outcome.problem)};
 }
 
 } // namespace vantorel

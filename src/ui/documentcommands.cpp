@@ -4,6 +4,7 @@
 #include "ui/desktopsettings.h"
 #include "ui/filelocations.h"
 #include "ui/formwidgets.h"
+#include "ui/pathbytes.h"
 
 #include <QAction>
 #include <QDir>
@@ -51,7 +52,12 @@ DocumentCommands::DocumentCommands(CharacterDocument& document, QMenu* fileMenu,
 
 QString DocumentCommands::dialogFolder() const
 {
-    return StartFolder(m_document.FilePath(), DesktopSettings::LastFolder(),
+    // After a Reset the character has no file, yet its dialogs stay in the
+    // folder it came from.
+    const QString& folder = m_document.Folder();
+    return StartFolder(m_document.FilePath(),
+                       !folder.isEmpty() && QFileInfo(folder).isDir() ? folder
+                                                                      : DesktopSettings::LastFolder(),
                        ToQString(m_document.Rules().Record().ProgramDirectory));
 }
 
@@ -110,7 +116,10 @@ void DocumentCommands::load()
 
 bool DocumentCommands::loadFile(const QString& path)
 {
-    const CharacterDocument::FileOutcome outcome = m_document.LoadFile(path);
+    const QString question =
+        tr("Save changes to the character before loading %1?").arg(ShownPath(QFileInfo(path).fileName()));
+    const CharacterDocument::FileOutcome outcome =
+        m_document.LoadFile(path, [this, &question] { return mayDropUnsavedWork(question); });
     if (outcome.ok) {
         DesktopSettings::NoteFileUsed(m_document.FilePath());
     }
@@ -159,12 +168,16 @@ bool DocumentCommands::save()
 
 bool DocumentCommands::mayClose()
 {
+    return mayDropUnsavedWork(tr("Save changes to the character before closing?"));
+}
+
+bool DocumentCommands::mayDropUnsavedWork(const QString& question)
+{
     m_document.EndTypingRun();
     if (!m_document.IsModified()) {
         return true;
     }
-    QMessageBox box(QMessageBox::Question, ProgramTitle(),
-                    tr("Save changes to the character before closing?"),
+    QMessageBox box(QMessageBox::Question, ProgramTitle(), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
     box.setObjectName(QStringLiteral("UnsavedChanges"));
     box.setDefaultButton(QMessageBox::Save);

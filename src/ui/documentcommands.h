@@ -16,7 +16,7 @@ class CharacterDocument;
 // "Open Recent" (RecentFiles: RecentFile(i) and ClearRecentFiles) and "Save"
 // (Save, Ctrl+S), and every question and box around the document's files:
 // the file dialogs (CommonDialog1), the warnings, the question before
-// closing over unsaved changes. The document does the work and says how it
+// closing, or loading a file, over unsaved changes. The document does the work and says how it
 // went; this class asks and tells, over its window, and keeps the recent
 // files and the last folder as files are used. Every way a file comes to be
 // loaded (the menu, Open Recent, a drop, the command line) passes through
@@ -38,8 +38,11 @@ class DocumentCommands final : public QObject {
     // File > Load: asks for a file name, then loadFile.
     void load();
 
-    // Loads `path` as one step of undo; a file refused, or read only in
-    // part, gets a warning that says why. Gives whether it was loaded.
+    // Loads `path` as one step of undo. Over unsaved changes, once the file
+    // has been read, asks whether to save them first (UnsavedChanges: Save,
+    // Discard, Cancel), and loads nothing on Cancel or when the save is not
+    // done. A file refused, or read only in part, gets a warning that says
+    // why. Gives whether it was loaded.
     bool loadFile(const QString& path);
 
     // Open Recent: loads `path`, or, when it is no longer there, takes it off
@@ -61,6 +64,11 @@ class DocumentCommands final : public QObject {
     bool mayClose();
 
   private:
+    // Whether the work on screen may go: yes when it is saved; else asks
+    // `question` (UnsavedChanges: Save, Discard, Cancel), and agrees on
+    // Discard, or on Save once the file is written.
+    bool mayDropUnsavedWork(const QString& question);
+
     // The name the user chose in the file dialog, or empty when cancelled.
     QString askForCharacterFile(QFileDialog::AcceptMode mode);
 
