@@ -158,12 +158,15 @@ bool DocumentCommands::save()
         return false;
     }
     const CharacterDocument::FileOutcome outcome = m_document.SaveFile(fileName);
-    if (!outcome.ok) {
-        warn(outcome.problem);
-        return false;
+    if (outcome.ok) {
+        DesktopSettings::NoteFileUsed(m_document.FilePath());
     }
-    DesktopSettings::NoteFileUsed(m_document.FilePath());
-    return true;
+    // Saved, yet the disk did not confirm the folder: the file is in place,
+    // and the player hears what the disk said.
+    if (!outcome.problem.isEmpty()) {
+        warn(outcome.problem);
+    }
+    return outcome.ok;
 }
 
 bool DocumentCommands::mayClose()

@@ -5,6 +5,7 @@
 #include "sheet/sheetpdf.h"
 #include "ui/filelocations.h"
 #include "ui/formwidgets.h"
+#include "ui/pathbytes.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -108,8 +109,10 @@ void SheetCommands::exportSheet(const QString& filter, const QString& suffix, co
     if (fileName.isEmpty()) {
         return;
     }
-    if (const ExportOutcome outcome = write(fileName.toStdString(), sheet); !outcome.ok) {
-        ShowWarningBox(m_window, QString::fromStdString(outcome.problem));
+    // Also when written but with the folder unconfirmed: the file is there,
+    // and the user hears what the disk said.
+    if (const ExportOutcome outcome = write(PathBytes(fileName), sheet); !outcome.problem.empty()) {
+        ShowWarningBox(m_window, ShownText(outcome.problem));
     }
 }
 

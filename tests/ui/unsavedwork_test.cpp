@@ -2,8 +2,10 @@
 // file replaces unsaved work, whichever way the file comes; a Reset that
 // leaves the old file behind; a save whose folder the disk did not confirm.
 
+#include "failingfoldersync.h"
 #include "modalscript.h"
 #include "scratchsettings.h"
+#include "ui/desktopsettings.h"
 #include "ui/mainwindow.h"
 #include "windowdriver.h"
 #include "windowlookup.h"
@@ -41,6 +43,7 @@ class UnsavedWorkTest final : public QObject {
     void replacingSavedWork_asksNothing();
     void reset_leavesTheFileBehind();
     void resetOfUnsavedWork_stillAsksBeforeClosing();
+    void saveWhoseFolderIsUnconfirmed_countsAsSaved();
 
   private:
     template <typename T> T* child(const QString& name) const { return FindNamed<T>(m_window.get(), name); }
@@ -222,6 +225,33 @@ void UnsavedWorkTest::resetOfUnsavedWork_stillAsksBeforeClosing()
     // One Ctrl+Z brings the work back.
     action(QStringLiteral("Undo"))->trigger();
     QCOMPARE(box(QStringLiteral("Att(0)"))->text(), QStringLiteral("2"));
+}
+
+// The file is in place, only the folder's entry for it is not confirmed: the
+// character is saved, and the player is told what the disk said.
+void UnsavedWorkTest::saveWhoseFolderIsUnconfirmed_countsAsSaved()
+{
+    const QString path = m_directory.filePath(QStringLiteral("unconfirmed.chr"));
+    QFile::remove(path);
+    click(QStringLiteral("AttUp(0)"));
+    FileDialogSeen dialog;
+    BoxSeen warning;
+    ExpectFileDialog(m_modals, path, &dialog);
+    ExpectMessageBox(m_modals, &warning);
+    SetFolderSyncFails(true);
+    action(QStringLiteral("Save"))->trigger();
+    SetFolderSyncFails(false);
+
+    QVERIFY(warning.seen);
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QVERIFY2(warning.text.contains(path) &&
+                 warning.text.contains(QLatin1String("did not confirm the folder")),
+             qPrintable(warning.text));
+    QVERIFY(
+        ReadAll(path).startsWith("<NAME></NAME>\r\n<SETTING>2</SETTING>\r\n<ATT_AGILITY>1</ATT_AGILITY>"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("unconfirmed.chr — ") + kAppTitle);
+    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(vantorel::DesktopSettings::RecentFiles().value(0), path);
 }
 
 QTEST_MAIN(UnsavedWorkTest)
