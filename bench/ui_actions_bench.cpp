@@ -64,6 +64,9 @@ void ChooseCategory(int entry)
     emit list->activated(entry);
 }
 
+constexpr int kAttributesTab = 0;
+constexpr int kSkillsTab = 1;
+
 void ShowTab(int index)
 {
     Find<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(index);
@@ -79,6 +82,8 @@ void MakeBusyThroughWindow()
     for (int i = 0; i < kAttributeCount; ++i) {
         Type(Find<QLineEdit>(Indexed("Att", i)), QString::number(kBusyAttributes[i]));
     }
+    // The Skills tab builds its controls when first shown.
+    ShowTab(kSkillsTab);
     for (int c = kSkillCategoryCount - 1; c >= 0; --c) {
         ChooseCategory(c);
         Click("MilitarySkillUp", 0);
@@ -122,9 +127,6 @@ void RunPair(benchmark::State& state, int tab, const std::function<void()>& firs
         state.SetIterationTime(std::chrono::duration<double>(end - start).count() / 2);
     }
 }
-
-constexpr int kAttributesTab = 0;
-constexpr int kSkillsTab = 1;
 
 void AttributeStep(benchmark::State& state)
 {

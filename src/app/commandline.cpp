@@ -1,11 +1,21 @@
 #include "app/commandline.h"
 
+#include "core/filenames.h"
 #include "core/programversion.h"
+#include "core/seededrandom.h"
+#include "core/texthelpers.h"
+#include "files/exportformat.h"
+#include "files/fileidentity.h"
+#include "ui/utf8text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 namespace vantorel {
@@ -20,15 +30,23 @@ QString Translated(const char* text)
     return QCoreApplication::translate("vantorel::CommandLine", text);
 }
 
+std::string Absolute(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.native();
+}
+
 // One of the program's commands: an option that asks for something other
 // than the window. A new one takes an entry in Commands(), an Action, a
 // field of the request for what it reads, and its answer in main().
 struct Command final {
     Action action;
     Start start;
-    // The option that names the command, and the options that only go with it.
+    // The option that names the command.
     QCommandLineOption option;
-    QList<QCommandLineOption> companions;
+    // The options that go with it (Companions()), by name.
+    QStringList companions;
     // The line that follows a mistake in the command's arguments, "%1" for
     // the program's name; the exit status is 2 then. Empty: a pointer to
     // --help follows, and the status is 1.
@@ -40,6 +58,54 @@ struct Command final {
     QString Flag() const { return QStringLiteral("--") + option.names().constFirst(); }
 };
 
+const QString kCatalogue = QStringLiteral("catalogue");
+const QString kArchetype = QStringLiteral("archetype");
+const QString kSeed = QStringLiteral("seed");
+const QString kCampaign = QStringLiteral("campaign");
+const QString kCount = QStringLiteral("count");
+const QString kForce = QStringLiteral("force");
+
+// The options that go with a command, each made once, whichever commands
+// take it.
+QList<QCommandLineOption> Companions()
+{
+    return {
+        QCommandLineOption(kCatalogue,
+                           Translated("With --export, --party or --random: the skill catalogue to use."),
+                           QStringLiteral("path")),
+        QCommandLineOption(kArchetype, Translated("With --random: the archetype (Balanced when not given)."),
+                           QStringLiteral("name")),
+        QCommandLineOption(kSeed,
+                           Translated("With --random: the seed of the first character (a fresh one, printed, "
+                                      "when not given)."),
+                           QStringLiteral("n")),
+        QCommandLineOption(kCampaign,
+                           Translated("With --random: the campaign level, gritty, adventure or cinematic."),
+                           QStringLiteral("level")),
+        QCommandLineOption(kCount,
+                           Translated("With --random: make <n> characters, OUT-1.chr to OUT-<n>.chr (at most "
+                                      "%1).")
+                               .arg(RandomRequest::kMostCharacters),
+                           QStringLiteral("n")),
+        QCommandLineOption(kForce, Translated("With --random: replace character files that exist.")),
+    };
+}
+
+std::optional<std::string> CatalogueOf(const QCommandLineParser& parser)
+{
+    return parser.isSet(kCatalogue) ? std::optional<std::string>(FileNameBytes(parser.value(kCatalogue)))
+                                    : std::nullopt;
+}
+
+// Two outputs that are one file: whichever came last would win.
+QString SharedOutput(const std::vector<std::string>& outputs)
+{
+    if (const auto shared = FirstSharedOutput(outputs)) {
+        return QString::fromStdString(SharedOutputProblem(outputs[shared->first], outputs[shared->second]));
+    }
+    return {};
+}
+
 QString ReadCheckCatalogue(const QCommandLineParser& parser, const Command& /*command*/,
                            CommandLineRequest& request)
 {
@@ -47,7 +113,7 @@ QString ReadCheckCatalogue(const QCommandLineParser& parser, const Command& /*co
     if (files.size() > 1) {
         return Translated("--check-catalogue takes one catalogue at most");
     }
-    request.file = files.value(0);
+    request.file = FileNameBytes(files.value(0));
     return {};
 }
 
@@ -61,15 +127,108 @@ QString ReadExport(const QCommandLineParser& parser, const Command& command, Com
         return Translated("--export needs an output file and a character file");
     }
     if (characters.size() > outputs.size()) {
-        return Translated("unexpected argument \"%1\"").arg(characters[outputs.size()]);
+        return Translated("unexpected argument \"%1\"").arg(ShownPath(characters[outputs.size()]));
     }
+    std::vector<std::string> written;
     for (qsizetype i = 0; i < outputs.size(); ++i) {
-        request.exports.pairs.push_back({outputs[i].toStdString(), characters[i].toStdString()});
+        request.exports.pairs.push_back({FileNameBytes(outputs[i]), FileNameBytes(characters[i])});
+        written.push_back(request.exports.pairs.back().output);
     }
-    if (const QString catalogue = QStringLiteral("catalogue"); parser.isSet(catalogue)) {
-        request.exports.catalogue = parser.value(catalogue).toStdString();
+    // Text sheets need nothing of Qt Gui: no fonts, so less memory, and no
+    // platform to start.
+    const bool anyPdf = std::any_of(written.begin(), written.end(), [](const std::string& output) {
+        return ExportFormatOf(output) == ExportFormat::Pdf;
+    });
+    if (!anyPdf) {
+        request.start = Start::Console;
+    }
+    request.exports.catalogue = CatalogueOf(parser);
+    return SharedOutput(written);
+}
+
+// --party has the output as its value; every argument that belongs to no
+// option is a member.
+QString ReadParty(const QCommandLineParser& parser, const Command& command, CommandLineRequest& request)
+{
+    const QStringList outputs = parser.values(command.option);
+    if (outputs.size() > 1) {
+        return Translated("give --party once");
+    }
+    const QStringList members = parser.positionalArguments();
+    if (members.isEmpty()) {
+        return Translated("--party needs an output file and at least one character file");
+    }
+    request.party.output = FileNameBytes(outputs.constFirst());
+    for (const QString& member : members) {
+        request.party.members.push_back(FileNameBytes(member));
+    }
+    request.party.catalogue = CatalogueOf(parser);
+    if (ExportFormatOf(request.party.output) != ExportFormat::Pdf) {
+        request.start = Start::Console;
     }
     return {};
+}
+
+// A whole number from 1 to RandomRequest::kMostCharacters, as typed.
+std::optional<int> ParseCount(const QString& text)
+{
+    bool number = false;
+    const int count = text.toInt(&number);
+    const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (!number || !digits || count < 1 || count > RandomRequest::kMostCharacters) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+QString ReadRandom(const QCommandLineParser& parser, const Command& command, CommandLineRequest& request)
+{
+    RandomRequest& random = request.random;
+    const QStringList outputs = parser.values(command.option);
+    if (outputs.size() > 1) {
+        return Translated("give --random once");
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Translated("unexpected argument \"%1\"")
+            .arg(ShownPath(parser.positionalArguments().constFirst()));
+    }
+    random.output = FileNameBytes(outputs.constFirst());
+    if (!outputs.constFirst().endsWith(QLatin1String(".chr"), Qt::CaseInsensitive)) {
+        return Translated("--random writes character files: end the name \"%1\" in .chr")
+            .arg(ShownPath(outputs.constFirst()));
+    }
+    if (parser.isSet(kCount)) {
+        const std::optional<int> count = ParseCount(parser.value(kCount));
+        if (!count) {
+            return Translated("--count takes a whole number from 1 to %1, not \"%2\"")
+                .arg(RandomRequest::kMostCharacters)
+                .arg(ShownPath(parser.value(kCount)));
+        }
+        random.count = *count;
+    }
+    if (parser.isSet(kSeed)) {
+        random.seed = ParseSeed(FileNameBytes(parser.value(kSeed)));
+        if (!random.seed) {
+            return Translated("--seed takes a whole number from 0 to 18446744073709551615, not \"%1\"")
+                .arg(ShownPath(parser.value(kSeed)));
+        }
+    }
+    if (parser.isSet(kCampaign)) {
+        const std::string level = FileNameBytes(parser.value(kCampaign));
+        for (const Campaign campaign : kCampaigns) {
+            if (EqualIgnoringCase(level, CampaignName(campaign))) {
+                random.campaign = campaign;
+            }
+        }
+        if (!random.campaign) {
+            return Translated("--campaign takes gritty, adventure or cinematic, not \"%1\"")
+                .arg(ShownPath(parser.value(kCampaign)));
+        }
+    }
+    random.archetype = FileNameBytes(parser.value(kArchetype));
+    random.force = parser.isSet(kForce);
+    random.catalogue = CatalogueOf(parser);
+    return SharedOutput(RandomOutputs(random));
 }
 
 std::vector<Command> Commands()
@@ -95,11 +254,31 @@ std::vector<Command> Commands()
                         "PDF or as text by its extension (.pdf, .txt, .md), without a window. May "
                         "be given several times."),
              QStringLiteral("out")),
-         {QCommandLineOption(QStringLiteral("catalogue"),
-                             Translated("With --export: the skill catalogue to use."),
-                             QStringLiteral("path"))},
+         {kCatalogue},
          Translated("usage: %1 --export OUT FILE.chr [--export OUT FILE.chr ...] [--catalogue PATH]"),
          &ReadExport});
+    commands.push_back(
+        {Action::Party,
+         Start::Offscreen,
+         QCommandLineOption(QStringLiteral("party"),
+                            Translated("Write the party sheet of the character files given to <out>: the "
+                                       "party's table, then each member's sheet, as PDF or as text by its "
+                                       "extension (.pdf, .txt, .md), without a window."),
+                            QStringLiteral("out")),
+         {kCatalogue},
+         Translated("usage: %1 --party OUT FILE.chr [FILE.chr ...] [--catalogue PATH]"),
+         &ReadParty});
+    commands.push_back(
+        {Action::Random,
+         Start::Console,
+         QCommandLineOption(QStringLiteral("random"),
+                            Translated("Make a random character and save it to <out> (a .chr file), "
+                                       "without a window."),
+                            QStringLiteral("out")),
+         {kArchetype, kSeed, kCampaign, kCount, kForce, kCatalogue},
+         Translated("usage: %1 --random OUT.chr [--archetype NAME] [--seed N] "
+                    "[--campaign gritty|adventure|cinematic] [--count N] [--force] [--catalogue PATH]"),
+         &ReadRandom});
     return commands;
 }
 
@@ -123,6 +302,15 @@ const Command* NamedCommand(const std::vector<Command>& commands, const QStringL
 
 } // namespace
 
+QStringList SystemArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << FileNameToQString(argv[i]);
+    }
+    return arguments;
+}
+
 CommandLineRequest ParseCommandLine(const QStringList& arguments)
 {
     const std::vector<Command> commands = Commands();
@@ -135,8 +323,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
                                  QStringLiteral("[file]"));
     for (const Command& command : commands) {
         parser.addOption(command.option);
-        parser.addOptions(command.companions);
     }
+    const QList<QCommandLineOption> companions = Companions();
+    parser.addOptions(companions);
 
     const QString program =
         arguments.isEmpty() ? QStringLiteral("zaduzir") : QFileInfo(arguments[0]).fileName();
@@ -154,7 +343,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     };
 
     if (!parser.parse(arguments)) {
-        return fail(parser.errorText());
+        return fail(ShownPath(parser.errorText()));
     }
     CommandLineRequest request;
     if (parser.isSet(help) || parser.isSet(version)) {
@@ -177,13 +366,23 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
             chosen = &command;
         }
     }
-    for (const Command& command : commands) {
-        for (const QCommandLineOption& companion : command.companions) {
-            if (&command != chosen && parser.isSet(companion)) {
-                const QString flag = QStringLiteral("--") + companion.names().constFirst();
-                return fail(Translated("%1 goes with %2").arg(flag, command.Flag()));
+    for (const QCommandLineOption& companion : companions) {
+        const QString name = companion.names().constFirst();
+        if (!parser.isSet(name) || (chosen != nullptr && chosen->companions.contains(name))) {
+            continue;
+        }
+        QStringList takers;
+        for (const Command& command : commands) {
+            if (command.companions.contains(name)) {
+                takers << command.Flag();
             }
         }
+        const QString with =
+            takers.size() == 1
+                ? takers.constFirst()
+                : Translated("%1 or %2")
+                      .arg(takers.mid(0, takers.size() - 1).join(QStringLiteral(", ")), takers.constLast());
+        return fail(Translated("%1 goes with %2").arg(QStringLiteral("--") + name, with));
     }
     if (chosen != nullptr) {
         request.action = chosen->action;
@@ -198,7 +397,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
         return fail(Translated("give one character file at most"));
     }
     if (!files.isEmpty()) {
-        request.file = QFileInfo(files.constFirst()).absoluteFilePath();
+        request.file = Absolute(FileNameBytes(files.constFirst()));
     }
     return request;
 }

@@ -3,6 +3,7 @@
 #include "app/exportcommand.h"
 #include "core/programversion.h"
 #include "ui/mainwindow.h"
+#include "ui/utf8text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,9 +11,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -27,17 +32,6 @@ void NameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(ZADUZIR_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantorel.zaduzir"));
-}
-
-// The arguments as given, the program's name first, read without any
-// application object.
-QStringList RawArguments(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
 }
 
 // Whether the arguments may hold one of Qt's own options (-platform, -style,
@@ -58,19 +52,33 @@ bool MayHoldQtOptions(const QStringList& arguments)
 
 // Qt's own notes (a missing runtime directory, a font it had to substitute)
 // mean nothing to someone running a batch; standard error is kept for one
-// line per file that went wrong.
+// line per file that went wrong. A fatal one (the platform could not start
+// for lack of memory, say) ends the command with its reason and status 1,
+// as any file that could not be written does, rather than with an abort.
 void KeepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::cerr << "zaduzir: " << message.toStdString() << '\n';
     }
+    if (type == QtFatalMsg) {
+        std::_Exit(1);
+    }
+}
+
+// The program's folder, as the system's bytes, where the files beside the
+// program are (links resolved, as for an installed program's link in bin/).
+std::string ProgramDirectory()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? QCoreApplication::applicationDirPath().toStdString() : program.parent_path().native();
 }
 
 // Does or prints what the request asks; gives the exit code, or -1 to open
 // the window.
 int Answer(const CommandLineRequest& request)
 {
-    const std::string programDirectory = QCoreApplication::applicationDirPath().toStdString();
+    const std::string programDirectory = ProgramDirectory();
     switch (request.action) {
     case CommandLineRequest::Action::ShowHelp:
     case CommandLineRequest::Action::ShowVersion:
@@ -78,11 +86,15 @@ int Answer(const CommandLineRequest& request)
         return 0;
     case CommandLineRequest::Action::CheckCatalogue: {
         const std::optional<std::string> path =
-            request.file.isEmpty() ? std::nullopt : std::optional<std::string>(request.file.toStdString());
+            request.file.empty() ? std::nullopt : std::optional<std::string>(request.file);
         return vantorel::CheckCatalogue(path, programDirectory, std::cout);
     }
     case CommandLineRequest::Action::Export:
         return vantorel::RunExport(request.exports, programDirectory, std::cerr);
+    case CommandLineRequest::Action::Party:
+        return vantorel::RunParty(request.party, programDirectory, std::cerr);
+    case CommandLineRequest::Action::Random:
+        return vantorel::RunRandom(request.random, programDirectory, std::cout, std::cerr);
     case CommandLineRequest::Action::Fail:
         std::fputs(qPrintable(request.message), stderr);
         return request.status;
@@ -94,9 +106,34 @@ int Answer(const CommandLineRequest& request)
 
 // The arguments read again once the application object has taken Qt's own
 // options out of them, and answered.
-int AnswerWithoutWindow()
+int AnswerWithoutWindow(int argc, char* argv[])
 {
-    return std::max(0, Answer(vantorel::ParseCommandLine(QCoreApplication::arguments())));
+    return std::max(0, Answer(vantorel::ParseCommandLine(vantorel::SystemArguments(argc, argv))));
+}
+
+// Everything but the window, answered with the least of Qt it needs: fonts
+// without a display for commands that lay out PDFs, else Qt Core alone.
+// Nothing of Qt's own on standard error, and no GLib: a command needs no
+// event loop, and GLib's aborts the program when it cannot have a
+// descriptor. Running out of memory outside any one file's work ends the
+// command with a message.
+int AnswerCommand(CommandLineRequest::Start start, int argc, char* argv[])
+{
+    qputenv("QT_NO_GLIB", "1");
+    qInstallMessageHandler(KeepQuiet);
+    try {
+        if (start == CommandLineRequest::Start::Offscreen) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            const QGuiApplication laying(argc, argv);
+            return AnswerWithoutWindow(argc, argv);
+        }
+        // Parsed again with the application object, whose name the help shows.
+        const QCoreApplication reading(argc, argv);
+        return AnswerWithoutWindow(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "zaduzir: out of memory\n";
+        return 1;
+    }
 }
 
 } // namespace
@@ -104,30 +141,21 @@ int AnswerWithoutWindow()
 int main(int argc, char* argv[])
 {
     NameTheProgram();
-    const QStringList given = RawArguments(argc, argv);
+    const QStringList given = vantorel::SystemArguments(argc, argv);
     const CommandLineRequest early = vantorel::ParseCommandLine(given);
-    if (early.start == CommandLineRequest::Start::Offscreen) {
-        // Sheets without a window (--export): fonts, but no display, and
-        // nothing of Qt's own on standard error.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(KeepQuiet);
-        const QGuiApplication laying(argc, argv);
-        return AnswerWithoutWindow();
-    }
-    // Everything else but the window (help, version, the catalogue report, a
-    // mistake in the arguments) is answered before any window system is
-    // needed, so it works without a display; unless the mistake may be one
+    // Everything but the window (sheets, help, version, the catalogue
+    // report, a mistake in the arguments) is answered without any window
+    // system, so it works without a display; unless the mistake may be one
     // of Qt's own options (-platform, -style, ...), which only the window's
     // application object takes out of the arguments.
-    if (early.start == CommandLineRequest::Start::Console &&
-        !(early.action == CommandLineRequest::Action::Fail && MayHoldQtOptions(given))) {
-        // Parsed again with the application object, whose name the help shows.
-        const QCoreApplication reading(argc, argv);
-        return AnswerWithoutWindow();
+    if (early.start == CommandLineRequest::Start::Offscreen ||
+        (early.start == CommandLineRequest::Start::Console &&
+         !(early.action == CommandLineRequest::Action::Fail && MayHoldQtOptions(given)))) {
+        return AnswerCommand(early.start, argc, argv);
     }
 
     QApplication app(argc, argv);
-    const CommandLineRequest request = vantorel::ParseCommandLine(QApplication::arguments());
+    const CommandLineRequest request = vantorel::ParseCommandLine(vantorel::SystemArguments(argc, argv));
     if (const int exitCode = Answer(request); exitCode >= 0) {
         return exitCode;
     }
@@ -135,9 +163,11 @@ int main(int argc, char* argv[])
     // Message boxes and the dialog carry the program's icon too.
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
-    if (!request.file.isEmpty()) {
+    if (!request.file.empty()) {
         // Once the window is up, so that a warning about the file opens over it.
-        QTimer::singleShot(0, &window, [&window, file = request.file] { window.Commands().loadFile(file); });
+        QTimer::singleShot(0, &window, [&window, file = vantorel::FileNameToQString(request.file)] {
+            window.Commands().loadFile(file);
+        });
     }
     return QApplication::exec();
 }

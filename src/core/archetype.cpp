@@ -11,7 +11,6 @@ namespace vantorel {
 namespace {
 
 using wording::Quoted;
-using wording::Trimmed;
 
 constexpr std::array<std::string_view, kAttributeCount> kShortNames = {"AGI", "APP", "BLD", "CRE", "FIT",
                                                                        "INF", "KNO", "PER", "PSY", "WIL"};
@@ -88,7 +87,7 @@ std::vector<std::string> ReadWeights(std::string_view rest, Archetype& archetype
     std::array<bool, kSkillCategoryCount> categoryGiven{};
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
-        const std::string_view item = Trimmed(rest.substr(0, comma));
+        const std::string_view item = TrimBlanksAndTabs(rest.substr(0, comma));
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
         if (item.empty()) {
             continue;
@@ -99,7 +98,7 @@ std::vector<std::string> ReadWeights(std::string_view rest, Archetype& archetype
                               " has no weight (write a name, a blank and a number, as \"AGI 3\")");
             continue;
         }
-        const std::string_view name = Trimmed(item.substr(0, gap));
+        const std::string_view name = TrimBlanksAndTabs(item.substr(0, gap));
         const std::optional<WeightKey> key = KeyOf(name);
         if (!key) {
             reasons.push_back(UnknownKey(name));
@@ -164,7 +163,7 @@ void ArchetypeReader::TakeOverlongLine(std::size_t length)
 void ArchetypeReader::TakeLine(std::string_view line)
 {
     const long long number = ++m_check.lineCount;
-    const std::string_view text = Trimmed(line);
+    const std::string_view text = TrimBlanksAndTabs(line);
     if (text.empty() || text.front() == '#') {
         return;
     }
@@ -175,7 +174,7 @@ void ArchetypeReader::TakeLine(std::string_view line)
         return;
     }
     Archetype archetype;
-    const std::string_view name = Trimmed(text.substr(0, colon));
+    const std::string_view name = TrimBlanksAndTabs(text.substr(0, colon));
     std::vector<std::string> reasons;
     if (name.empty()) {
         reasons.emplace_back("no name before the colon");

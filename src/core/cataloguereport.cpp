@@ -3,6 +3,7 @@
 #include "core/cataloguenames.h"
 #include "core/cataloguewording.h"
 #include "core/skillcatalogue.h"
+#include "core/texthelpers.h"
 
 #include <algorithm>
 #include <map>
@@ -112,7 +113,7 @@ class CatalogueChecker::State final : public CatalogueLineSink {
             skill.prerequisite = m_requirement;
         }
         skill.blankedStar =
-            !specializationMark && wording::Trimmed(m_requirement.kept) == kSpecializationMark;
+            !specializationMark && TrimBlanksAndTabs(m_requirement.kept) == kSpecializationMark;
 
         std::vector<std::string> reasons = wording::SkillLineReasons(
             skill.name.kept, skill.name.characters, complex && skill.name.kept.starts_with(kComplexMark),

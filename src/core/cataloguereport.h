@@ -73,7 +73,7 @@ CatalogueFileCheck CheckCatalogueText(std::string_view text);
 struct CatalogueAttempt final {
     using Outcome = CatalogueOutcome;
 
-    std::string path;  // UTF-8, as the program names it
+    std::string path;  // as messages show a file name (ShownFileName)
     std::string where; // "in the working directory", "beside the program" or empty
     Outcome outcome = Outcome::Missing;
     std::string whyUnreadable; // for Unreadable and FailedPartway: what went wrong, as a phrase

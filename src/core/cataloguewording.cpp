@@ -84,16 +84,6 @@ std::vector<std::string_view> Categories()
     return {CategoryName.begin(), CategoryName.end()};
 }
 
-std::string Number(long long value)
-{
-    return std::to_string(value);
-}
-
-std::string Counted(long long count, std::string_view one, std::string_view many)
-{
-    return Number(count) + " " + std::string(count == 1 ? one : many);
-}
-
 const std::string kStoresNothing = "; the line stores nothing";
 
 } // namespace
@@ -123,21 +113,9 @@ std::string Quoted(std::string_view text)
         }
     }
     if (characters > kShownCharacters) {
-        return quoted + "…\" (" + Number(static_cast<long long>(characters)) + " characters)";
+        return quoted + "…\" (" + Decimal(static_cast<long long>(characters)) + " characters)";
     }
     return quoted + "\"";
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 std::string NoCategory(std::string_view name, std::string_view category, std::size_t categoryLength,
@@ -147,7 +125,7 @@ std::string NoCategory(std::string_view name, std::string_view category, std::si
         const std::size_t lastBlank = name.find_last_of(' ');
         const bool blanksForTabs = lastBlank != std::string_view::npos &&
                                    std::find(CategoryName.begin(), CategoryName.end(),
-                                             Trimmed(name.substr(lastBlank))) != CategoryName.end();
+                                             TrimBlanksAndTabs(name.substr(lastBlank))) != CategoryName.end();
         return blanksForTabs ? "no tab: the fields are separated by blanks, but only a tab separates them" +
                                    kStoresNothing
                              : "no tab, so no category" + kStoresNothing;
@@ -166,7 +144,7 @@ std::string NoCategory(std::string_view name, std::string_view category, std::si
             return "the category " + quoted + " is not written exactly " + Quoted(known) +
                    " (capitals matter)" + kStoresNothing;
         }
-        if (EqualIgnoringCase(Trimmed(category), known)) {
+        if (EqualIgnoringCase(TrimBlanksAndTabs(category), known)) {
             return "the category " + quoted + " has blanks around it, which belong to it" + kStoresNothing;
         }
     }
@@ -201,7 +179,7 @@ std::vector<std::string> SkillLineReasons(std::string_view name, std::size_t nam
     }
     if (nameLength == 0) {
         reasons.emplace_back("the skill has no name, so its row stays empty");
-    } else if (Trimmed(name) != name) {
+    } else if (TrimBlanksAndTabs(name) != name) {
         reasons.push_back("the name " + Quoted(name) + " has blanks at its ends, which belong to the name");
     }
     if (secondStar) {
@@ -212,7 +190,7 @@ std::vector<std::string> SkillLineReasons(std::string_view name, std::size_t nam
         reasons.push_back("the name " + Quoted(name) + " holds control characters");
     }
     if (nameLength > CharacterCount(name)) {
-        reasons.push_back("the name is " + Number(static_cast<long long>(nameLength)) + " characters long");
+        reasons.push_back("the name is " + Decimal(static_cast<long long>(nameLength)) + " characters long");
     }
     for (const auto& [special, value] : kDamageOf) {
         if (name != special && EqualIgnoringCase(name, special)) {
@@ -231,15 +209,15 @@ std::vector<std::string> SkillLineReasons(std::string_view name, std::size_t nam
 
 std::string PrerequisiteTooLong(std::size_t length)
 {
-    return "a prerequisite text of " + Number(static_cast<long long>(length)) +
+    return "a prerequisite text of " + Decimal(static_cast<long long>(length)) +
            " characters: no name that long is checked, and the skill is taken to be out of reach";
 }
 
 std::string UsedTwice(std::string_view name, long long firstLine, std::optional<long long> foundLine)
 {
-    std::string text = Quoted(name) + " is already the name of the skill on line " + Number(firstLine);
+    std::string text = Quoted(name) + " is already the name of the skill on line " + Decimal(firstLine);
     if (foundLine) {
-        text += "; prerequisites look only at the one on line " + Number(*foundLine);
+        text += "; prerequisites look only at the one on line " + Decimal(*foundLine);
     }
     text += ", and a character file cannot tell the two apart";
     for (const auto& [special, value] : kDamageOf) {
@@ -252,7 +230,7 @@ std::string UsedTwice(std::string_view name, long long firstLine, std::optional<
 
 std::string CapitalsTwice(std::string_view name, std::string_view other, long long otherLine)
 {
-    return Quoted(name) + " differs from " + Quoted(other) + " (line " + Number(otherLine) +
+    return Quoted(name) + " differs from " + Quoted(other) + " (line " + Decimal(otherLine) +
            ") only in capitals, which a character file does not tell apart";
 }
 
@@ -271,14 +249,14 @@ std::string UnknownPrerequisite(std::string_view name, char joint, std::optional
     if (name.find('\t') != std::string_view::npos) {
         return quoted + " holds a tab, which becomes part of the name";
     }
-    if (Trimmed(name) != name && isSkill(Trimmed(name))) {
+    if (TrimBlanksAndTabs(name) != name && isSkill(TrimBlanksAndTabs(name))) {
         return quoted + " has blanks around it, which belong to the name";
     }
     if (name.front() == '*' && isSkill(name.substr(1))) {
         return quoted + " carries a star: prerequisites name a complex skill without it";
     }
     if (unshownLine) {
-        return quoted + " is the 27th skill of its category (line " + Number(*unshownLine) +
+        return quoted + " is the 27th skill of its category (line " + Decimal(*unshownLine) +
                "), which no prerequisite can name";
     }
     for (const std::string_view known : names) {
@@ -290,7 +268,7 @@ std::string UnknownPrerequisite(std::string_view name, char joint, std::optional
         return "no skill is named " + quoted + " (did you mean " + Quoted(*near) + "?)";
     }
     if (stopLine) {
-        return "no skill is named " + quoted + " in the lines read before line " + Number(*stopLine);
+        return "no skill is named " + quoted + " in the lines read before line " + Decimal(*stopLine);
     }
     return "no skill is named " + quoted;
 }
@@ -310,7 +288,7 @@ std::string PrerequisiteOutcome(const std::vector<std::string>& reasons, std::st
 
 std::string WaitsOnUnknown(std::string_view blocker, long long blockerLine)
 {
-    return "needs " + Quoted(blocker) + " (line " + Number(blockerLine) +
+    return "needs " + Quoted(blocker) + " (line " + Decimal(blockerLine) +
            "), which can never be raised, so it can never be raised either";
 }
 
@@ -329,7 +307,7 @@ std::string InCircle(std::string_view skill, const std::vector<std::string>& cir
             (k == 0 ? "" : ", ") + Quoted(circle[k]) + " needs " + Quoted(circle[(k + 1) % circle.size()]);
     }
     if (circle.size() > kLinksShown) {
-        links += ", … (" + Number(static_cast<long long>(circle.size())) + " skills in all)";
+        links += ", … (" + Decimal(static_cast<long long>(circle.size())) + " skills in all)";
     }
     if (startsHere) {
         return "its prerequisites go round in a circle (" + links + "), so none of them can ever be raised";
@@ -342,7 +320,7 @@ std::string NameInsideAnother(std::string_view name, std::string_view other,
                               std::string_view otherPrerequisite, long long otherLine)
 {
     return Quoted(name) + " stands inside the prerequisite " + Quoted(otherPrerequisite) + " of " +
-           Quoted(other) + " (line " + Number(otherLine) + ") as part of another name, so while " +
+           Quoted(other) + " (line " + Decimal(otherLine) + ") as part of another name, so while " +
            Quoted(other) + " has a level, " + Quoted(name) + " cannot be lowered below 2";
 }
 
@@ -351,8 +329,6 @@ std::string NameInsideAnother(std::string_view name, std::string_view other,
 namespace vantorel {
 
 namespace {
-
-using wording::Counted;
 
 std::string Describe(const CatalogueAttempt& attempt)
 {

@@ -19,9 +19,6 @@ namespace vantorel::wording {
 // characters shortened, with the whole length said.
 std::string Quoted(std::string_view text);
 
-// Without blanks and tabs at either end.
-std::string_view Trimmed(std::string_view text);
-
 // A line that names none of the nine categories, so stores nothing. `name`
 // and `category` are the first two fields as the reader splits them (the
 // whole line is the name when it holds no tab).

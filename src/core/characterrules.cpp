@@ -14,6 +14,7 @@
 
 namespace vantorel {
 
+using rulehelpers::ShowsDecimal;
 using rulehelpers::Square;
 
 namespace {
@@ -68,21 +69,6 @@ int CharacterRules::AttributeCost(int v)
 {
     const int square = (v + 1) * (v + 1);
     return v >= 0 ? square : -square;
-}
-
-long long CharacterRules::SkillCost(int level, bool complex, bool lowAttribute, int specializations)
-{
-    long long cost = Square(level);
-    if (lowAttribute) {
-        cost *= 2;
-    }
-    if (complex) {
-        cost *= 2;
-    }
-    if (specializations > 0) {
-        cost += static_cast<long long>(kSpecializationCost) * specializations;
-    }
-    return cost;
 }
 
 int16_t CharacterRules::Round(double x)
@@ -156,6 +142,13 @@ void CharacterRules::WriteAttributeBox(int i, const std::string& text)
     AttributeTextChanged(i);
 }
 
+void CharacterRules::WriteAttributeNumber(int i, long long value)
+{
+    if (!ShowsDecimal(m_shown.Att[i], value)) {
+        WriteAttributeBox(i, Decimal(value));
+    }
+}
+
 void CharacterRules::AttributeTextChanged(int i)
 {
     if (!IsAttribute(i)) {
@@ -208,25 +201,28 @@ int16_t CharacterRules::DamageSkillLevel(const std::optional<SkillSlot>& slot) c
 
 void CharacterRules::CalculateDerived()
 {
+    if (m_loading) {
+        return; // shown by FinishLoading
+    }
     const long long build = DerivedInput(kBuild);
     const long long fitness = DerivedInput(kFitness);
     const long long psyche = DerivedInput(kPsyche);
     const long long willpower = DerivedInput(kWillpower);
 
     const int16_t strength = Round(static_cast<double>(build + fitness) / 2);
-    WriteAttributeBox(10, Decimal(strength));
+    WriteAttributeNumber(10, strength);
     const int16_t health = Round(static_cast<double>(fitness + psyche + willpower) / 3);
-    WriteAttributeBox(11, Decimal(health));
+    WriteAttributeNumber(11, health);
     const int16_t stamina = Saturate16((build + health) * 5 + 25);
-    WriteAttributeBox(12, Decimal(stamina));
+    WriteAttributeNumber(12, stamina);
     const long long unarmed = build + strength + DamageSkillLevel(m_catalogue->MeleeSlot) + 3;
-    WriteAttributeBox(13, Decimal(Saturate16(std::max(1LL, unarmed))));
+    WriteAttributeNumber(13, Saturate16(std::max(1LL, unarmed)));
     const long long armed = build + strength + DamageSkillLevel(m_catalogue->HandToHandSlot) + 3;
-    WriteAttributeBox(14, Decimal(Saturate16(std::max(1LL, armed))));
-    WriteAttributeBox(15, Decimal(Round(static_cast<double>(stamina) / 2 + 0.5)));
+    WriteAttributeNumber(14, Saturate16(std::max(1LL, armed)));
+    WriteAttributeNumber(15, Round(static_cast<double>(stamina) / 2 + 0.5));
     WriteAttributeBox(16, m_shown.Att[12]);
-    WriteAttributeBox(17, Decimal(Saturate16(2LL * stamina)));
-    WriteAttributeBox(18, Decimal(Saturate16(std::max(1LL, health + 5LL))));
+    WriteAttributeNumber(17, Saturate16(2LL * stamina));
+    WriteAttributeNumber(18, Saturate16(std::max(1LL, health + 5LL)));
 }
 
 void CharacterRules::ValidateAttributePoints()
@@ -320,6 +316,7 @@ void CharacterRules::StoreLoadedSkill(SkillSlot slot, int16_t level, std::option
 
 void CharacterRules::FinishLoading()
 {
+    m_loading = false;
     m_shown.SkillCats = 0;
     SelectCategory();
     RecalcSkillPoints();

@@ -101,6 +101,15 @@ class CharacterRules final {
 
     void ClearSuppressChange() { m_record.SuppressChange = false; }
 
+    // The start of loading, after the reset. Until FinishLoading every rule
+    // keeps the record as always (charges, clamps, points left, their
+    // colours), but what only shows the record (the grid, Skill Max and the
+    // derived values) is shown once, by FinishLoading, from the record as
+    // loaded: nothing reads it in between, the category on show stays 0, and
+    // each of these views is worked out from the record alone, so the outcome
+    // is the same as showing them after every line.
+    void StartLoading() { m_loading = true; }
+
     // Moves AttributePointsLeft by `delta` and shows it; no colour check.
     void ShiftAttributePointsLeft(int delta);
 
@@ -109,7 +118,7 @@ class CharacterRules final {
     void StoreLoadedSkill(SkillSlot slot, int16_t level, std::optional<int16_t> count);
 
     // The end of loading: category 0 shown, skill points recalculated, both
-    // points-left colours checked.
+    // points-left colours checked; the derived values shown again.
     void FinishLoading();
 
     // --- the rules themselves ----------------------------------------------
@@ -132,7 +141,22 @@ class CharacterRules final {
     // What a skill at `level` costs from the skill pool: the level squared,
     // doubled under the low-attribute rule and again for a complex skill, plus
     // 5 for each specialization. The recalculation charges exactly this.
-    static long long SkillCost(int level, bool complex, bool lowAttribute, int specializations);
+    static long long SkillCost(int level, bool complex, bool lowAttribute, int specializations)
+    {
+        // Here rather than in a source file: the recalculation charges every
+        // slot of the catalogue after each typed attribute.
+        long long cost = static_cast<long long>(level) * level;
+        if (lowAttribute) {
+            cost *= 2;
+        }
+        if (complex) {
+            cost *= 2;
+        }
+        if (specializations > 0) {
+            cost += static_cast<long long>(kSpecializationCost) * specializations;
+        }
+        return cost;
+    }
 
     // Whether New Player Limits hold the skills of `category` (0..8) to level 1
     // and double their cost: the switch is on and the category's attribute is
@@ -176,6 +200,9 @@ class CharacterRules final {
 
     // Writes a box; runs its change rule only when the text changes.
     void WriteAttributeBox(int i, const std::string& text);
+    // WriteAttributeBox(i, Decimal(value)), without making the text when the
+    // box shows it already.
+    void WriteAttributeNumber(int i, long long value);
     void WriteSkillBox(int row, const std::string& text);
     void WriteSkillBoxQuietly(int row, const std::string& text);
 
@@ -198,11 +225,30 @@ class CharacterRules final {
     bool IsDamageSkill(SkillSlot slot) const;
     int DerivedInput(int attribute) const;
 
+    // What the recalculation last charged for one category, and for what: the
+    // category's attribute, the limits switch, its levels as clamped, its
+    // specialization counts and complex marks. A category found just so again
+    // clamps to the same levels and costs the same, so its charge stands; a
+    // typed attribute then costs one category's sums instead of all nine.
+    struct CategoryCharge final {
+        bool known = false;
+        int16_t attribute = 0;
+        bool newPlayerLimits = false;
+        std::array<int16_t, kRowCount> levels{};
+        std::array<int16_t, kRowCount> counts{};
+        std::array<bool, kRowCount> complex{};
+        long long cost = 0;
+    };
+    // Clamps the levels of `category` (0..8) and gives what its skills cost.
+    long long ChargeCategory(int category);
+
     CharacterRecord m_record;
     // Read only after start-up, so copies of the rules share it.
     std::shared_ptr<const SkillCatalogue> m_catalogue = std::make_shared<const SkillCatalogue>();
     ShownValues m_shown;
     ScreenFeedback& m_screen;
+    std::array<CategoryCharge, kSkillCategoryCount> m_charges{};
+    bool m_loading = false; // between StartLoading and FinishLoading
 };
 
 } // namespace vantorel

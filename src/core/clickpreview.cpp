@@ -1,6 +1,7 @@
 #include "core/clickpreview.h"
 
 #include "core/silentscreen.h"
+#include "core/texthelpers.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,9 +13,10 @@ namespace vantorel {
 
 namespace {
 
-std::string Counted(long long count, const std::string& noun)
+// "3 attribute points", "1 skill point".
+std::string CountOf(long long count, const std::string& noun)
 {
-    return std::to_string(count) + " " + noun + (count == 1 || count == -1 ? "" : "s");
+    return Counted(count, noun, noun + "s");
 }
 
 // "costs 3 attribute points (17 left)", "refunds 1 skill point (41 left)".
@@ -23,9 +25,9 @@ std::string PointsPhrase(long long before, long long after, const std::string& n
     const long long change = after - before;
     std::string phrase;
     if (change < 0) {
-        phrase = "costs " + Counted(-change, noun);
+        phrase = "costs " + CountOf(-change, noun);
     } else if (change > 0) {
-        phrase = "refunds " + Counted(change, noun);
+        phrase = "refunds " + CountOf(change, noun);
     } else {
         phrase = "costs no " + noun + "s";
     }
@@ -103,8 +105,8 @@ class Trial final {
             PointsPhrase(Before().AttributePointsLeft, record.AttributePointsLeft, "attribute point");
         AddSkillEffects(after, std::nullopt, text);
         if (const long long change = record.SkillPointsLeft - Before().SkillPointsLeft; change != 0) {
-            text += (change > 0 ? "\nGives back " + Counted(change, "skill point")
-                                : "\nTakes " + Counted(-change, "more skill point")) +
+            text += (change > 0 ? "\nGives back " + CountOf(change, "skill point")
+                                : "\nTakes " + CountOf(-change, "more skill point")) +
                     " (" + std::to_string(record.SkillPointsLeft) + " left)";
         }
         AddDerivedEffects(after, text);
@@ -155,8 +157,8 @@ class Trial final {
                 const int16_t countAfter = record.SpecializationCount[c][r];
                 if (countBefore != countAfter) {
                     specializations.push_back(
-                        countAfter == 0 ? name + " loses its " + Counted(countBefore, "specialization")
-                                        : name + " " + Counted(countBefore, "specialization") + " to " +
+                        countAfter == 0 ? name + " loses its " + CountOf(countBefore, "specialization")
+                                        : name + " " + CountOf(countBefore, "specialization") + " to " +
                                               std::to_string(countAfter));
                 }
             }

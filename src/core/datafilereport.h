@@ -39,7 +39,7 @@ struct DataFileAttempt final {
         Read,       // read to the end
     };
 
-    std::string path;  // UTF-8, as the program names it
+    std::string path;  // as messages show a file name (ShownFileName)
     std::string where; // "in the working directory", "beside the program" or empty
     Outcome outcome = Outcome::Missing;
     std::string whyUnreadable; // for Unreadable: what went wrong, as a phrase

@@ -6,11 +6,21 @@
 
 #include "core/texthelpers.h"
 
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vantorel::rulehelpers {
+
+// Whether `text` is exactly what Decimal(value) writes; makes no string, so
+// that a box refreshed with the number it already shows costs next to nothing.
+inline bool ShowsDecimal(std::string_view text, long long value)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    return text == std::string_view(digits, static_cast<std::size_t>(written.ptr - digits));
+}
 
 inline long long Square(long long value)
 {

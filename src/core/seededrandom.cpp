@@ -1,5 +1,7 @@
 #include "core/seededrandom.h"
 
+#include "core/texthelpers.h"
+
 #include <limits>
 #include <random>
 
@@ -86,13 +88,7 @@ std::uint64_t FreshSeed()
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = TrimBlanksAndTabs(text);
     if (text.empty()) {
         return std::nullopt;
     }

@@ -13,6 +13,7 @@
 namespace vantorel {
 
 using rulehelpers::ShownPart;
+using rulehelpers::ShowsDecimal;
 
 namespace {
 
@@ -69,14 +70,17 @@ void CharacterRules::SelectCategory()
 
 void CharacterRules::ShowSkillMax()
 {
+    if (m_loading) {
+        return; // shown by FinishLoading
+    }
     const int maximum = std::max(1, m_record.AttributeValue[SelectedCategory()] + 2);
     m_shown.SkillMaxLabel2 = Decimal(maximum);
 }
 
 void CharacterRules::ShowSkillCategory(int category)
 {
-    if (category < 0 || category >= kCategoryCount) {
-        return;
+    if (category < 0 || category >= kCategoryCount || m_loading) {
+        return; // while loading, shown by FinishLoading
     }
     m_record.SuppressChange = true;
     for (int r = 0; r < kShownRowCount; ++r) {
@@ -87,9 +91,17 @@ void CharacterRules::ShowSkillCategory(int category)
             continue;
         }
         row.Visible = true;
-        WriteSkillBox(r, Decimal(m_record.SkillLevel[category][r]));
+        // The grid is shown again after every recalculation; a box that
+        // shows its level already is left alone, as writing it would.
+        if (const int16_t level = m_record.SkillLevel[category][r]; !ShowsDecimal(row.LevelText, level)) {
+            WriteSkillBox(r, Decimal(level));
+        }
         row.Bold = m_catalogue->SkillComplex[category][r];
-        ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
+        // A caption without specializations that reads as the name already
+        // is what ShowSkillCaption would leave.
+        if (m_record.SpecializationCount[category][r] > 0 || row.Blue || row.Caption != name) {
+            ShowSkillCaption(r, SkillSlot{static_cast<int16_t>(category), static_cast<int16_t>(r)});
+        }
     }
     m_record.SuppressChange = false;
 }

@@ -328,22 +328,7 @@ void CharacterRules::RecalcSkillPoints()
 {
     long long total = m_record.SkillPool;
     for (int c = 0; c < kSkillCategoryCount; ++c) {
-        const int attribute = m_record.AttributeValue[c];
-        const bool capped = attribute >= -1;
-        const bool heldToOne = attribute < -1 && m_record.NewPlayerLimits;
-        auto& levels = m_record.SkillLevel[c];
-        const auto& counts = m_record.SpecializationCount[c];
-        const auto& complex = m_catalogue->SkillComplex[c];
-        for (int r = 0; r < kRowCount; ++r) {
-            int16_t& level = levels[r];
-            if (capped && level > attribute + 2) {
-                level = static_cast<int16_t>(attribute + 2);
-            }
-            if (heldToOne && level > 0) {
-                level = 1;
-            }
-            total -= SkillCost(level, complex[r], heldToOne, counts[r]);
-        }
+        total -= ChargeCategory(c);
     }
     ShowSkillMax();
     SetSkillPointsLeft(total);

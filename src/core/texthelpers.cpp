@@ -79,6 +79,26 @@ bool RoundsUp(long magnitude, std::string_view fractionDigits)
     return aboveHalf || magnitude % 2 != 0;
 }
 
+// The value of at most five decimal digits.
+long DigitsValue(std::string_view digits)
+{
+    long value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+// `magnitude` with its sign, where that fits in 16 bits.
+std::optional<int16_t> Signed16(long magnitude, bool negative)
+{
+    const long result = negative ? -magnitude : magnitude;
+    if (result < std::numeric_limits<int16_t>::min() || result > std::numeric_limits<int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(result);
+}
+
 // The length in bytes of the well-formed UTF-8 sequence at the start of
 // `text`, 1 for a byte that starts none; `units` gets its UTF-16 length.
 std::size_t SequenceAt(std::string_view text, std::size_t& units)
@@ -144,6 +164,23 @@ std::string Decimal(long long value)
     return std::to_string(value);
 }
 
+std::string Counted(long long count, std::string_view one, std::string_view many)
+{
+    return Decimal(count) + " " + std::string(count == 1 || count == -1 ? one : many);
+}
+
+std::string_view TrimBlanksAndTabs(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 std::string GetToken(std::string& value, char del)
 {
     const auto position = value.find(del);
@@ -164,6 +201,14 @@ std::string GetToken(std::string& value, char del)
 
 std::optional<int16_t> ParseNum(std::string_view value)
 {
+    // A sign and at most five digits, as every box the program writes holds,
+    // read directly: the same value the general reading below gives them.
+    if (const std::size_t digitsAt = !value.empty() && (value.front() == '-' || value.front() == '+') ? 1 : 0;
+        value.size() > digitsAt && value.size() - digitsAt <= 5 &&
+        std::all_of(value.begin() + static_cast<std::ptrdiff_t>(digitsAt), value.end(),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        return Signed16(DigitsValue(value.substr(digitsAt)), value.front() == '-');
+    }
     const auto number = SplitDecimal(value);
     if (!number) {
         return std::nullopt;
@@ -175,18 +220,11 @@ std::optional<int16_t> ParseNum(std::string_view value)
     if (digits.size() > 5) {
         return std::nullopt;
     }
-    long magnitude = 0;
-    for (const char digit : digits) {
-        magnitude = magnitude * 10 + (digit - '0');
-    }
+    long magnitude = DigitsValue(digits);
     if (RoundsUp(magnitude, number->fractionDigits)) {
         ++magnitude;
     }
-    const long result = number->negative ? -magnitude : magnitude;
-    if (result < std::numeric_limits<int16_t>::min() || result > std::numeric_limits<int16_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int16_t>(result);
+    return Signed16(magnitude, number->negative);
 }
 
 int16_t GetNum(std::string_view value)
@@ -304,6 +342,46 @@ bool CutToUtf16Length(std::string& text, std::size_t units)
         rest.remove_prefix(length);
     }
     return false;
+}
+
+std::size_t WellFormedCharacterLength(std::string_view bytes)
+{
+    if (bytes.empty()) {
+        return 0;
+    }
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    if (length == 0 || length > bytes.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(bytes[k]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    const auto second = length > 1 ? static_cast<unsigned char>(bytes[1]) : 0;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
+        return 0;
+    }
+    return length;
+}
+
+bool IsWellFormedUtf8(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const std::size_t length = WellFormedCharacterLength(bytes);
+        if (length == 0) {
+            return false;
+        }
+        bytes.remove_prefix(length);
+    }
+    return true;
 }
 
 } // namespace vantorel

@@ -11,6 +11,13 @@ namespace vantorel {
 // A number as every box, message and sheet writes it.
 std::string Decimal(long long value);
 
+// "1 skill", "3 skills": `count` in decimal and the noun for that many (one
+// for 1 and -1, many otherwise).
+std::string Counted(long long count, std::string_view one, std::string_view many);
+
+// `text` without blanks and tabs at either end.
+std::string_view TrimBlanksAndTabs(std::string_view text);
+
 // Splits off the text of `value` before the first `del` and returns it; `value`
 // keeps what follows, without the run of `del` characters right after the token.
 // A `del` at the very start gives an empty token. Without any `del` the whole
@@ -54,6 +61,14 @@ std::size_t CharacterStart(std::string_view text, std::size_t at);
 // them: two for a character beyond U+FFFF, one for any other character, and
 // one for each byte that is not part of a well-formed sequence.
 std::size_t Utf16Length(std::string_view text);
+
+// The length in bytes of the well-formed UTF-8 character at the start of
+// `bytes`, or 0 when its first byte starts none: a stray continuation byte,
+// a sequence cut short, an overlong form, a surrogate, a code past U+10FFFF.
+std::size_t WellFormedCharacterLength(std::string_view bytes);
+
+// Whether `bytes` are well-formed UTF-8 throughout.
+bool IsWellFormedUtf8(std::string_view bytes);
 
 // Cuts the UTF-8 `text` to at most `units` UTF-16 code units, never inside a
 // character; gives whether anything was cut.

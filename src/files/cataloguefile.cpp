@@ -27,14 +27,15 @@ CatalogueFileOutcome ReadCatalogueFile(const std::string& path,
     return result;
 }
 
-std::optional<std::size_t> SearchStartUpCatalogue(
-    const std::string& name, const std::string& programDirectory,
-    const std::function<CatalogueOutcome(const std::string& path, bool besideProgram)>& look)
+std::optional<std::size_t>
+SearchStartUpCatalogue(const std::string& name, const std::string& programDirectory,
+                       const std::function<CatalogueOutcome(const StartUpPlace& place)>& look)
 {
-    std::vector<CatalogueOutcome> outcomes{look(name, false)};
-    if (outcomes.front() != CatalogueOutcome::Complete) {
-        outcomes.push_back(look((std::filesystem::path(programDirectory) / name).string(), true));
-    }
+    std::vector<CatalogueOutcome> outcomes;
+    SearchStartUpPlaces(name, programDirectory, [&outcomes, &look](const StartUpPlace& place) {
+        outcomes.push_back(look(place));
+        return outcomes.back() == CatalogueOutcome::Complete;
+    });
     return ServingFile(outcomes);
 }
 

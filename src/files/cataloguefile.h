@@ -2,6 +2,7 @@
 
 #include "core/cataloguelines.h"
 #include "files/bytesource.h"
+#include "files/startupsearch.h"
 
 #include <functional>
 #include <optional>
@@ -26,14 +27,13 @@ struct CatalogueFileOutcome final {
 CatalogueFileOutcome ReadCatalogueFile(const std::string& path,
                                        const std::function<CatalogueOutcome(ByteSource&)>& read);
 
-// Where start-up looks for the catalogue `name` (UTF-8): calls `look` with
-// `name` as given, relative to the working directory, and unless that file is
-// read to its end, with `name` inside `programDirectory` (`besideProgram`
-// set). `look` reads the file and tells how that went. Gives which call's
-// file start-up keeps the skills of (0 or 1; see ServingFile); none when no
-// file opened, and the catalogue then stays empty.
-std::optional<std::size_t> SearchStartUpCatalogue(
-    const std::string& name, const std::string& programDirectory,
-    const std::function<CatalogueOutcome(const std::string& path, bool besideProgram)>& look);
+// Where start-up looks for the catalogue `name`, as SearchStartUpPlaces
+// looks: calls `look` on each place until a file is read to its end. `look`
+// reads the file and tells how that went. Gives which call's file start-up
+// keeps the skills of (0 or 1; see ServingFile); none when no file opened,
+// and the catalogue then stays empty.
+std::optional<std::size_t>
+SearchStartUpCatalogue(const std::string& name, const std::string& programDirectory,
+                       const std::function<CatalogueOutcome(const StartUpPlace& place)>& look);
 
 } // namespace vantorel

@@ -128,8 +128,8 @@ void LoadSkillCatalogue(const std::string& name, const std::string& programDirec
     // flags the first file stored before it failed.
     std::array<SkillCatalogue, 2> read;
     std::size_t next = 0;
-    const auto serving = SearchStartUpCatalogue(name, programDirectory, [&](const std::string& path, bool) {
-        return LoadCatalogueFile(path, read[next++]).outcome;
+    const auto serving = SearchStartUpCatalogue(name, programDirectory, [&](const StartUpPlace& place) {
+        return LoadCatalogueFile(place.path, read[next++]).outcome;
     });
     catalogue = serving ? std::move(read[*serving]) : SkillCatalogue{};
 }

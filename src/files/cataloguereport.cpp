@@ -1,5 +1,6 @@
 #include "files/cataloguereport.h"
 
+#include "core/filenames.h"
 #include "files/windows1252.h"
 
 #include <filesystem>
@@ -16,7 +17,7 @@ CatalogueAttempt Attempt(const std::string& path, std::string where)
     CatalogueAttempt attempt;
     std::error_code error;
     const std::filesystem::path shown = std::filesystem::absolute(path, error);
-    attempt.path = error ? path : shown.string();
+    attempt.path = ShownFileName(error ? path : shown.native());
     attempt.where = std::move(where);
     CatalogueChecker checker;
     const CatalogueFileOutcome read = ReadCatalogueFile(path, [&checker](ByteSource& file) {
@@ -48,11 +49,8 @@ CatalogueReport ReportStartUpCatalogue(const std::string& name, const std::strin
 {
     CatalogueReport report;
     report.startUp = true;
-    SearchStartUpCatalogue(name, programDirectory, [&report](const std::string& path, bool besideProgram) {
-        const bool relative = std::filesystem::path(path).is_relative();
-        report.attempts.push_back(Attempt(path, besideProgram ? "beside the program"
-                                                : relative    ? "in the working directory"
-                                                              : ""));
+    SearchStartUpCatalogue(name, programDirectory, [&report](const StartUpPlace& place) {
+        report.attempts.push_back(Attempt(place.path, place.where));
         return report.attempts.back().outcome;
     });
     return report;

@@ -1,5 +1,6 @@
 #include "files/characterfile.h"
 
+#include "core/filenames.h"
 #include "core/texthelpers.h"
 #include "files/characterfileformat.h"
 #include "files/elementreader.h"
@@ -7,6 +8,7 @@
 #include "files/linestream.h"
 #include "files/windows1252.h"
 
+#include <cstdint>
 #include <limits>
 #include <unordered_map>
 
@@ -45,6 +47,8 @@ struct MatchTables final {
     // is not kept: the keys kept are names or parts of them, so the table
     // stays small.
     std::unordered_map<std::string, KeySlots> slotsByKey;
+    // Likewise the attributes each attribute key names, a bit per attribute.
+    std::unordered_map<std::string, std::uint16_t> attributesByKey;
 };
 
 MatchTables MakeMatchTables(const SkillCatalogue& catalogue)
@@ -81,10 +85,22 @@ KeySlots* SkillsFor(const std::string& key, MatchTables& tables)
     return nullptr;
 }
 
-bool NamesAnAttribute(const std::string& key, const MatchTables& tables)
+// The attributes whose upper-cased caption contains the key, a bit for each.
+std::uint16_t AttributesFor(const std::string& key, MatchTables& tables)
 {
-    return std::any_of(tables.captions.begin(), tables.captions.end(),
-                       [&key](const std::string& caption) { return caption.find(key) != std::string::npos; });
+    if (const auto known = tables.attributesByKey.find(key); known != tables.attributesByKey.end()) {
+        return known->second;
+    }
+    std::uint16_t named = 0;
+    for (int i = 0; i < kAttributeCount; ++i) {
+        if (tables.captions[i].find(key) != std::string::npos) {
+            named = static_cast<std::uint16_t>(named | 1U << i);
+        }
+    }
+    if (named != 0) {
+        tables.attributesByKey.emplace(key, named);
+    }
+    return named;
 }
 
 // Whether the tag, read in upper case, is `upper` (ASCII capitals): only ASCII
@@ -108,7 +124,7 @@ ElementKind KindOf(std::string_view tag, MatchTables& tables, std::string& key)
     }
     if (tag.starts_with(kAttributePrefix)) {
         key = ToUpper(Windows1252::Decode(tag.substr(kAttributePrefix.size())));
-        return NamesAnAttribute(key, tables) ? ElementKind::Attribute : ElementKind::Ignored;
+        return AttributesFor(key, tables) != 0 ? ElementKind::Attribute : ElementKind::Ignored;
     }
     if (tag.starts_with(kSkillPrefix)) {
         key = ToUpper(Windows1252::Decode(tag.substr(kSkillPrefix.size())));
@@ -133,11 +149,12 @@ bool ApplySetting(const std::string& value, CharacterRules& rules)
     return true;
 }
 
-void ApplyAttribute(const std::string& key, const std::string& value, const MatchTables& tables,
+void ApplyAttribute(const std::string& key, const std::string& value, MatchTables& tables,
                     CharacterRules& rules)
 {
+    const std::uint16_t named = AttributesFor(key, tables);
     for (int i = 0; i < kAttributeCount; ++i) {
-        if (tables.captions[i].find(key) == std::string::npos) {
+        if ((named & 1U << i) == 0) {
             continue;
         }
         // The lift keeps the typed-value rule from seeing points it is about
@@ -240,7 +257,7 @@ bool ApplyElement(ElementKind kind, const std::string& key, const Element& eleme
 
 std::string LoadProblem(const std::string& fileName, const std::string& reason)
 {
-    return "Could not load \"" + fileName + "\": " + reason;
+    return "Could not load " + QuotedFileName(fileName) + ": " + reason;
 }
 
 // Every warning about what was not loaded as written, a sentence a line.
@@ -248,18 +265,18 @@ std::string LoadWarnings(const std::string& fileName, const CharacterFile::ReadR
 {
     std::vector<std::string> warnings;
     if (report.stoppedAtLine) {
-        warnings.push_back("Loading \"" + fileName + "\" stopped at line " +
+        warnings.push_back("Loading " + QuotedFileName(fileName) + " stopped at line " +
                            std::to_string(*report.stoppedAtLine) +
                            ", which could not be read; the lines from there on were not loaded.");
     }
     if (report.textAfterElementLine) {
-        warnings.push_back(
-            "Line " + std::to_string(*report.textAfterElementLine) + " of \"" + fileName +
-            "\" holds text after its element, which was not loaded: a line holds one element.");
+        warnings.push_back("Line " + std::to_string(*report.textAfterElementLine) + " of " +
+                           QuotedFileName(fileName) +
+                           " holds text after its element, which was not loaded: a line holds one element.");
     }
     if (report.nameCut) {
-        warnings.push_back("The name in \"" + fileName +
-                           "\" is longer than the name box holds; only its first " +
+        warnings.push_back("The name in " + QuotedFileName(fileName) +
+                           " is longer than the name box holds; only its first " +
                            std::to_string(kNameLength) + " characters were loaded.");
     }
     std::string text;
@@ -314,6 +331,7 @@ CharacterFile::ReadReport CharacterFile::ReadCharacterFile(ByteSource& source, C
         }
     };
     Element element;
+    rules.StartLoading();
     for (;;) {
         const ElementReader::Status status = reader.Next(element, keep);
         if (status == ElementReader::Status::End) {

@@ -97,12 +97,19 @@ class CharacterFile final {
     // reported instead.
     static Composition ComposeCharacterFile(const CharacterRules& rules);
 
-    // Saves the character to `fileName` (UTF-8 path) with SaveAtomically. On
+    // Saves the character to `fileName` (the system's bytes) with SaveAtomically. On
     // any failure, text the file cannot hold and a lack of memory included,
     // nothing is saved, an existing file of that name stays as it was, and the
     // outcome says why. A target that is no regular file, a read-only one and
     // a link planted by another user in a shared folder are refused.
     static SaveOutcome WriteCharacterFile(const std::string& fileName, const CharacterRules& rules);
+
+    // The second half of WriteCharacterFile: saves a composition made
+    // before, or refuses one that is not complete. Throws nothing.
+    static SaveOutcome SaveComposition(const std::string& fileName, const Composition& composition);
+
+    // The outcome of a save whose file could not even be composed for lack of memory.
+    static SaveOutcome SaveOutOfMemory(const std::string& fileName);
 
     // The Load command after the file dialog. A path that cannot be opened or
     // is no regular file (a named pipe, a device, a folder) leaves the

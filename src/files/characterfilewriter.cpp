@@ -1,5 +1,6 @@
 #include "files/characterfile.h"
 
+#include "core/filenames.h"
 #include "core/texthelpers.h"
 #include "files/atomicsave.h"
 #include "files/characterfileformat.h"
@@ -172,7 +173,7 @@ std::string QuotedList(const std::vector<std::string>& items)
 
 std::string SaveProblem(const std::string& fileName, const std::string& reason)
 {
-    return "Could not save \"" + fileName + "\": " + reason;
+    return "Could not save " + QuotedFileName(fileName) + ": " + reason;
 }
 
 // Why a composition is not complete, as the end of a sentence; empty when it is.
@@ -223,7 +224,17 @@ CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& 
                                                              const CharacterRules& rules)
 {
     try {
-        const Composition composition = ComposeCharacterFile(rules);
+        return SaveComposition(fileName, ComposeCharacterFile(rules));
+    } catch (const std::bad_alloc&) {
+        // A name of many megabytes, say, and a process with a memory limit.
+        return SaveOutOfMemory(fileName);
+    }
+}
+
+CharacterFile::SaveOutcome CharacterFile::SaveComposition(const std::string& fileName,
+                                                          const Composition& composition)
+{
+    try {
         if (!composition.Complete()) {
             return {false, false, SaveProblem(fileName, IncompleteReason(composition))};
         }
@@ -233,15 +244,20 @@ CharacterFile::SaveOutcome CharacterFile::WriteCharacterFile(const std::string& 
             return {true, false, {}};
         case AtomicSaveOutcome::Result::SavedFolderUnconfirmed:
             return {true, true,
-                    "Saved \"" + fileName + "\", but the disk did not confirm the folder: " + saved.problem};
+                    "Saved " + QuotedFileName(fileName) +
+                        ", but the disk did not confirm the folder: " + saved.problem};
         case AtomicSaveOutcome::Result::NotSaved:
             break;
         }
         return {false, false, SaveProblem(fileName, saved.problem)};
     } catch (const std::bad_alloc&) {
-        // A name of many megabytes, say, and a process with a memory limit.
-        return {false, false, SaveProblem(fileName, "out of memory")};
+        return SaveOutOfMemory(fileName);
     }
+}
+
+CharacterFile::SaveOutcome CharacterFile::SaveOutOfMemory(const std::string& fileName)
+{
+    return {false, false, SaveProblem(fileName, "out of memory")};
 }
 
 } // namespace vantorel

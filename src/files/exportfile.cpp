@@ -1,5 +1,6 @@
 #include "files/exportfile.h"
 
+#include "core/filenames.h"
 #include "files/atomicsave.h"
 
 #include <filesystem>
@@ -16,12 +17,12 @@ namespace fs = std::filesystem;
 
 ExportOutcome Refused(const std::string& fileName, const std::string& reason)
 {
-    return {false, false, "Could not write \"" + fileName + "\": " + reason};
+    return {false, false, "Could not write " + QuotedFileName(fileName) + ": " + reason};
 }
 
 std::string Quoted(const fs::path& path)
 {
-    return '"' + path.string() + '"';
+    return QuotedFileName(path.native());
 }
 
 // Links are followed, as opening the file would; an entry that cannot be
@@ -94,8 +95,8 @@ ExportOutcome WriteExportFile(const std::string& fileName, std::string_view byte
         const AtomicSaveOutcome saved = SaveAtomically(fileName, bytes);
         if (saved.result == AtomicSaveOutcome::Result::SavedFolderUnconfirmed) {
             return {true, true,
-                    "Wrote \"" + fileName + "\", but the disk did not confirm the folder: " + saved.problem +
-                        "."};
+                    "Wrote " + QuotedFileName(fileName) +
+                        ", but the disk did not confirm the folder: " + saved.problem + "."};
         }
         if (!saved.Saved()) {
             return Refused(fileName, saved.problem + ".");

@@ -17,7 +17,7 @@ struct ExportOutcome final {
     std::string problem;
 };
 
-// Writes `bytes` to `fileName` (a UTF-8 path, relative to the working
+// Writes `bytes` to `fileName` (the system's bytes, relative to the working
 // directory) through a temporary file beside it that replaces the target only
 // once every byte is on disk: the file appears whole or not at all, and an
 // existing file stays as it was on any failure. Refuses, naming the file, a

@@ -30,7 +30,7 @@ struct PartyLoad final {
     bool Complete() const { return failures.empty(); }
 };
 
-// Loads each of `characterFiles` (UTF-8 paths) as File > Load does, each onto
+// Loads each of `characterFiles` (the system's bytes) as File > Load does, each onto
 // a fresh copy of `started`, whose catalogue and New Player Limits they use
 // (the campaign level comes from each file), and makes its sheet. `started`
 // itself is left as it was; nobody hears the loads.

@@ -2,10 +2,9 @@
 
 #include "core/silentscreen.h"
 #include "files/characterfile.h"
+#include "files/writerthreads.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
+#include <new>
 
 namespace vantorel {
 
@@ -15,6 +14,12 @@ namespace {
 constexpr std::size_t kWriters = 8;
 constexpr std::size_t kMadeAhead = 64;
 
+// What became of one file; set by a writer thread, told in order at the end.
+struct FileOutcome final {
+    CharacterFile::SaveOutcome saved;
+    bool outOfMemory = false;
+};
+
 } // namespace
 
 RandomBatchOutcome SaveRandomCharacters(const CharacterRules& started, const RandomCharacterRequest& request,
@@ -23,48 +28,38 @@ RandomBatchOutcome SaveRandomCharacters(const CharacterRules& started, const Ran
     SilentScreen screen;
     CharacterRules maker(screen, started);
     RandomCharacterRequest next = request;
-    std::vector<std::string> problems(paths.size());
-    std::vector<CharacterRules::State> made;
-    for (std::size_t first = 0; first < paths.size(); first += kMadeAhead) {
-        const std::size_t count = std::min(kMadeAhead, paths.size() - first);
-        made.clear();
-        for (std::size_t k = 0; k < count; ++k) {
-            next.seed = request.seed + first + k;
-            MakeRandomCharacter(maker, next);
-            made.push_back(maker.Snapshot());
-        }
-        // Each writer saves from a character of its own; the catalogue is
-        // shared and only read.
-        std::atomic<std::size_t> taken{0};
-        const auto write = [&] {
-            SilentScreen quiet;
-            CharacterRules character(quiet, maker);
-            for (std::size_t k = taken++; k < count; k = taken++) {
-                character.Restore(made[k]);
-                const CharacterFile::SaveOutcome saved =
-                    CharacterFile::WriteCharacterFile(paths[first + k], character);
-                if (!saved.ok) {
-                    problems[first + k] = saved.problem;
-                }
+    std::vector<FileOutcome> outcomes(paths.size());
+    {
+        WriterThreads writers(WritersForDescriptors(kWriters), kMadeAhead);
+        for (std::size_t k = 0; k < paths.size(); ++k) {
+            FileOutcome& outcome = outcomes[k];
+            try {
+                next.seed = request.seed + k;
+                MakeRandomCharacter(maker, next);
+                writers.Run([&outcome, &path = paths[k],
+                             composition = CharacterFile::ComposeCharacterFile(maker)]() noexcept {
+                    outcome.saved = CharacterFile::SaveComposition(path, composition);
+                });
+            } catch (const std::bad_alloc&) {
+                outcome.outOfMemory = true;
             }
-        };
-        std::vector<std::thread> writers;
-        for (std::size_t w = 0; w < std::min(kWriters, count); ++w) {
-            writers.emplace_back(write);
-        }
-        for (std::thread& writer : writers) {
-            writer.join();
         }
     }
-    RandomBatchOutcome outcome;
-    for (std::string& problem : problems) {
-        if (problem.empty()) {
-            ++outcome.saved;
+    RandomBatchOutcome batch;
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        FileOutcome& outcome = outcomes[k];
+        if (outcome.outOfMemory) {
+            batch.problems.push_back(CharacterFile::SaveOutOfMemory(paths[k]).problem);
+        } else if (!outcome.saved.ok) {
+            batch.problems.push_back(std::move(outcome.saved.problem));
         } else {
-            outcome.problems.push_back(std::move(problem));
+            ++batch.saved;
+            if (outcome.saved.folderUnconfirmed) {
+                batch.warnings.push_back(std::move(outcome.saved.problem));
+            }
         }
     }
-    return outcome;
+    return batch;
 }
 
 } // namespace vantorel

@@ -1,10 +1,12 @@
 #include "files/randomdatafiles.h"
 
 #include "core/cataloguewording.h"
+#include "core/filenames.h"
 #include "core/texthelpers.h"
 #include "files/characterfileformat.h"
 #include "files/inputfile.h"
 #include "files/linestream.h"
+#include "files/startupsearch.h"
 #include "files/windows1252.h"
 
 #include <algorithm>
@@ -19,45 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 using wording::Quoted;
-using wording::Trimmed;
 
 // Most of a line that is kept; a longer line is only measured.
 constexpr std::size_t kKeptLineBytes = ArchetypeReader::kLongestLine;
 
-// Whether `bytes` are well-formed UTF-8: no stray continuation bytes, no
-// sequence cut short, no overlong form, no surrogate, nothing past U+10FFFF.
-bool IsUtf8(std::string_view bytes)
-{
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC2 ? 0
-                                   : lead < 0xE0 ? 2
-                                   : lead < 0xF0 ? 3
-                                   : lead < 0xF5 ? 4
-                                                 : 0;
-        if (length == 0 || i + length > bytes.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        const auto second = length > 1 ? static_cast<unsigned char>(bytes[i + 1]) : 0;
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
-            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 std::string DecodeLine(std::string_view bytes)
 {
-    return IsUtf8(bytes) ? std::string(bytes) : Windows1252::Decode(bytes);
+    return IsWellFormedUtf8(bytes) ? std::string(bytes) : Windows1252::Decode(bytes);
 }
 
 // Hands each line of `source` to `take(text)`, or its length to
@@ -105,7 +75,7 @@ class NameListReader final {
     void TakeLine(std::string_view line)
     {
         const long long number = ++m_check.lineCount;
-        const std::string_view name = Trimmed(line);
+        const std::string_view name = TrimBlanksAndTabs(line);
         if (name.empty() || name.front() == '#' || m_full) {
             return;
         }
@@ -199,7 +169,7 @@ std::optional<InputFile> Open(const fs::path& path, DataFileAttempt& attempt)
 {
     std::error_code error;
     const fs::path shown = fs::absolute(path, error);
-    attempt.path = Utf8Of(error ? path : shown);
+    attempt.path = ShownFileName(Utf8Of(error ? path : shown));
     std::string problem;
     std::optional<InputFile> file = InputFile::Open(Utf8Of(path), &problem);
     if (!file) {
@@ -260,19 +230,20 @@ template <typename Result, typename From> Result FromPlace(const fs::path& path,
     return from(&*file, std::move(attempt));
 }
 
-// The working directory's file, else the one beside the program.
+// The file found as start-up finds the catalogue: every place looked at is
+// in the report, up to the one whose file could be read.
 template <typename Result, typename From>
 Result FromStartUpPlaces(const std::string& name, const std::string& programDirectory, From from)
 {
-    const fs::path asGiven = PathFromUtf8(name);
-    Result first = FromPlace<Result>(asGiven, asGiven.is_absolute() ? "" : "in the working directory", from);
-    if (first.report.InUse()) {
-        return first;
-    }
-    Result second = FromPlace<Result>(PathFromUtf8(programDirectory) / asGiven, "beside the program", from);
-    second.report.attempts.insert(second.report.attempts.begin(), first.report.attempts.begin(),
-                                  first.report.attempts.end());
-    return second;
+    Result found;
+    std::vector<DataFileAttempt> attempts;
+    SearchStartUpPlaces(name, programDirectory, [&](const StartUpPlace& place) {
+        found = FromPlace<Result>(PathFromUtf8(place.path), place.where, from);
+        attempts.insert(attempts.end(), found.report.attempts.begin(), found.report.attempts.end());
+        return found.report.InUse() != nullptr;
+    });
+    found.report.attempts = std::move(attempts);
+    return found;
 }
 
 // Reads an open source, or gives what a file that could not be read leaves.

@@ -9,13 +9,13 @@ namespace vantorel {
 // The sheets of many character files at once, for game masters: each file is
 // loaded, through the same reader as File > Load, onto a fresh character, and
 // its sheet written as a PDF or as Markdown text by the output's extension
-// (.pdf, .txt, .md), without a window. PDFs need a QGuiApplication (the
-// offscreen platform will do).
+// (ExportFormatOf), without a window. PDFs need a QGuiApplication (the
+// offscreen platform will do); text sheets need none.
 class BatchExport final {
   public:
     struct Pair final {
-        std::string output;    // UTF-8 path
-        std::string character; // UTF-8 path of the .chr file
+        std::string output;    // the system's bytes
+        std::string character; // the .chr file, the system's bytes
     };
 
     struct Request final {
@@ -42,7 +42,12 @@ class BatchExport final {
 
     BatchExport() = delete;
 
-    // Does each pair on its own: a failure is one problem and the rest go on.
+    // Does each pair on its own: a failure is one problem and the rest go
+    // on. A pair whose output is one of the files the export reads (a
+    // character file, the catalogue) is refused, naming both. Running out of
+    // memory or descriptors ends that pair's work with its problem; a sheet
+    // written whose folder the disk did not confirm is written, with its
+    // warning among the problems.
     static Result Run(const Request& request, const std::string& programDirectory);
 };
 

@@ -1,39 +1,19 @@
 #include "sheet/partypdf.h"
 
+#include "core/filenames.h"
+#include "files/exportformat.h"
 #include "files/partyfiles.h"
 #include "sheet/partylayout.h"
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <new>
 #include <optional>
 
 namespace vantorel {
-
-namespace {
-
-enum class Format { Pdf, Text };
-
-// The format `output`'s extension asks for, or why it names none.
-std::optional<Format> FormatOf(const std::string& output, std::string& refusal)
-{
-    const QFileInfo file(QString::fromStdString(output));
-    const QString suffix = file.suffix().toLower();
-    if (suffix == QLatin1String("pdf")) {
-        return Format::Pdf;
-    }
-    if (suffix == QLatin1String("md") || suffix == QLatin1String("txt")) {
-        return Format::Text;
-    }
-    refusal = "Could not write \"" + output + "\": " +
-              (file.isDir() ? "it is a folder." : "end its name in .pdf, .md or .txt to choose the format.");
-    return std::nullopt;
-}
-
-} // namespace
 
 QByteArray PartyPdf::Render(const PartySheet& party, const QDate& printedOn, const QPageSize& pageSize)
 {
@@ -56,40 +36,59 @@ ExportOutcome PartyPdf::Write(const std::string& fileName, const PartySheet& par
 PartyExportOutcome ExportParty(const std::string& output, const PartySheet& party)
 {
     PartyExportOutcome outcome;
-    std::string refusal;
-    const std::optional<Format> format = FormatOf(output, refusal);
+    const std::optional<ExportFormat> format = ExportFormatOf(output);
     if (!format) {
-        outcome.lines.push_back(refusal);
+        outcome.lines.push_back(NoExportFormat(output));
         return outcome;
     }
-    const ExportOutcome written =
-        *format == Format::Pdf ? PartyPdf::Write(output, party) : WritePartyText(output, party);
+    ExportOutcome written;
+    try {
+        switch (*format) {
+        case ExportFormat::Pdf:
+            written = PartyPdf::Write(output, party);
+            break;
+        case ExportFormat::Text:
+            written = WritePartyText(output, party);
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        // The PDF's or the text's bytes could not be made; nothing was written.
+        written = ExportOutOfMemory(output);
+    }
     outcome.ok = written.ok;
-    if (!written.ok) {
+    // Why nothing was written, or, written, that the disk did not confirm the folder.
+    if (!written.problem.empty()) {
         outcome.lines.push_back(written.problem);
     }
     return outcome;
 }
 
 PartyExportOutcome ExportParty(const std::string& output, const std::vector<std::string>& characterFiles,
-                               const CharacterRules& started)
+                               const CharacterRules& started, CommandInputs alsoRead)
 {
     PartyExportOutcome outcome;
-    std::string refusal;
-    if (!FormatOf(output, refusal)) {
-        outcome.lines.push_back(refusal);
+    if (!ExportFormatOf(output)) {
+        outcome.lines.push_back(NoExportFormat(output));
         return outcome;
     }
     if (characterFiles.empty()) {
-        outcome.lines.push_back("Could not write \"" + output + "\": no character files were given.");
+        outcome.lines.push_back("Could not write " + QuotedFileName(output) +
+                                ": no character files were given.");
+        return outcome;
+    }
+    for (const std::string& member : characterFiles) {
+        alsoRead.Add(member, "the character file");
+    }
+    if (const std::string refusal = alsoRead.Refusal(output); !refusal.empty()) {
+        outcome.lines.push_back(refusal);
         return outcome;
     }
     PartyLoad loaded = LoadPartyMembers(characterFiles, started);
     outcome.lines = loaded.failures;
     outcome.lines.insert(outcome.lines.end(), loaded.warnings.begin(), loaded.warnings.end());
     if (!loaded.Complete()) {
-        outcome.lines.push_back("Did not write \"" + output +
-                                "\": the party sheet needs every character file.");
+        outcome.lines.push_back("Did not write " + QuotedFileName(output) +
+                                ": the party sheet needs every character file.");
         return outcome;
     }
     const PartyExportOutcome written = ExportParty(output, MakePartySheet(std::move(loaded.sheets)));

@@ -81,15 +81,7 @@ void AttributesPage::buildAttributeLine(QWidget* parent, int i, QPoint origin)
 void AttributesPage::watchTyping(QLineEdit* box)
 {
     connect(box, &QLineEdit::editingFinished, &m_document, &CharacterDocument::EndTypingRun);
-    box->installEventFilter(this);
-}
-
-bool AttributesPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    LeaveUndoKeysToWindow(box);
 }
 
 void AttributesPage::buildDerivedLine(QWidget* parent, int boxIndex, int labelIndex, QPoint origin)

@@ -41,13 +41,9 @@ class AttributesPage final : public QWidget {
     // only what differs, so a box being typed in keeps its cursor.
     void Refresh();
 
-  protected:
-    // Leaves the undo keys to the window while a box has the focus.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // A box the user types into: its edits go to the document as one typing
-    // run until the focus leaves it.
+    // run until the focus leaves it, and the undo keys go to the window.
     void watchTyping(QLineEdit* box);
     void buildAttributeLine(QWidget* parent, int i, QPoint origin);
     void buildDerivedLine(QWidget* parent, int boxIndex, int labelIndex, QPoint origin);

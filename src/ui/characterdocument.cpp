@@ -4,7 +4,6 @@
 #include "files/catalogueloader.h"
 #include "files/cataloguereport.h"
 #include "files/characterfile.h"
-#include "ui/pathbytes.h"
 #include "ui/utf8text.h"
 
 #include <QCoreApplication>
@@ -206,7 +205,7 @@ void CharacterDocument::restore(const UndoHistory::Step* step, bool after)
     const CharacterRules::State& state = after ? step->after : step->before;
     m_rules.Restore(state);
     if (const UndoHistory::FileChange* file = step->file.get()) {
-        setFilePath(PathFromBytes(after ? file->pathAfter : file->pathBefore));
+        setFilePath(FileNameToQString(after ? file->pathAfter : file->pathBefore));
         m_saved = after ? file->savedAfter : file->savedBefore;
     }
     finish(state);
@@ -227,9 +226,9 @@ bool CharacterDocument::recordWithFile(const QString& label, const CharacterRule
                                        std::optional<CharacterRules::State> saved)
 {
     auto file = std::make_unique<UndoHistory::FileChange>();
-    file->pathBefore = PathBytes(m_filePath);
+    file->pathBefore = FileNameBytes(m_filePath);
     file->savedBefore = m_saved;
-    file->pathAfter = PathBytes(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
+    file->pathAfter = FileNameBytes(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
     file->savedAfter = saved;
     if (!m_history.Record(UndoHistory::Step{label.toStdString(), before, after, std::move(file)})) {
         return false;
@@ -243,12 +242,12 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path,
                                                            const std::function<bool()>& mayReplace)
 {
     m_history.EndTypingRun();
-    const std::string fileName = PathBytes(path);
+    const std::string fileName = FileNameBytes(path);
     TrialScreen trialScreen(m_screen);
     CharacterRules loaded(trialScreen, m_rules);
     const CharacterFile::LoadOutcome outcome = CharacterFile::LoadCharacterFile(fileName, loaded);
     if (!outcome.ok) {
-        return {false, ShownText(outcome.problem)};
+        return {false, ToQString(outcome.problem)};
     }
     if (outcome.stoppedAtLine) {
         // Reading gave up and left nothing but the reset that starts every
@@ -284,13 +283,14 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path,
         m_saved = after;
     }
     finish(after);
-    return {true, ShownText(outcome.problem)};
+    return {true, ToQString(outcome.problem)};
 }
 
 CharacterDocument::FileOutcome CharacterDocument::SaveFile(const QString& path)
 {
     m_history.EndTypingRun();
-    const CharacterFile::SaveOutcome outcome = CharacterFile::WriteCharacterFile(PathBytes(path), m_rules);
+    const CharacterFile::SaveOutcome outcome =
+        CharacterFile::WriteCharacterFile(FileNameBytes(path), m_rules);
     if (outcome.ok) {
         // Also when only the folder's entry is unconfirmed: the file holds
         // the character, and the outcome carries the warning.
@@ -298,7 +298,7 @@ CharacterDocument::FileOutcome CharacterDocument::SaveFile(const QString& path)
         m_saved = m_rules.Snapshot();
         finish(*m_saved);
     }
-    return {outcome.ok, ShownText(outcome.problem)};
+    return {outcome.ok, ToQString(outcome.problem)};
 }
 
 } // namespace vantorel

@@ -99,7 +99,7 @@ class CharacterDocument final : public QObject {
 
     // --- files ------------------------------------------------------------------
 
-    // The file the character belongs to (absolute; PathBytes gives its
+    // The file the character belongs to (absolute; FileNameBytes gives its
     // bytes): the one last loaded or saved; empty before any, and after a
     // Reset.
     const QString& FilePath() const { return m_filePath; }

@@ -28,6 +28,10 @@ ClickHints::ClickHints(const CharacterDocument& document, AttributesPage& attrib
     : QObject(parent), m_document(document), m_attributes(attributes), m_skills(skills)
 {
     connect(&document, &CharacterDocument::changed, this, &ClickHints::Refresh);
+    connect(&skills, &SkillsPage::built, this, [this] {
+        m_shownFor.reset();
+        Refresh();
+    });
 }
 
 void ClickHints::Refresh()
@@ -44,10 +48,12 @@ void ClickHints::Refresh()
         Tell(m_attributes.RaiseButton(i), attributes.Raise[static_cast<std::size_t>(i)]);
         Tell(m_attributes.LowerButton(i), attributes.Lower[static_cast<std::size_t>(i)]);
     }
-    const SkillClickPreviews skills = PreviewSkillClicks(rules);
-    for (int row = 0; row < kShownRowCount; ++row) {
-        Tell(m_skills.RaiseButton(row), skills.Raise[static_cast<std::size_t>(row)]);
-        Tell(m_skills.LowerButton(row), skills.Lower[static_cast<std::size_t>(row)]);
+    if (m_skills.IsBuilt()) {
+        const SkillClickPreviews skills = PreviewSkillClicks(rules);
+        for (int row = 0; row < kShownRowCount; ++row) {
+            Tell(m_skills.RaiseButton(row), skills.Raise[static_cast<std::size_t>(row)]);
+            Tell(m_skills.LowerButton(row), skills.Lower[static_cast<std::size_t>(row)]);
+        }
     }
     m_shownFor = std::move(now);
 }

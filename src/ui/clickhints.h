@@ -15,7 +15,8 @@ class SkillsPage;
 // Tells, on every "+" and "-" of both pages, what clicking it now would do:
 // the rules' preview of the click as the button's tooltip and accessible
 // description, renewed after every action that changed the character or
-// the rows on show. Decides nothing itself; the previews come from the core.
+// the rows on show, and for the Skills tab when it builds its controls.
+// Decides nothing itself; the previews come from the core.
 class ClickHints final : public QObject {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include "ui/desktopsettings.h"
 #include "ui/filelocations.h"
 #include "ui/formwidgets.h"
-#include "ui/pathbytes.h"
+#include "ui/utf8text.h"
 
 #include <QAction>
 #include <QDir>

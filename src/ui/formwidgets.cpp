@@ -92,8 +92,10 @@ void SetUpLabel(QLabel* label, const QString& objectName, const QString& text, c
                 const QFont& font, Qt::Alignment alignment)
 {
     label->setObjectName(objectName);
-    label->setText(text);
+    // The face first: a label that takes the focus lays its text out anew
+    // whenever the face changes.
     label->setFont(font);
+    label->setText(text);
     label->setAlignment(alignment);
     label->setGeometry(geometry);
 }
@@ -158,6 +160,8 @@ QFrame* MakeFrame(QWidget* parent, const QString& objectName, const QRect& geome
     return frame;
 }
 
+namespace {
+
 bool IsUndoOrRedoKey(const QKeyEvent* event)
 {
     const QKeySequence pressed(event->keyCombination());
@@ -165,6 +169,24 @@ bool IsUndoOrRedoKey(const QKeyEvent* event)
            pressed == QKeySequence(Qt::CTRL | Qt::Key_Z) ||
            pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
            pressed == QKeySequence(Qt::CTRL | Qt::Key_Y);
+}
+
+// Keeps the undo keys from the box it watches: the shortcut override goes
+// unanswered, so the window's shortcut takes the key.
+class UndoKeysToWindow final : public QObject {
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        return event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event));
+    }
+};
+
+} // namespace
+
+void LeaveUndoKeysToWindow(QWidget* box)
+{
+    static UndoKeysToWindow filter;
+    box->installEventFilter(&filter);
 }
 
 void SetTextIfChanged(QLineEdit* box, const std::string& text)

@@ -83,11 +83,11 @@ QPushButton* MakeStepButton(QWidget* parent, const QString& objectName, const QS
 // loses its top line at fractional scale factors such as 150 %.
 QFrame* MakeFrame(QWidget* parent, const QString& objectName, const QRect& geometry);
 
-// Whether `event` is one of the window's undo or redo keys (Ctrl+Z,
-// Ctrl+Shift+Z, Ctrl+Y and the platform's own). A box being typed in must not
-// take them for its private undo of its own text: the character's undo
-// covers the box's edits already.
-bool IsUndoOrRedoKey(const QKeyEvent* event);
+// Leaves the window's undo and redo keys (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y and
+// the platform's own) to the window while `box` has the focus: a box being
+// typed in must not take them for its private undo of its own text, as the
+// character's undo covers the box's edits already.
+void LeaveUndoKeysToWindow(QWidget* box);
 
 // Setters that touch the widget only when the value differs, so a box being
 // typed in keeps its cursor and nothing repaints for nothing.

@@ -7,10 +7,12 @@
 #include "ui/cataloguereportdialog.h"
 #include "ui/clickhints.h"
 #include "ui/formwidgets.h"
+#include "ui/programicon.h"
 #include "ui/quickguidedialog.h"
 #include "ui/sheetcommands.h"
 #include "ui/sheetpage.h"
 #include "ui/skillspage.h"
+#include "ui/widgets/programstyle.h"
 #include "ui/widgets/uifonts.h"
 
 #include <QAction>
@@ -34,12 +36,6 @@
 #include <QUrl>
 
 #include <vector>
-
-// Resources of a static library must be registered by name from the global namespace.
-static void InitZaduzirResources()
-{
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace vantorel {
 
@@ -70,11 +66,12 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint)
 {
-    InitZaduzirResources();
+    // Before the menu bar is made: see ProgramStyle.
+    ProgramStyle::Install();
     setObjectName(QStringLiteral("ZaduZir"));
     setWindowTitle(ProgramTitle());
     setAcceptDrops(true);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zaduzir.svg")));
+    setWindowIcon(ProgramIcon());
 
     buildMenus();
 
@@ -83,11 +80,13 @@ MainWindow::MainWindow(QWidget* parent)
     m_tabs->setAccessibleName(tr("Character sheet"));
     m_tabs->setFont(FormFont());
     m_tabs->setFixedSize(kTabContainerSize);
-    m_attributes = new AttributesPage(m_document);
+    // Each page is made inside the tabs, so that its controls start out in the
+    // form's face rather than being laid out again when the page is added.
+    m_attributes = new AttributesPage(m_document, m_tabs);
     m_tabs->addTab(m_attributes, tr("Attributes"));
-    m_skills = new SkillsPage(m_document, *m_tabs);
+    m_skills = new SkillsPage(m_document, *m_tabs, m_tabs);
     m_tabs->addTab(m_skills, tr("Skills"));
-    m_sheet = new SheetPage;
+    m_sheet = new SheetPage(m_tabs);
     m_tabs->addTab(m_sheet, tr("Sheet"));
     // Cheap while the tab is hidden: the page lays the sheet out when shown.
     connect(&m_document, &CharacterDocument::changed, m_sheet,
@@ -96,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_feedback.SetTabs(m_tabs);
 
     chainFocusInReadingOrder();
+    connect(m_skills, &SkillsPage::built, this, &MainWindow::chainFocusInReadingOrder);
     new ClickHints(m_document, *m_attributes, *m_skills, this);
 
     connect(&m_document, &CharacterDocument::changed, this, &MainWindow::refreshWindow);

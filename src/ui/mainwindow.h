@@ -28,10 +28,11 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Builds the menus and the three pages, runs the start-up sequence
-    // (which reads "skills.txt" from the working directory, else from the
-    // program's directory), and leaves the window at a fixed size, centred
-    // on the screen, not yet shown.
+    // Puts the program's style on the application (once, see ProgramStyle),
+    // builds the menus and the tabs (the Skills and Sheet pages fill in when
+    // first shown), runs the start-up sequence (which reads "skills.txt" from
+    // the working directory, else from the program's directory), and leaves
+    // the window at a fixed size, centred on the screen, not yet shown.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -56,7 +57,8 @@ class MainWindow final : public QMainWindow {
     void buildFileMenu();
     void buildEditMenu();
     void buildOptionsMenu();
-    // Tab moves through each tab page in reading order (see the pages).
+    // Tab moves through each tab page in reading order (see the pages); again
+    // once the Skills tab has built its controls.
     void chainFocusInReadingOrder();
     void fixSizeAndCentre();
     // After every change: check marks, undo captions and the title.

@@ -5,7 +5,7 @@
 #include "sheet/sheetpdf.h"
 #include "ui/filelocations.h"
 #include "ui/formwidgets.h"
-#include "ui/pathbytes.h"
+#include "ui/utf8text.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -111,8 +111,8 @@ void SheetCommands::exportSheet(const QString& filter, const QString& suffix, co
     }
     // Also when written but with the folder unconfirmed: the file is there,
     // and the user hears what the disk said.
-    if (const ExportOutcome outcome = write(PathBytes(fileName), sheet); !outcome.problem.empty()) {
-        ShowWarningBox(m_window, ShownText(outcome.problem));
+    if (const ExportOutcome outcome = write(FileNameBytes(fileName), sheet); !outcome.problem.empty()) {
+        ShowWarningBox(m_window, ToQString(outcome.problem));
     }
 }
 

@@ -44,13 +44,25 @@ QPoint PageOrigin(const QTabWidget& tabs)
 } // namespace
 
 SkillsPage::SkillsPage(CharacterDocument& document, const QTabWidget& tabs, QWidget* parent)
-    : QWidget(parent), m_document(document)
+    : QWidget(parent), m_document(document), m_tabs(tabs)
 {
     setObjectName(QStringLiteral("SkillsPage"));
+}
+
+void SkillsPage::showEvent(QShowEvent* event)
+{
+    if (!IsBuilt()) {
+        build();
+    }
+    QWidget::showEvent(event);
+}
+
+void SkillsPage::build()
+{
     const QFont bold = FormFont(true);
 
     // So everything shifts up by the page's own offset.
-    const QPoint pageOrigin = PageOrigin(tabs);
+    const QPoint pageOrigin = PageOrigin(m_tabs);
     const auto onPage = [pageOrigin](const QRect& rect) { return rect.translated(-pageOrigin); };
 
     m_skillCats = new QComboBox(this);
@@ -97,7 +109,15 @@ SkillsPage::SkillsPage(CharacterDocument& document, const QTabWidget& tabs, QWid
                             Qt::AlignLeft | Qt::AlignTop);
     m_statusBar->setWordWrap(true);
 
+    // Made on a page already on show, the controls show only when told; the
+    // refresh then hides the rows and captions that are not on show.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->show();
+    }
+    m_built = true;
     connect(&m_document, &CharacterDocument::changed, this, &SkillsPage::Refresh);
+    Refresh();
+    emit built();
 }
 
 void SkillsPage::buildSkillRow(int row, QPoint pageOrigin)
@@ -138,10 +158,14 @@ void SkillsPage::buildSkillRow(int row, QPoint pageOrigin)
     connect(controls.box, &QLineEdit::textEdited, this,
             [this, row](const QString& text) { m_document.SetSkillLevelText(row, text); });
     connect(controls.box, &QLineEdit::editingFinished, &m_document, &CharacterDocument::EndTypingRun);
+    LeaveUndoKeysToWindow(controls.box);
 }
 
 std::vector<QWidget*> SkillsPage::FocusOrder() const
 {
+    if (!IsBuilt()) {
+        return {};
+    }
     std::vector<QWidget*> order{m_skillCats, m_remainingSkillPoints};
     for (const SkillRow& row : m_rows) {
         order.insert(order.end(), {row.label, row.down, row.box, row.up});
@@ -157,10 +181,6 @@ bool SkillsPage::eventFilter(QObject* watched, QEvent* event)
     }
     if (row >= 0 && event->type() == QEvent::FocusIn && watched == LevelBox(row)) {
         describeLevelBox(row);
-    }
-    // Leaves the undo keys to the window while a level box has the focus.
-    if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -186,6 +206,9 @@ int SkillsPage::rowOf(const QObject* object)
 
 void SkillsPage::Refresh()
 {
+    if (!IsBuilt()) {
+        return;
+    }
     refreshHeader();
     refreshRows();
 }

@@ -20,6 +20,8 @@ class CommandLineTest final : public QObject {
     void arguments();
     void exports_data();
     void exports();
+    void randoms_data();
+    void randoms();
 };
 
 void CommandLineTest::initTestCase()
@@ -66,6 +68,17 @@ void CommandLineTest::arguments_data()
         << "--catalogue goes with --export";
     QTest::newRow("the help names every option")
         << QStringList{"zaduzir", "--help"} << Action::ShowHelp << QString() << "--check-catalogue";
+    QTest::newRow("--party") << QStringList{"zaduzir", "--party", "p.pdf", "a.chr", "b.chr"} << Action::Party
+                             << QString() << QString();
+    QTest::newRow("--random") << QStringList{"zaduzir", "--random", "npc.chr"} << Action::Random << QString()
+                              << QString();
+    QTest::newRow("--seed without --random")
+        << QStringList{"zaduzir", "--seed", "4"} << Action::Fail << QString() << "--seed goes with --random";
+    QTest::newRow("--catalogue with the window")
+        << QStringList{"zaduzir", "--catalogue", "c.txt", "a.chr"} << Action::Fail << QString()
+        << "--catalogue goes with --export, --party or --random";
+    QTest::newRow("--force with --export") << QStringList{"zaduzir", "--export", "a.pdf", "a.chr", "--force"}
+                                           << Action::Fail << QString() << "--force goes with --random";
     QTest::newRow("an unknown option")
         << QStringList{"zaduzir", "--colour"} << Action::Fail << QString() << "zaduzir --help";
 }
@@ -79,7 +92,7 @@ void CommandLineTest::arguments()
 
     const CommandLineRequest request = ParseCommandLine(arguments);
     QCOMPARE(request.action, action);
-    QCOMPARE(request.file, file);
+    QCOMPARE(QString::fromStdString(request.file), file);
     QVERIFY2(request.message.contains(messageHolds), qPrintable(request.message));
 }
 
@@ -131,6 +144,56 @@ void CommandLineTest::exports()
     }
     QCOMPARE(read, pairs);
     QCOMPARE(QString::fromStdString(request.exports.catalogue.value_or(std::string())), catalogue);
+}
+
+// What --random reads, and the files it names.
+void CommandLineTest::randoms_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QString>("seed");     // empty: none
+    QTest::addColumn<QString>("campaign"); // empty: none
+    QTest::addColumn<QString>("archetype");
+    QTest::addColumn<bool>("force");
+
+    QTest::newRow("one character, nothing chosen")
+        << QStringList{"zaduzir", "--random", "npc.chr"} << QStringList{"npc.chr"} << QString() << QString()
+        << QString() << false;
+    QTest::newRow("a count, numbered before the extension")
+        << QStringList{"zaduzir", "--random", "out/guard.CHR", "--count", "3"}
+        << QStringList{"out/guard-1.CHR", "out/guard-2.CHR", "out/guard-3.CHR"} << QString() << QString()
+        << QString() << false;
+    QTest::newRow("everything chosen")
+        << QStringList{"zaduzir",    "--random", "npc.chr",     "--seed",  " 18446744073709551615 ",
+                       "--campaign", "GRITTY",   "--archetype", "scholar", "--force",
+                       "--count",    "1"}
+        << QStringList{"npc-1.chr"} << "18446744073709551615"
+        << "Gritty"
+        << "scholar" << true;
+}
+
+void CommandLineTest::randoms()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, outputs);
+    QFETCH(QString, seed);
+    QFETCH(QString, campaign);
+    QFETCH(QString, archetype);
+    QFETCH(bool, force);
+
+    const CommandLineRequest request = ParseCommandLine(arguments);
+    QCOMPARE(request.action, CommandLineRequest::Action::Random);
+    QStringList named;
+    for (const std::string& output : vantorel::RandomOutputs(request.random)) {
+        named << QString::fromStdString(output);
+    }
+    QCOMPARE(named, outputs);
+    QCOMPARE(request.random.seed ? QString::number(*request.random.seed) : QString(), seed);
+    const std::string_view level =
+        request.random.campaign ? vantorel::CampaignName(*request.random.campaign) : std::string_view();
+    QCOMPARE(QString::fromUtf8(level.data(), static_cast<qsizetype>(level.size())), campaign);
+    QCOMPARE(QString::fromStdString(request.random.archetype), archetype);
+    QCOMPARE(request.random.force, force);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -2,11 +2,13 @@
 // directory of character files, with no display. What it writes, what it
 // says on standard error and the exit status.
 
+#include "commandfiles.h"
 #include "core/characterrules.h"
 #include "core/charactersheet.h"
 #include "files/catalogueloader.h"
 #include "files/characterfile.h"
 #include "files/sheettext.h"
+#include "programrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,21 +22,14 @@
 
 namespace {
 
-// A Cinematic character of the sample catalogue, with a problem to report.
-const char* const kBren = "<NAME>Bren Oakhart</NAME>\r\n<SETTING>3</SETTING>\r\n"
-                          "<ATT_AGILITY>3</ATT_AGILITY>\r\n<ATT_BUILD>2</ATT_BUILD>\r\n"
-                          "<SKILL_MELEE>3-1</SKILL_MELEE>\r\n<SKILL_FENCING>2</SKILL_FENCING>\r\n"
-                          "<SKILL_LOCKPICKING>4</SKILL_LOCKPICKING>\r\n";
-// Reading stops at line 3; Dodge after it is never read.
-const char* const kHalf = "<NAME>Half</NAME>\r\n<SKILL_MELEE>2</SKILL_MELEE>\r\nbroken line\r\n"
-                          "<SKILL_DODGE>2</SKILL_DODGE>\r\n";
-// A skill only the small catalogue below has.
-const char* const kCaver = "<NAME>Caver</NAME>\r\n<SKILL_SPELUNKING>2</SKILL_SPELUNKING>\r\n";
-const char* const kSmallCatalogue = "Spelunking\tFitness\r\n";
+using vantorel::testing::kBren;
+using vantorel::testing::kCaver;
+using vantorel::testing::kHalf;
+using vantorel::testing::kSmallCatalogue;
 
 struct Run final {
     int status = -1;
-    QStringList errorLines;
+    QStringList errorLines; // the program's own lines on standard error
 };
 
 QString Read(const QString& path)
@@ -80,12 +75,15 @@ class ExportCommandTest final : public QObject {
     void Write(const QString& name, const char* content);
 
     std::unique_ptr<QTemporaryDir> m_scratch;
+    std::unique_ptr<QTemporaryDir> m_settings;
 };
 
 void ExportCommandTest::init()
 {
     m_scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(m_scratch->isValid());
+    m_settings = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_settings->isValid());
     QVERIFY(QDir(m_scratch->path()).mkdir(QStringLiteral("out")));
     QVERIFY(QDir(m_scratch->path()).mkdir(QStringLiteral("folder.pdf")));
     Write(QStringLiteral("bren.chr"), kBren);
@@ -102,33 +100,30 @@ void ExportCommandTest::Write(const QString& name, const char* content)
 }
 
 // Runs the program in the scratch directory (which has no skills.txt, so the
-// one beside the program is found) with no display of any kind. `prefix`
-// runs it through another program, such as one that changes the user.
+// one beside the program is found) with no display of any kind and settings
+// of its own. `prefix` runs it through another program, such as one that
+// changes the user.
 Run ExportCommandTest::RunProgram(const QStringList& arguments, const QStringList& prefix)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QLatin1String(variable));
+    std::vector<std::string> command;
+    for (const QString& part : prefix) {
+        command.push_back(part.toStdString());
     }
-    // Left to itself this would want a display; the export must not.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_scratch->path());
-    if (prefix.isEmpty()) {
-        process.start(QStringLiteral(ZADUZIR_PROGRAM), arguments);
-    } else {
-        process.start(prefix.first(),
-                      prefix.mid(1) + QStringList{QStringLiteral(ZADUZIR_PROGRAM)} + arguments);
+    command.emplace_back(ZADUZIR_PROGRAM);
+    for (const QString& argument : arguments) {
+        command.push_back(argument.toStdString());
     }
+    const vantorel::testing::ProgramRun ran = vantorel::testing::RunProgram(
+        command, m_scratch->path().toStdString(), m_settings->path().toStdString());
     Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        run.errorLines << QStringLiteral("the program did not finish");
+    if (!ran.finished || ran.signal != 0) {
+        run.errorLines << QString::fromStdString(ran.Describe());
         return run;
     }
-    run.status = process.exitCode();
-    run.errorLines =
-        QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.status = ran.status;
+    for (const std::string& line : ran.OwnErrorLines()) {
+        run.errorLines << QString::fromStdString(line);
+    }
     return run;
 }
 
@@ -264,6 +259,15 @@ void ExportCommandTest::readOnlyFolder_isRefused()
         for (const QString& name : {QStringLiteral("bren.chr"), QStringLiteral("out")}) {
             QVERIFY(QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                           QFile::ReadOther | QFile::ExeOther));
+        }
+        // Settings folders of nobody's own.
+        QVERIFY(QFile::setPermissions(m_settings->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner | QFile::ExeOther));
+        for (const char* folder : {"home", "config", "cache", "data", "runtime"}) {
+            const QString path = m_settings->filePath(QLatin1String(folder));
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(chown(QFile::encodeName(path).constData(), vantorel::testing::kNobody,
+                          vantorel::testing::kNobody) == 0);
         }
     } else {
         QVERIFY(QFile::setPermissions(Path(QStringLiteral("out")), QFile::ReadOwner | QFile::ExeOwner));

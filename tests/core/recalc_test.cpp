@@ -3,6 +3,8 @@
 
 #include "rulesfixture.h"
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,58 @@ TEST_F(RecalcTest, switchClampsMeleeInAnotherCategory_damageShowsTheClampedLevel
     EXPECT_EQ(Level("Melee"), 1);
     EXPECT_EQ(Shown().Att[13], "1");
 }
+
+// --- a recalculation reuses what it may, and nothing more ------------------------
+
+// Each input of a category's charge changed on its own between two
+// recalculations: the second gives what a first one of the same character
+// gives, levels and points and everything shown.
+struct ChargeInputCase {
+    const char* name;
+    std::function<void(RulesHarness&)> change;
+};
+
+void PrintTo(const ChargeInputCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RecalcAfterChangeTest : public ::testing::TestWithParam<ChargeInputCase>, protected RulesHarness {
+  protected:
+    void SetUp() override
+    {
+        Start(CatalogueBuilder{}.Add(0, "Acrobatics").Add(0, "Dodge").Complex().Add(2, "Melee"));
+        Paste(AGI, "1");
+        Paste(BLD, "2");
+        LoadSkills({{"Acrobatics", 3, 0}, {"Dodge", 2, 1}, {"Melee", 4, 0}});
+    }
+};
+
+TEST_P(RecalcAfterChangeTest, givesWhatAFirstRecalculationGives)
+{
+    GetParam().change(*this);
+    rules.RecalcSkillPoints();
+    CharacterRules first(screen, rules); // a copy: it has recalculated nothing yet
+    first.RecalcSkillPoints();
+    EXPECT_EQ(rules.Snapshot(), first.Snapshot());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachInput, RecalcAfterChangeTest,
+    ::testing::Values(
+        ChargeInputCase{
+            "a level stored in the category on show",
+            [](RulesHarness& h) { h.rules.StoreLoadedSkill(h.Slot("Acrobatics"), 1, std::nullopt); }},
+        ChargeInputCase{"a level stored in another category",
+                        [](RulesHarness& h) { h.rules.StoreLoadedSkill(h.Slot("Melee"), 1, std::nullopt); }},
+        ChargeInputCase{"a specialization count stored",
+                        [](RulesHarness& h) { h.rules.StoreLoadedSkill(h.Slot("Dodge"), 2, int16_t{3}); }},
+        ChargeInputCase{"a level above the cap stored",
+                        [](RulesHarness& h) { h.rules.StoreLoadedSkill(h.Slot("Dodge"), 9, std::nullopt); }},
+        ChargeInputCase{"the attribute typed low", [](RulesHarness& h) { h.Paste(AGI, "-3"); }},
+        ChargeInputCase{"the limits switched off", [](RulesHarness& h) { h.rules.ToggleNewPlayerLimits(); }},
+        ChargeInputCase{"a skill raised", [](RulesHarness& h) { h.Raise("Acrobatics"); }}),
+    [](const ::testing::TestParamInfo<ChargeInputCase>& param) { return std::to_string(param.index); });
 
 // --- totals stay 16-bit without wrapping -----------------------------------------
 

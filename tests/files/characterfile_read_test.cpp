@@ -180,6 +180,27 @@ TEST_F(CharacterFileTest, readSkillLevelAboveCap_heldToCapByFinalRecalculation)
     EXPECT_EQ(m_rules.Shown().RemainingSkillPoints, "15");
 }
 
+TEST_F(CharacterFileTest, readAttributeAfterSkills_clampsLineByLineAndShowsTheCharacterAsLoaded)
+{
+    // Agility -1 holds Pilot and Acrobatics to 1 as its line comes; Agility 3
+    // afterwards gives them nothing back. Build 2.5 counts as 2 for Strength,
+    // and Fitness 9 is refused with a beep.
+    EXPECT_EQ(std::nullopt,
+              Load(CrLfLines({"<SKILL_PILOT>4-1</SKILL_PILOT>", "<SKILL_ACROBATICS>2</SKILL_ACROBATICS>",
+                              "<ATT_AGILITY>-1</ATT_AGILITY>", "<ATT_AGILITY>3</ATT_AGILITY>",
+                              "<ATT_BUILD>2.5</ATT_BUILD>", "<ATT_FITNESS>9</ATT_FITNESS>",
+                              "<ATT_FITNESS>2</ATT_FITNESS>"})));
+    EXPECT_EQ(Level(kPilot), 1);
+    EXPECT_EQ(Level(kAcrobatics), 1);
+    EXPECT_EQ(m_rules.Shown().Rows[kPilot.row].Caption, "[1] Pilot");
+    EXPECT_EQ(m_rules.Shown().Att[10], "2") << "Strength from Build 2 and Fitness 2";
+
+    // Everything shown is what the rules show for the character as loaded.
+    CharacterRules shownAgain(m_screen, m_rules);
+    shownAgain.RecalcSkillPoints();
+    EXPECT_EQ(m_rules.Snapshot(), shownAgain.Snapshot());
+}
+
 // ---------------------------------------------------------------- reading: SETTING
 
 TEST_F(CharacterFileTest, readSetting_selectsCampaignByNumber)

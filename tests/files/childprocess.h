@@ -107,16 +107,16 @@ inline std::uint32_t FailWith(int error)
     return SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA);
 }
 
-// Installs `rules` for the rest of this process's life; false where the
-// system allows no such filter.
-inline bool FilterSystemCalls(const std::vector<SystemCallRule>& rules)
+// The filter program for `rules`; empty where this machine's system calls
+// are not known here.
+inline std::vector<sock_filter> SystemCallFilter(const std::vector<SystemCallRule>& rules)
 {
 #if defined(__x86_64__)
     constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
     constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
 #else
-    return false;
+    return {};
 #endif
     constexpr std::uint32_t kNumber = offsetof(seccomp_data, nr);
     // The low half of the argument, on these little-endian machines.
@@ -139,9 +139,26 @@ inline bool FilterSystemCalls(const std::vector<SystemCallRule>& rules)
         filter.push_back(BPF_STMT(BPF_RET | BPF_K, rule.action));
     }
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    return filter;
+}
+
+// Installs a filter that SystemCallFilter made for the rest of this process's
+// life, and for the programs it then runs; false where the system allows no
+// such filter. Allocates nothing, so that a child forked from a process with
+// threads may call it.
+inline bool InstallSystemCallFilter(std::vector<sock_filter>& filter)
+{
     const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+    return !filter.empty() && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Installs `rules` for the rest of this process's life; false where the
+// system allows no such filter.
+inline bool FilterSystemCalls(const std::vector<SystemCallRule>& rules)
+{
+    std::vector<sock_filter> filter = SystemCallFilter(rules);
+    return InstallSystemCallFilter(filter);
 }
 
 // Runs `work` in a child process in which every call of the system call

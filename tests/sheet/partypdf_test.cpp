@@ -168,9 +168,9 @@ void PartyPdfTest::export_fromCharacterFilesInBothFormats()
         m_scratch.filePath(QStringLiteral("party.doc")).toStdString(), paths, started.rules);
     QVERIFY(!refused.ok);
     QCOMPARE(refused.lines.size(), std::size_t{1});
-    QVERIFY2(
-        refused.lines[0].ends_with("party.doc\": end its name in .pdf, .md or .txt to choose the format."),
-        refused.lines[0].c_str());
+    QVERIFY2(refused.lines[0].ends_with(
+                 "party.doc\": end its name in .pdf, .txt or .md to choose the sheet's format."),
+             refused.lines[0].c_str());
 }
 
 void PartyPdfTest::export_nothingWrittenUnlessEveryFileIsRead()

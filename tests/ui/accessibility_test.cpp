@@ -221,6 +221,7 @@ void AccessibilityTest::everyControl_hasAnAccessibleName()
 
 void AccessibilityTest::skillName_isAButtonDescribedByItsStatusLine()
 {
+    child<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QLabel* stealth = label(Indexed("SkillLabel", 2));
     QAccessibleInterface* item = QAccessible::queryAccessibleInterface(stealth);
     QVERIFY(item);
@@ -394,6 +395,7 @@ void AccessibilityTest::keyboardAlone_reachesTheMenus()
     press(Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QVERIFY(!enforceMax->isChecked());
+    child<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QVERIFY(label(QStringLiteral("SkillMaxLabel1"))->isHidden());
 }
 

@@ -75,21 +75,22 @@ void ExplanationsTest::cleanup()
 
 void ExplanationsTest::buttons_sayWhatTheClickThenDoes_data()
 {
+    QTest::addColumn<int>("tab");            // the tab the buttons are on
     QTest::addColumn<QStringList>("before"); // buttons clicked first
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("tooltip"); // its first line
     QTest::addColumn<QString>("pointsBox");
     QTest::addColumn<QString>("pointsAfter"); // after the button is clicked
 
-    QTest::newRow("attribute raise") << QStringList{} << "AttUp(0)"
+    QTest::newRow("attribute raise") << 0 << QStringList{} << "AttUp(0)"
                                      << "Raise Agility to 1: costs 3 attribute points (17 left)"
                                      << "AttPoints"
                                      << "17";
-    QTest::newRow("attribute lower refunds") << QStringList{"AttUp(0)", "AttUp(0)"} << "AttDown(0)"
+    QTest::newRow("attribute lower refunds") << 0 << QStringList{"AttUp(0)", "AttUp(0)"} << "AttDown(0)"
                                              << "Lower Agility to 1: refunds 5 attribute points (17 left)"
                                              << "AttPoints"
                                              << "17";
-    QTest::newRow("skill raise") << QStringList{} << "MilitarySkillUp(0)"
+    QTest::newRow("skill raise") << 1 << QStringList{} << "MilitarySkillUp(0)"
                                  << "Raise Melee to 1: costs 1 skill point (39 left)"
                                  << "RemainingSkillPoints"
                                  << "39";
@@ -97,11 +98,13 @@ void ExplanationsTest::buttons_sayWhatTheClickThenDoes_data()
 
 void ExplanationsTest::buttons_sayWhatTheClickThenDoes()
 {
+    QFETCH(int, tab);
     QFETCH(QStringList, before);
     QFETCH(QString, button);
     QFETCH(QString, tooltip);
     QFETCH(QString, pointsBox);
     QFETCH(QString, pointsAfter);
+    child<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
     for (const QString& name : before) {
         QTest::mouseClick(this->button(name), Qt::LeftButton);
     }
@@ -116,6 +119,7 @@ void ExplanationsTest::buttons_sayWhatTheClickThenDoes()
 
 void ExplanationsTest::hints_followTheCharacter()
 {
+    child<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QPushButton* fencing = button(QStringLiteral("MilitarySkillUp(1)"));
     QVERIFY2(fencing->toolTip().startsWith(QLatin1String("Cannot raise Fencing")),
              qPrintable(fencing->toolTip()));
@@ -132,12 +136,12 @@ void ExplanationsTest::refusal_isSaidBesideTheRefusedControl()
 {
     auto* notice = child<QLabel>(QStringLiteral("RefusalNotice"));
     QVERIFY(!notice->isVisible());
+    auto* tabs = child<QTabWidget>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
     QPushButton* lower = button(QStringLiteral("MilitarySkillDown(0)"));
     const QString promised = lower->toolTip();
     QVERIFY(promised.startsWith(QLatin1String("Cannot lower Melee")));
 
-    auto* tabs = child<QTabWidget>(QStringLiteral("SSTab1"));
-    tabs->setCurrentIndex(1);
     QTest::mouseClick(lower, Qt::LeftButton);
     QVERIFY(notice->isVisible());
     QCOMPARE(notice->text(), promised);

@@ -243,7 +243,6 @@ void MainWindowTest::startUp_showsFreshCharacter()
 
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QString());
     QCOMPARE(box(QStringLiteral("AttPoints"))->text(), QStringLiteral("20"));
-    QCOMPARE(box(QStringLiteral("RemainingSkillPoints"))->text(), QStringLiteral("40"));
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(box(Indexed("Att", i))->text(), QStringLiteral("0"));
         QVERIFY(!box(Indexed("Att", i))->isReadOnly());
@@ -261,6 +260,9 @@ void MainWindowTest::startUp_showsFreshCharacter()
     QVERIFY(!action(QStringLiteral("Cinematic"))->isChecked());
     QVERIFY(action(QStringLiteral("EnforceMax"))->isChecked());
 
+    // The Skills tab builds its controls when first shown.
+    showTab(1);
+    QCOMPARE(box(QStringLiteral("RemainingSkillPoints"))->text(), QStringLiteral("40"));
     QCOMPARE(child<QComboBox>(QStringLiteral("SkillCats"))->currentText(), QStringLiteral("Agility"));
     QVERIFY(!label(QStringLiteral("SkillMaxLabel1"))->isHidden());
     QVERIFY(!label(QStringLiteral("SkillMaxLabel2"))->isHidden());
@@ -736,6 +738,7 @@ void MainWindowTest::campaignItems()
 
     action(item)->trigger();
     QCOMPARE(box(QStringLiteral("AttPoints"))->text(), attributePoints);
+    showTab(1);
     QCOMPARE(box(QStringLiteral("RemainingSkillPoints"))->text(), skillPoints);
     for (const char* level : {"Gritty", "Adventure", "Cinematic"}) {
         QCOMPARE(action(QLatin1String(level))->isChecked(), item == QLatin1String(level));
@@ -759,11 +762,11 @@ void MainWindowTest::newPlayerLimits_togglesSkillMax()
     QAction* limits = action(QStringLiteral("EnforceMax"));
     limits->trigger();
     QVERIFY(!limits->isChecked());
+    showTab(1);
     QVERIFY(label(QStringLiteral("SkillMaxLabel1"))->isHidden());
     QVERIFY(label(QStringLiteral("SkillMaxLabel2"))->isHidden());
 
     // Without the limits a raise may pass the attribute cap.
-    showTab(1);
     clickAll({"MilitarySkillUp(0)", "MilitarySkillUp(0)", "MilitarySkillUp(0)"});
     QCOMPARE(box(QStringLiteral("MilitarySkillBox(0)"))->text(), QStringLiteral("3"));
 

@@ -122,6 +122,10 @@ void UndoTest::init()
 {
     m_settings->clear();
     QVERIFY(OpenWindow(m_window, m_modals));
+    // The Skills tab builds its controls when first shown; shown once here,
+    // every comparison of the screen takes in both pages.
+    showSkills();
+    child<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
 }
 
 void UndoTest::cleanup()

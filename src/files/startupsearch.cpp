@@ -1,0 +1,17 @@
+#include "files/startupsearch.h"
+
+#include <filesystem>
+
+namespace vantorel {
+
+void SearchStartUpPlaces(const std::string& name, const std::string& programDirectory,
+                         const std::function<bool(const StartUpPlace& place)>& look)
+{
+    const std::filesystem::path asGiven(name);
+    if (look({name, asGiven.is_absolute() ? "" : "in the working directory", false})) {
+        return;
+    }
+    look({(std::filesystem::path(programDirectory) / asGiven).native(), "beside the program", true});
+}
+
+} // namespace vantorel
