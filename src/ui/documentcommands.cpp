@@ -1,7 +1,9 @@
 #include "ui/documentcommands.h"
 
+#include "files/pathchecks.h"
 #include "ui/characterdocument.h"
 #include "ui/desktopsettings.h"
+#include "ui/filechoicedialog.h"
 #include "ui/filelocations.h"
 #include "ui/formwidgets.h"
 #include "ui/utf8text.h"
@@ -26,7 +28,8 @@ QString RecentEntryText(const QString& path)
     if (folder == home || folder.startsWith(home + QDir::separator())) {
         folder.replace(0, home.size(), QStringLiteral("~"));
     }
-    return QCoreApplication::translate("vantorel::DocumentCommands", "%1 (%2)").arg(file.fileName(), folder);
+    return QCoreApplication::translate("vantorel::DocumentCommands", "%1 (%2)")
+        .arg(ShownPath(file.fileName()), ShownPath(folder));
 }
 
 } // namespace
@@ -69,7 +72,7 @@ void DocumentCommands::fillRecentFiles()
         const QString path = recent[i];
         QAction* entry = m_recentFiles->addAction(RecentEntryText(path));
         entry->setObjectName(IndexedName("RecentFile", i));
-        entry->setStatusTip(QDir::toNativeSeparators(path));
+        entry->setStatusTip(ShownPath(QDir::toNativeSeparators(path)));
         connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
     m_recentFiles->addSeparator();
@@ -86,8 +89,12 @@ void DocumentCommands::warn(const QString& text)
 QString DocumentCommands::askForCharacterFile(QFileDialog::AcceptMode mode)
 {
     // Built by hand rather than through the static helpers so the dialog keeps
-    // a name that tests and accessibility tools can find.
-    QFileDialog dialog(m_window);
+    // a name that tests and accessibility tools can find. A read-only file is
+    // refused before the question whether to replace it: the save would
+    // refuse it anyway.
+    FileChoiceDialog dialog(m_window, QString(),
+                            mode == QFileDialog::AcceptSave ? FileChoiceDialog::Refusal(RefuseReadOnly)
+                                                            : FileChoiceDialog::Refusal());
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -97,13 +104,10 @@ QString DocumentCommands::askForCharacterFile(QFileDialog::AcceptMode mode)
     dialog.selectNameFilter(characterFiles);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptOpen);
     if (mode == QFileDialog::AcceptSave) {
-        dialog.selectFile(
+        dialog.proposeFile(
             ProposedFileName(m_document.FilePath(), ToQString(m_document.Rules().Record().Name)));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+    return dialog.choose();
 }
 
 void DocumentCommands::load()
@@ -131,9 +135,9 @@ bool DocumentCommands::loadFile(const QString& path)
 
 void DocumentCommands::openRecent(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
+    if (!PathExists(FileNameBytes(path))) {
         DesktopSettings::ForgetRecentFile(path);
-        warn(tr("%1 is no longer there; it has been taken off Open Recent.").arg(path));
+        warn(tr("%1 is no longer there; it has been taken off Open Recent.").arg(ShownPath(path)));
         return;
     }
     loadFile(path);
@@ -143,8 +147,8 @@ void DocumentCommands::loadDropped(const QStringList& files)
 {
     if (files.size() > 1) {
         warn(tr("Drop one character file at a time."));
-    } else if (QFileInfo(files.value(0)).isDir()) {
-        warn(tr("%1 is a folder, not a character file.").arg(files.constFirst()));
+    } else if (IsFolder(FileNameBytes(files.value(0)))) {
+        warn(tr("%1 is a folder, not a character file.").arg(ShownPath(files.constFirst())));
     } else if (!files.isEmpty()) {
         loadFile(files.constFirst());
     }
