@@ -241,6 +241,18 @@ bool CharacterDocument::recordWithFile(const QString& label, const CharacterRule
 CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path,
                                                            const std::function<bool()>& mayReplace)
 {
+    return load(path, tr("Load %1").arg(ShownPath(QFileInfo(path).fileName())), path, true, mayReplace);
+}
+
+CharacterDocument::FileOutcome CharacterDocument::RestoreCopy(const QString& copy, const QString& belongsTo)
+{
+    return load(copy, tr("Restore"), belongsTo, false, {});
+}
+
+CharacterDocument::FileOutcome CharacterDocument::load(const QString& path, const QString& label,
+                                                       const QString& belongsTo, bool saved,
+                                                       const std::function<bool()>& mayReplace)
+{
     m_history.EndTypingRun();
     const std::string fileName = FileNameBytes(path);
     TrialScreen trialScreen(m_screen);
@@ -275,12 +287,15 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path,
         m_screen.BringAttributesTabToFront();
     }
     const CharacterRules::State after = m_rules.Snapshot();
-    if (!recordWithFile(tr("Load %1").arg(ShownPath(QFileInfo(path).fileName())), before, after, path,
-                        after)) {
-        // The file holds what the screen shows already: no step, but the
-        // file is the document's now.
-        setFilePath(path);
-        m_saved = after;
+    std::optional<CharacterRules::State> savedState;
+    if (saved) {
+        savedState = after;
+    }
+    if (!recordWithFile(label, before, after, belongsTo, savedState)) {
+        // The screen shows what was read already: no step, but the file is
+        // the document's now.
+        setFilePath(belongsTo);
+        m_saved = savedState;
     }
     finish(after);
     return {true, ToQString(outcome.problem)};

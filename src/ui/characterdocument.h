@@ -123,6 +123,12 @@ class CharacterDocument final : public QObject {
     // changes and the outcome is not ok, with nothing to tell.
     FileOutcome LoadFile(const QString& path, const std::function<bool()>& mayReplace = {});
 
+    // Loads the recovery copy `copy` as LoadFile does, but as work that no
+    // file holds yet: the character belongs to `belongsTo` (empty: to no
+    // file) and counts as modified; that file is not read, nor touched until
+    // a save.
+    FileOutcome RestoreCopy(const QString& copy, const QString& belongsTo);
+
     // Writes the character to `path`, which then is the document's file; a
     // failure never costs the file on disk. Not a step of undo, and ends
     // any typing run.
@@ -155,6 +161,12 @@ class CharacterDocument final : public QObject {
     bool recordWithFile(const QString& label, const CharacterRules::State& before,
                         const CharacterRules::State& after, const QString& path,
                         std::optional<CharacterRules::State> saved);
+
+    // LoadFile and RestoreCopy: reads `path` and, once `mayReplace` agrees,
+    // takes it on as a step labelled `label`, belonging to `belongsTo` and
+    // counted as saved when `saved`.
+    FileOutcome load(const QString& path, const QString& label, const QString& belongsTo, bool saved,
+                     const std::function<bool()>& mayReplace);
 
     QString skillName(int row) const;
 

@@ -6,14 +6,17 @@
 #include "ui/filechoicedialog.h"
 #include "ui/filelocations.h"
 #include "ui/formwidgets.h"
+#include "ui/recoverykeeper.h"
 #include "ui/utf8text.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vantorel {
 
@@ -171,6 +174,55 @@ bool DocumentCommands::save()
         warn(outcome.problem);
     }
     return outcome.ok;
+}
+
+void DocumentCommands::offerRecovery(RecoveryKeeper& keeper)
+{
+    const std::vector<RecoveryKeeper::LeftCopy> copies = keeper.LeftCopies();
+    if (copies.empty()) {
+        return;
+    }
+    QStringList lines;
+    for (const RecoveryKeeper::LeftCopy& copy : copies) {
+        lines << tr("%1 (%2), last changed %3")
+                     .arg(copy.name.isEmpty() ? tr("a character without a name") : copy.name,
+                          copy.belongsTo.isEmpty() ? tr("never saved")
+                                                   : ShownPath(QDir::toNativeSeparators(copy.belongsTo)),
+                          QLocale().toString(copy.changed, QLocale::ShortFormat));
+    }
+    if (copies.size() > 1) {
+        lines << tr("Restore brings back the first; the others are offered again at the next start.");
+    }
+    QMessageBox box(QMessageBox::Question, ProgramTitle(),
+                    tr("Restore the character you were editing when the program stopped?"),
+                    QMessageBox::NoButton, m_window);
+    box.setObjectName(QStringLiteral("RecoverCharacters"));
+    box.setInformativeText(lines.join(QLatin1Char('\n')));
+    QPushButton* restore = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.exec();
+
+    std::size_t kept = 0;
+    if (box.clickedButton() == restore) {
+        const CharacterDocument::FileOutcome outcome =
+            m_document.RestoreCopy(copies.front().copy, copies.front().belongsTo);
+        if (!outcome.problem.isEmpty()) {
+            warn(outcome.problem);
+        }
+        if (outcome.ok) {
+            keeper.Take(copies.front());
+            kept = 1;
+        }
+    } else if (box.clickedButton() == discard) {
+        for (const RecoveryKeeper::LeftCopy& copy : copies) {
+            keeper.Take(copy);
+        }
+        kept = copies.size();
+    }
+    for (std::size_t i = kept; i < copies.size(); ++i) {
+        keeper.Release(copies[i]);
+    }
 }
 
 bool DocumentCommands::mayClose()

@@ -11,6 +11,7 @@ class QWidget;
 namespace vantorel {
 
 class CharacterDocument;
+class RecoveryKeeper;
 
 // The character file's commands in the File menu, "Load" (Load, Ctrl+O),
 // "Open Recent" (RecentFiles: RecentFile(i) and ClearRecentFiles) and "Save"
@@ -34,6 +35,14 @@ class DocumentCommands final : public QObject {
     // Where a file dialog about the character opens: beside its file, else
     // in the folder last used, else where the desktop expects (StartFolder).
     QString dialogFolder() const;
+
+    // At start-up: when runs that ended left recovery copies, asks
+    // (RecoverCharacters: Restore, Discard) whether to restore the newest,
+    // naming each character and when it was last changed. Restore brings it
+    // back as unsaved work of the file it belongs to; Discard removes them
+    // all; closing the question keeps them for the next start, as Restore
+    // keeps the others.
+    void offerRecovery(RecoveryKeeper& keeper);
 
     // File > Load: asks for a file name, then loadFile.
     void load();

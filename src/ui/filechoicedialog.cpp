@@ -6,8 +6,8 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStringList>
 
 namespace vantorel {
@@ -95,8 +95,8 @@ bool FileChoiceDialog::mayReplace()
     }
     const QString question =
         QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(listed).fileName());
-    return QMessageBox::warning(this, windowTitle(), question,
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }
 
 void FileChoiceDialog::accept()

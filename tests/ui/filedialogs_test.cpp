@@ -105,13 +105,16 @@ class FileDialogsTest final : public QObject {
     QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
     void openWindow();
     // The folder of this test, as bytes, with `name` in it.
-    QByteArray pathOf(const QByteArray& name) const { return QFile::encodeName(m_folder->path()) + '/' + name; }
+    QByteArray pathOf(const QByteArray& name) const
+    {
+        return QFile::encodeName(m_folder->path()) + '/' + name;
+    }
     // The next file dialog gets `first` typed and accepted; when it stays
     // open after a warning, gets `second` (empty: cancelled). Keeps whether
     // it stayed.
     void expectDialogTwice(const QString& first, const QString& second, bool* stayed);
 
-    QTemporaryDir m_directory; // the catalogue and settings
+    QTemporaryDir m_directory;               // the catalogue and settings
     std::unique_ptr<QTemporaryDir> m_folder; // each test's files
     std::unique_ptr<ScratchSettings> m_settings;
     std::unique_ptr<vantorel::MainWindow> m_window;
@@ -253,7 +256,8 @@ void FileDialogsTest::nameThatIsNoUtf8_isShownEscaped()
     BoxSeen warning;
     ExpectMessageBox(m_modals, &warning);
     QVERIFY(!m_window->Commands().loadFile(vantorel::FileNameToQString(gone.toStdString())));
-    QVERIFY2(warning.text.contains(m_folder->path() + QStringLiteral("/gone\\xFF.chr")), qPrintable(warning.text));
+    QVERIFY2(warning.text.contains(m_folder->path() + QStringLiteral("/gone\\xFF.chr")),
+             qPrintable(warning.text));
 }
 
 // ------------------------------------------------------------ read-only targets
