@@ -6,11 +6,11 @@
 #include "ui/utf8text.h"
 
 #include <QDir>
-#include <QStringList>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QThread>
 #include <QUuid>
 
@@ -64,7 +64,8 @@ RecoveryKeeper::RecoveryKeeper(CharacterDocument& document, const QString& folde
     m_timer.setInterval(kCopyDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
     if (QDir().mkpath(m_folder)) {
-        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(m_folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         m_lock = LockOf(m_folder + QLatin1Char('/') + m_id + kLockSuffix);
         if (!m_lock->tryLock(0)) {
             m_lock.reset();
@@ -91,7 +92,8 @@ QString RecoveryKeeper::Folder()
     if (QDir::isAbsolutePath(state)) {
         return state + QStringLiteral("/zaduzir/recovery");
     }
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/recovery");
 }
 
 std::vector<RecoveryKeeper::LeftCopy> RecoveryKeeper::LeftCopies()
