@@ -226,8 +226,10 @@ ZADUZIR_UI(SkillStep, "window/skill + and -");
 ZADUZIR_UI(CategorySwitch, "window/category switch");
 ZADUZIR_UI(CampaignSwitch, "window/campaign switch");
 ZADUZIR_UI(NewPlayerLimitsToggle, "window/New Player Limits toggle");
-ZADUZIR_UI(RecoveryScheduled, "window/a change schedules its recovery copy");
-ZADUZIR_UI(RecoveryComposed, "window/recovery copy composed and handed over");
+// A fixed count: between two timed calls the keeper composes the character
+// (untimed) to stop its timer, which would take millions of iterations long.
+ZADUZIR_UI(RecoveryScheduled, "recovery/a change schedules the copy")->Iterations(2000);
+ZADUZIR_UI(RecoveryComposed, "recovery/the copy composed when its timer fires");
 
 int main(int argc, char* argv[])
 {
