@@ -5,6 +5,7 @@
 
 #include "benchfixture.h"
 #include "ui/mainwindow.h"
+#include "ui/recoverykeeper.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@ namespace vantorel::bench {
 namespace {
 
 MainWindow* g_window = nullptr;
+RecoveryKeeper* g_keeper = nullptr;
 
 template <typename T> T* Find(const QString& name)
 {
@@ -177,6 +179,40 @@ void NewPlayerLimitsToggle(benchmark::State& state)
         });
 }
 
+// What a change costs the window for its recovery copy: the keeper hears of
+// it and, with no copy pending, starts the timer. The copy itself is written
+// later, on a thread of the keeper's.
+void RecoveryScheduled(benchmark::State& state)
+{
+    Click("AttUp", 0);
+    if (!g_window->Document().IsModified()) {
+        state.SkipWithError("the character does not count as modified");
+        return;
+    }
+    for (auto _ : state) {
+        g_keeper->writeNow(); // nothing pending; unchanged, so nothing written
+        const auto start = std::chrono::steady_clock::now();
+        g_keeper->noteChange();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    Click("AttDown", 0);
+}
+
+// The window's part of writing the copy, once the timer fires: the busy
+// character composed in its file format and handed to the writing thread.
+void RecoveryComposed(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Click("AttUp", 0);
+        const auto start = std::chrono::steady_clock::now();
+        g_keeper->writeNow();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        Click("AttDown", 0);
+    }
+}
+
 } // namespace
 } // namespace vantorel::bench
 
@@ -190,6 +226,10 @@ ZADUZIR_UI(SkillStep, "window/skill + and -");
 ZADUZIR_UI(CategorySwitch, "window/category switch");
 ZADUZIR_UI(CampaignSwitch, "window/campaign switch");
 ZADUZIR_UI(NewPlayerLimitsToggle, "window/New Player Limits toggle");
+// A fixed count: between two timed calls the keeper composes the character
+// (untimed) to stop its timer, which would take millions of iterations long.
+ZADUZIR_UI(RecoveryScheduled, "recovery/a change schedules the copy")->Iterations(2000);
+ZADUZIR_UI(RecoveryComposed, "recovery/the copy composed when its timer fires");
 
 int main(int argc, char* argv[])
 {
@@ -208,6 +248,9 @@ int main(int argc, char* argv[])
     window->show();
     QApplication::processEvents();
     MakeBusyThroughWindow();
+    vantorel::RecoveryKeeper keeper(window->Document(),
+                                    QString::fromStdString((scratch.Path() / "recovery").string()));
+    g_keeper = &keeper;
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

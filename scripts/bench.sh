@@ -303,6 +303,7 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
             else if (prefix == "sheet") label = "sheet: " label
             else if (prefix == "random") label = "random character: " label
             else if (prefix == "party") label = "party sheet: " label
+            else if (prefix == "recovery") label = "recovery copy: " label
             else label = "file: " label
             if (v == "ERROR") { row(label, "failed", "", "ERROR"); continue }
             target = ""; verdict = ""
@@ -312,6 +313,8 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
                 target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
             } else if ((n ~ / 10 MB$/ && n ~ /^file\/load/) || n == "report/100000 lines") {
                 target = "< 0.5 s"; verdict = (v < 500) ? "ok" : "MISSED"
+            } else if (n == "recovery/a change schedules the copy") {
+                target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
             } else if (n ~ /^sheet\/(refresh per action|text sheet)/) {
                 target = "< 1 ms"; verdict = (v < 1) ? "ok" : "MISSED"
             } else if (n ~ /^sheet\/PDF/) {

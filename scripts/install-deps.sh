@@ -9,7 +9,7 @@ libgtest-dev libgmock-dev
 clang libclang-rt-14-dev lld
 libbenchmark-dev hyperfine time
 xvfb xauth imagemagick
-fonts-liberation dpkg-dev desktop-file-utils appstream strace
+fonts-liberation dpkg-dev desktop-file-utils appstream strace xdotool
 poppler-utils shared-mime-info libxml2-utils python3-jsonschema"
 
 missing=""

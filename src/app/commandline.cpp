@@ -30,13 +30,6 @@ QString Translated(const char* text)
     return QCoreApplication::translate("vantorel::CommandLine", text);
 }
 
-// An argument as a message shows it: a name that is not UTF-8 with its
-// bytes written out.
-QString Shown(const QString& argument)
-{
-    return QString::fromStdString(ShownFileName(FileNameBytes(argument)));
-}
-
 std::string Absolute(const std::string& path)
 {
     std::error_code error;
@@ -134,7 +127,7 @@ QString ReadExport(const QCommandLineParser& parser, const Command& command, Com
         return Translated("--export needs an output file and a character file");
     }
     if (characters.size() > outputs.size()) {
-        return Translated("unexpected argument \"%1\"").arg(Shown(characters[outputs.size()]));
+        return Translated("unexpected argument \"%1\"").arg(ShownPath(characters[outputs.size()]));
     }
     std::vector<std::string> written;
     for (qsizetype i = 0; i < outputs.size(); ++i) {
@@ -196,19 +189,20 @@ QString ReadRandom(const QCommandLineParser& parser, const Command& command, Com
         return Translated("give --random once");
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Translated("unexpected argument \"%1\"").arg(Shown(parser.positionalArguments().constFirst()));
+        return Translated("unexpected argument \"%1\"")
+            .arg(ShownPath(parser.positionalArguments().constFirst()));
     }
     random.output = FileNameBytes(outputs.constFirst());
     if (!outputs.constFirst().endsWith(QLatin1String(".chr"), Qt::CaseInsensitive)) {
         return Translated("--random writes character files: end the name \"%1\" in .chr")
-            .arg(Shown(outputs.constFirst()));
+            .arg(ShownPath(outputs.constFirst()));
     }
     if (parser.isSet(kCount)) {
         const std::optional<int> count = ParseCount(parser.value(kCount));
         if (!count) {
             return Translated("--count takes a whole number from 1 to %1, not \"%2\"")
                 .arg(RandomRequest::kMostCharacters)
-                .arg(Shown(parser.value(kCount)));
+                .arg(ShownPath(parser.value(kCount)));
         }
         random.count = *count;
     }
@@ -216,7 +210,7 @@ QString ReadRandom(const QCommandLineParser& parser, const Command& command, Com
         random.seed = ParseSeed(FileNameBytes(parser.value(kSeed)));
         if (!random.seed) {
             return Translated("--seed takes a whole number from 0 to 18446744073709551615, not \"%1\"")
-                .arg(Shown(parser.value(kSeed)));
+                .arg(ShownPath(parser.value(kSeed)));
         }
     }
     if (parser.isSet(kCampaign)) {
@@ -228,7 +222,7 @@ QString ReadRandom(const QCommandLineParser& parser, const Command& command, Com
         }
         if (!random.campaign) {
             return Translated("--campaign takes gritty, adventure or cinematic, not \"%1\"")
-                .arg(Shown(parser.value(kCampaign)));
+                .arg(ShownPath(parser.value(kCampaign)));
         }
     }
     random.archetype = FileNameBytes(parser.value(kArchetype));
@@ -349,7 +343,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     };
 
     if (!parser.parse(arguments)) {
-        return fail(Shown(parser.errorText()));
+        return fail(ShownPath(parser.errorText()));
     }
     CommandLineRequest request;
     if (parser.isSet(help) || parser.isSet(version)) {

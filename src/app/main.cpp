@@ -3,6 +3,7 @@
 #include "app/exportcommand.h"
 #include "core/programversion.h"
 #include "ui/mainwindow.h"
+#include "ui/recoverykeeper.h"
 #include "ui/utf8text.h"
 
 #include <QApplication>
@@ -163,11 +164,15 @@ int main(int argc, char* argv[])
     // Message boxes and the dialog carry the program's icon too.
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
-    if (!request.file.empty()) {
-        // Once the window is up, so that a warning about the file opens over it.
-        QTimer::singleShot(0, &window, [&window, file = vantorel::FileNameToQString(request.file)] {
+    vantorel::RecoveryKeeper keeper(window.Document());
+    // Once the window is up, so that the question and a warning about the
+    // file open over it; the file after the question, so that restored work
+    // is asked about before the file replaces it.
+    QTimer::singleShot(0, &window, [&window, &keeper, file = vantorel::FileNameToQString(request.file)] {
+        window.Commands().offerRecovery(keeper);
+        if (!file.isEmpty()) {
             window.Commands().loadFile(file);
-        });
-    }
+        }
+    });
     return QApplication::exec();
 }

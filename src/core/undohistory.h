@@ -31,13 +31,16 @@ class UndoHistory final {
     using State = CharacterRules::State;
 
     // What a step that changes the document's file changes besides the
-    // character: the file's path (UTF-8, empty for none) and the character as
-    // last loaded or saved, against which the document counts as modified.
+    // character: the file's path (the system's bytes, empty for none) and the
+    // character as last loaded or saved, against which the document counts as
+    // modified; none when no saved character matches, as after work was reset
+    // without being saved, so that the document counts as modified whatever
+    // the character.
     struct FileChange final {
         std::string pathBefore;
         std::string pathAfter;
-        State savedBefore;
-        State savedAfter;
+        std::optional<State> savedBefore;
+        std::optional<State> savedAfter;
     };
 
     struct Step final {

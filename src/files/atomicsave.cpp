@@ -1,6 +1,7 @@
 #include "files/atomicsave.h"
 
 #include "files/inputfile.h"
+#include "files/pathchecks.h"
 #include "files/savetarget.h"
 
 #include <dirent.h>
@@ -212,7 +213,7 @@ AtomicSaveOutcome Save(const std::string& path, std::string_view bytes)
     }
     // The user's own way of saying "keep this as it is": root could write over
     // it, and the folder may let anyone replace it, but neither is asked for.
-    if (exists && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    if (exists && IsReadOnlyMode(existing.st_mode)) {
         return NotSaved("the file is read-only");
     }
 

@@ -57,17 +57,16 @@ void CharacterDocument::StartUp()
                     });
     m_history.Clear();
     m_saved = m_rules.Snapshot();
-    finish(m_saved, m_saved);
+    finish(*m_saved, *m_saved);
 }
 
-template <typename Action>
-void CharacterDocument::apply(const QString& label, Action&& action, Announce announce)
+template <typename Action> void CharacterDocument::apply(const QString& label, Action&& action)
 {
     const CharacterRules::State before = m_rules.Snapshot();
     std::forward<Action>(action)();
     CharacterRules::State after = m_rules.Snapshot();
     m_history.Record(UndoHistory::Step{label.toStdString(), before, after, nullptr});
-    finish(before, after, announce == Announce::StepAndChange ? label : QString());
+    finish(before, after);
 }
 
 template <typename Action>
@@ -83,7 +82,7 @@ void CharacterDocument::type(const std::string& box, const QString& label, Actio
 void CharacterDocument::finish(const CharacterRules::State& before, const CharacterRules::State& after,
                                const QString& step)
 {
-    m_modified = !SameCharacter(after, m_saved);
+    m_modified = !m_saved || !SameCharacter(after, *m_saved);
     emit changed();
     const std::string change = DescribeChange(before, after, m_rules.Catalogue());
     if (!step.isEmpty()) {
@@ -215,8 +214,18 @@ void CharacterDocument::ToggleNewPlayerLimits()
 
 void CharacterDocument::Reset()
 {
-    apply(
-        tr("Reset"), [this] { m_rules.ResetCharacter(); }, Announce::StepAndChange);
+    // The fresh character belongs to no file, so that a Save cannot put it
+    // over the one just left. Work the reset replaces was never saved: it
+    // stays to be saved or discarded, and the question before closing asks.
+    const CharacterRules::State before = m_rules.Snapshot();
+    m_rules.ResetCharacter();
+    const CharacterRules::State after = m_rules.Snapshot();
+    std::optional<CharacterRules::State> saved;
+    if (!m_modified) {
+        saved = after;
+    }
+    recordWithFile(tr("Reset"), before, after, QString(), std::move(saved));
+    finish(before, after, tr("Reset"));
 }
 
 // ---------------------------------------------------------------------- undo
@@ -240,7 +249,7 @@ void CharacterDocument::restore(const UndoHistory::Step* step, bool after)
     const CharacterRules::State before = m_rules.Snapshot();
     m_rules.Restore(state);
     if (const UndoHistory::FileChange* file = step->file.get()) {
-        m_filePath = FileNameToQString(after ? file->pathAfter : file->pathBefore);
+        setFilePath(FileNameToQString(after ? file->pathAfter : file->pathBefore));
         m_saved = after ? file->savedAfter : file->savedBefore;
     }
     const QString label = QString::fromStdString(step->label);
@@ -249,13 +258,45 @@ void CharacterDocument::restore(const UndoHistory::Step* step, bool after)
 
 // ------------------------------------------------------------ character files
 
-void CharacterDocument::markSaved(const QString& path)
+void CharacterDocument::setFilePath(const QString& path)
 {
-    m_filePath = QFileInfo(path).absoluteFilePath();
-    m_saved = m_rules.Snapshot();
+    m_filePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (!m_filePath.isEmpty()) {
+        m_folder = QFileInfo(m_filePath).absolutePath();
+    }
 }
 
-CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
+bool CharacterDocument::recordWithFile(const QString& label, const CharacterRules::State& before,
+                                       const CharacterRules::State& after, const QString& path,
+                                       std::optional<CharacterRules::State> saved)
+{
+    auto file = std::make_unique<UndoHistory::FileChange>();
+    file->pathBefore = FileNameBytes(m_filePath);
+    file->savedBefore = m_saved;
+    file->pathAfter = FileNameBytes(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
+    file->savedAfter = saved;
+    if (!m_history.Record(UndoHistory::Step{label.toStdString(), before, after, std::move(file)})) {
+        return false;
+    }
+    setFilePath(path);
+    m_saved = std::move(saved);
+    return true;
+}
+
+CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path,
+                                                           const std::function<bool()>& mayReplace)
+{
+    return load(path, tr("Load %1").arg(ShownPath(QFileInfo(path).fileName())), path, true, mayReplace);
+}
+
+CharacterDocument::FileOutcome CharacterDocument::RestoreCopy(const QString& copy, const QString& belongsTo)
+{
+    return load(copy, tr("Restore"), belongsTo, false, {});
+}
+
+CharacterDocument::FileOutcome CharacterDocument::load(const QString& path, const QString& label,
+                                                       const QString& belongsTo, bool saved,
+                                                       const std::function<bool()>& mayReplace)
 {
     m_history.EndTypingRun();
     const std::string fileName = FileNameBytes(path);
@@ -263,7 +304,7 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
     CharacterRules loaded(trialScreen, m_rules);
     const CharacterFile::LoadOutcome outcome = CharacterFile::LoadCharacterFile(fileName, loaded);
     if (!outcome.ok) {
-        return {false, QString::fromStdString(outcome.problem)};
+        return {false, ToQString(outcome.problem)};
     }
     if (outcome.stoppedAtLine) {
         // Reading gave up and left nothing but the reset that starts every
@@ -278,27 +319,34 @@ CharacterDocument::FileOutcome CharacterDocument::LoadFile(const QString& path)
         CharacterRules::State read = loaded.Snapshot();
         read.record.KeptFileElements.clear();
         if (SameCharacter(fresh.Snapshot(), read)) {
-            return {false,
-                    tr("%1 is not a character file; the character on screen stays as it was.").arg(path)};
+            return {false, tr("%1 is not a character file; the character on screen stays as it was.")
+                               .arg(ShownPath(path))};
         }
     }
 
+    // Asked only now, of a file that loads: the answer may save the
+    // character on screen first, which the step then starts from.
+    if (mayReplace && !mayReplace()) {
+        return {false, {}};
+    }
     const CharacterRules::State before = m_rules.Snapshot();
-    auto file = std::make_unique<UndoHistory::FileChange>();
-    file->pathBefore = FileNameBytes(m_filePath);
-    file->savedBefore = m_saved;
     m_rules.Restore(loaded.Snapshot());
     if (trialScreen.broughtFront) {
         m_screen.BringAttributesTabToFront();
     }
-    markSaved(path);
-    file->pathAfter = FileNameBytes(m_filePath);
-    file->savedAfter = m_saved;
-    const CharacterRules::State after = m_saved;
-    const QString label = tr("Load %1").arg(QFileInfo(path).fileName());
-    m_history.Record(UndoHistory::Step{label.toStdString(), before, after, std::move(file)});
+    const CharacterRules::State after = m_rules.Snapshot();
+    std::optional<CharacterRules::State> savedState;
+    if (saved) {
+        savedState = after;
+    }
+    if (!recordWithFile(label, before, after, belongsTo, savedState)) {
+        // The screen shows what was read already: no step, but the file is
+        // the document's now.
+        setFilePath(belongsTo);
+        m_saved = savedState;
+    }
     finish(before, after, label);
-    return {true, QString::fromStdString(outcome.problem)};
+    return {true, ToQString(outcome.problem)};
 }
 
 CharacterDocument::FileOutcome CharacterDocument::SaveFile(const QString& path)
@@ -306,12 +354,14 @@ CharacterDocument::FileOutcome CharacterDocument::SaveFile(const QString& path)
     m_history.EndTypingRun();
     const CharacterFile::SaveOutcome outcome =
         CharacterFile::WriteCharacterFile(FileNameBytes(path), m_rules);
-    if (!outcome.ok) {
-        return {false, QString::fromStdString(outcome.problem)};
+    if (outcome.ok) {
+        // Also when only the folder's entry is unconfirmed: the file holds
+        // the character, and the outcome carries the warning.
+        setFilePath(path);
+        m_saved = m_rules.Snapshot();
+        finish(*m_saved, *m_saved);
     }
-    markSaved(path);
-    finish(m_saved, m_saved);
-    return {true, {}};
+    return {outcome.ok, ToQString(outcome.problem)};
 }
 
 } // namespace vantorel

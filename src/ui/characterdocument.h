@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace vantorel {
@@ -28,9 +30,10 @@ class CharacterDocument final : public QObject {
         // Loaded: the character is now the file's. Saved: the file holds the
         // character. Otherwise nothing changed, on screen or on disk.
         bool ok = false;
-        // What the user should be told, naming the file: why nothing was
-        // done, or what of a loaded file was not read as written. Empty when
-        // there is nothing to tell.
+        // What the user should be told, naming the file (bytes that are no
+        // UTF-8 shown as "\xFF"): why nothing was done, what of a loaded file
+        // was not read as written, or that a saved file's folder was not
+        // confirmed by the disk. Empty when there is nothing to tell.
         QString problem;
     };
 
@@ -83,7 +86,9 @@ class CharacterDocument final : public QObject {
     bool SetPortrait(const QByteArray& png);
     void RemovePortrait();
 
-    // The menu commands.
+    // The menu commands. Reset leaves the document without a file (undone,
+    // the file comes back); work it replaces unsaved stays counted as
+    // modified, whatever the fresh character, until it is saved or discarded.
     void SelectCampaign(Campaign level);
     void ToggleNewPlayerLimits();
     void Reset();
@@ -107,11 +112,18 @@ class CharacterDocument final : public QObject {
 
     // --- files ------------------------------------------------------------------
 
-    // The file last loaded or saved (absolute), empty before any.
+    // The file the character belongs to (absolute; FileNameBytes gives its
+    // bytes): the one last loaded or saved; empty before any, and after a
+    // Reset.
     const QString& FilePath() const { return m_filePath; }
 
-    // Whether the character differs from the one last loaded or saved (at
-    // start-up, from the fresh character).
+    // The folder of the file the document last belonged to, kept after a
+    // Reset; empty before any.
+    const QString& Folder() const { return m_folder; }
+
+    // Whether the character holds work that no file holds: it differs from
+    // the one last loaded or saved (at start-up, from the fresh character),
+    // or work was reset before it was saved.
     bool IsModified() const { return m_modified; }
 
     // Loads `path` as one step of undo: reads it into a copy of the
@@ -119,8 +131,16 @@ class CharacterDocument final : public QObject {
     // file at all, is refused and the character stays as it was. A file that
     // stops making sense part-way is loaded up to that line, and the outcome
     // says so. The rules' own beeps and warnings reach the screen as the file
-    // is read.
-    FileOutcome LoadFile(const QString& path);
+    // is read. Once the file has been read, and before it replaces the
+    // character, `mayReplace` (when given) is asked; when it says no, nothing
+    // changes and the outcome is not ok, with nothing to tell.
+    FileOutcome LoadFile(const QString& path, const std::function<bool()>& mayReplace = {});
+
+    // Loads the recovery copy `copy` as LoadFile does, but as work that no
+    // file holds yet: the character belongs to `belongsTo` (empty: to no
+    // file) and counts as modified; that file is not read, nor touched until
+    // a save.
+    FileOutcome RestoreCopy(const QString& copy, const QString& belongsTo);
 
     // Writes the character to `path`, which then is the document's file; a
     // failure never costs the file on disk. Not a step of undo, and ends
@@ -139,14 +159,9 @@ class CharacterDocument final : public QObject {
     void announced(const QString& text);
 
   private:
-    // Whether what an action changed is said after the step's name, for
-    // actions that change the whole character (Reset, Load).
-    enum class Announce { Change, StepAndChange };
-
     // Runs one action on the rules, records it as a step labelled `label`
     // when it changed the character, and tells the views.
-    template <typename Action>
-    void apply(const QString& label, Action&& action, Announce announce = Announce::Change);
+    template <typename Action> void apply(const QString& label, Action&& action);
 
     // One edit of a run of typing into the box `box`.
     template <typename Action> void type(const std::string& box, const QString& label, Action&& action);
@@ -161,8 +176,20 @@ class CharacterDocument final : public QObject {
     void finish(const CharacterRules::State& before, const CharacterRules::State& after,
                 const QString& step = {});
 
-    // The character now counts as the content of `path`.
-    void markSaved(const QString& path);
+    // The document's file becomes `path` (made absolute; empty for none).
+    void setFilePath(const QString& path);
+
+    // Records a step that also takes the document to the file `path` and
+    // the saved state `saved`, and takes them on when it was recorded.
+    bool recordWithFile(const QString& label, const CharacterRules::State& before,
+                        const CharacterRules::State& after, const QString& path,
+                        std::optional<CharacterRules::State> saved);
+
+    // LoadFile and RestoreCopy: reads `path` and, once `mayReplace` agrees,
+    // takes it on as a step labelled `label`, belonging to `belongsTo` and
+    // counted as saved when `saved`.
+    FileOutcome load(const QString& path, const QString& label, const QString& belongsTo, bool saved,
+                     const std::function<bool()>& mayReplace);
 
     QString skillName(int row) const;
 
@@ -170,7 +197,10 @@ class CharacterDocument final : public QObject {
     CharacterRules m_rules;
     UndoHistory m_history;
     QString m_filePath;
-    CharacterRules::State m_saved;
+    QString m_folder;
+    // The character as last loaded or saved; none when no file holds what
+    // was last worked on (it was reset unsaved).
+    std::optional<CharacterRules::State> m_saved;
     bool m_modified = false;
 };
 

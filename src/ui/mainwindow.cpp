@@ -43,6 +43,15 @@ namespace {
 
 constexpr QSize kTabContainerSize{378, 396};
 
+// The local file `url` names, from its bytes as the URL encodes them: a file
+// manager's drop encodes a byte that is not UTF-8 as %XX, which
+// QUrl::toLocalFile() would turn into U+FFFD, the name of another file.
+QString PathOfUrl(const QUrl& url)
+{
+    return FileNameToQString(
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
+}
+
 // The local files a drag carries; empty when it carries anything else too.
 QStringList LocalFiles(const QMimeData* data)
 {
@@ -54,7 +63,7 @@ QStringList LocalFiles(const QMimeData* data)
         if (!url.isLocalFile()) {
             return {};
         }
-        files << url.toLocalFile();
+        files << PathOfUrl(url);
     }
     return files;
 }
@@ -152,6 +161,7 @@ void MainWindow::buildFileMenu()
         file, this, [this] { return MakeCharacterSheet(m_document.Rules()); }, quit);
     // Exports start beside the character's file, as its file dialogs do.
     sheet->setStartFolder([this] { return m_files->dialogFolder(); });
+    sheet->setCharacterFile([this] { return m_document.FilePath(); });
     menuBar()->addMenu(file);
 }
 
@@ -243,7 +253,7 @@ void MainWindow::refreshWindow()
     // "hero.chr — Vantorel Character Generation"; Qt shows "[*]" as "*"
     // while the window is modified and drops it otherwise.
     const QString program = ProgramTitle();
-    QString name = QFileInfo(m_document.FilePath()).fileName();
+    QString name = ShownPath(QFileInfo(m_document.FilePath()).fileName());
     name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     if (m_document.IsModified()) {
         setWindowTitle(name.isEmpty() ? program + QLatin1String("[*]") : tr("%1[*] — %2").arg(name, program));

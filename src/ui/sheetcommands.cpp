@@ -1,11 +1,14 @@
 #include "ui/sheetcommands.h"
 
+#include "files/fileidentity.h"
 #include "files/sheettext.h"
 #include "plugins/print/sheetprintinterface.h"
 #include "sheet/characterjson.h"
 #include "sheet/sheetpdf.h"
+#include "ui/filechoicedialog.h"
 #include "ui/filelocations.h"
 #include "ui/formwidgets.h"
+#include "ui/utf8text.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -116,8 +119,10 @@ void SheetCommands::exportSheet(const QString& filter, const QString& suffix, co
     if (fileName.isEmpty()) {
         return;
     }
-    if (const ExportOutcome outcome = write(fileName.toStdString(), sheet); !outcome.ok) {
-        ShowWarningBox(m_window, QString::fromStdString(outcome.problem));
+    // Also when written but with the folder unconfirmed: the file is there,
+    // and the user hears what the disk said.
+    if (const ExportOutcome outcome = write(FileNameBytes(fileName), sheet); !outcome.problem.empty()) {
+        ShowWarningBox(m_window, ToQString(outcome.problem));
     }
 }
 
@@ -129,7 +134,8 @@ QString SheetCommands::askForExportFile(const CharacterSheet& sheet, const QStri
         directory = m_startFolder ? m_startFolder()
                                   : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    QFileDialog dialog(m_window, tr("Export Sheet"));
+    FileChoiceDialog dialog(m_window, tr("Export Sheet"),
+                            [this](const QString& path) { return refusal(path); });
     dialog.setObjectName(QStringLiteral("ExportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -137,12 +143,25 @@ QString SheetCommands::askForExportFile(const CharacterSheet& sheet, const QStri
     dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(directory);
     dialog.selectFile(FileNameOf(sheet, suffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
+    const QString chosen = dialog.choose();
+    if (!chosen.isEmpty()) {
+        m_exportDirectory = QFileInfo(chosen).absolutePath();
     }
-    const QString chosen = dialog.selectedFiles().constFirst();
-    m_exportDirectory = QFileInfo(chosen).absolutePath();
     return chosen;
+}
+
+QString SheetCommands::refusal(const QString& path) const
+{
+    // Compared as files, not names: a link or another name of the character's
+    // file would lose it just the same.
+    const QString characterFile = m_characterFile ? m_characterFile() : QString();
+    if (!characterFile.isEmpty() &&
+        IdentityOf(FileNameBytes(path)) == IdentityOf(FileNameBytes(characterFile))) {
+        return tr("%1 is the character's own file %2; an export there would replace the character. "
+                  "Choose another name.")
+            .arg(ShownPath(path), ShownPath(characterFile));
+    }
+    return RefuseReadOnly(path);
 }
 
 } // namespace vantorel

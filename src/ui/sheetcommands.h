@@ -46,6 +46,10 @@ class SheetCommands final : public QObject {
     // have changed. The user's documents folder when unset.
     void setStartFolder(std::function<QString()> folder) { m_startFolder = std::move(folder); }
 
+    // The character's own file, which no export may replace; asked each time.
+    // None when unset.
+    void setCharacterFile(std::function<QString()> file) { m_characterFile = std::move(file); }
+
     // The commands, as the menu runs them: each shows its dialog and, on a
     // failure, a warning box that says why.
     void print();
@@ -65,8 +69,12 @@ class SheetCommands final : public QObject {
     void exportSheet(const QString& filter, const QString& suffix, const Writer& write);
 
     // Asks where to export `sheet`, offering its name with `suffix`; empty
-    // when the user cancels.
+    // when the user cancels. The character's own file and read-only files are
+    // refused at once, and the dialog asks again.
     QString askForExportFile(const CharacterSheet& sheet, const QString& filter, const QString& suffix);
+
+    // Why an export may not go to `path`; empty when it may.
+    QString refusal(const QString& path) const;
 
     QWidget* m_window;
     SheetSource m_source;
@@ -74,6 +82,7 @@ class SheetCommands final : public QObject {
     QPluginLoader* m_loader = nullptr;
     QString m_exportDirectory; // where the last export went
     std::function<QString()> m_startFolder;
+    std::function<QString()> m_characterFile;
 };
 
 } // namespace vantorel

@@ -28,4 +28,11 @@ inline std::string FileNameBytes(const QString& name)
     return FileNameFromUtf16(name.toStdU16String());
 }
 
+// A file name that FileNameToQString gave, as a message shows it
+// (ShownFileName): a byte that is not UTF-8 written out as "\xFF".
+inline QString ShownPath(const QString& name)
+{
+    return ToQString(ShownFileName(FileNameBytes(name)));
+}
+
 } // namespace vantorel

@@ -207,6 +207,43 @@ void CharacterDocumentTest::actions_data()
         << "refused: Could not load"
         << "Hero";
 
+    // Resetting: the character leaves its file, and work it replaces is
+    // never counted as saved.
+    QTest::newRow("a reset of a loaded character: no file, nothing unsaved")
+        << QStringList{"load hero.chr", "reset"} << "Reset"
+        << "" << false << ""
+        << ""
+        << "";
+    QTest::newRow("a reset undone: the file is back")
+        << QStringList{"load hero.chr", "reset", "undo"} << "Load hero.chr"
+        << "Reset" << false << "hero.chr"
+        << ""
+        << "Hero";
+    QTest::newRow("a reset undone and redone: no file again")
+        << QStringList{"load hero.chr", "reset", "undo", "redo"} << "Reset"
+        << "" << false << ""
+        << ""
+        << "";
+    QTest::newRow("a reset of unsaved work: still unsaved") << QStringList{"raise 0", "reset"} << "Reset"
+                                                            << "" << true << ""
+                                                            << ""
+                                                            << "";
+    QTest::newRow("a reset of an edited file: still unsaved, no file")
+        << QStringList{"load hero.chr", "raise 0", "reset"} << "Reset"
+        << "" << true << ""
+        << ""
+        << "";
+    QTest::newRow("a reset of unsaved work, undone: the work and its file are back")
+        << QStringList{"load hero.chr", "raise 0", "reset", "undo"} << "Raise Agility"
+        << "Reset" << true << "hero.chr"
+        << ""
+        << "Hero";
+    QTest::newRow("a reset of unsaved work, then saved")
+        << QStringList{"raise 0", "reset", "save fresh.chr"} << "Reset"
+        << "" << false << "fresh.chr"
+        << ""
+        << "";
+
     // Saving.
     QTest::newRow("a save: the file, and no step")
         << QStringList{"raise 0", "save ann.chr"} << "Raise Agility"

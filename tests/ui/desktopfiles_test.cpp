@@ -362,8 +362,11 @@ void DesktopFilesTest::drop()
 
     click(QStringLiteral("AttUp(1)"));
     BoxSeen warning;
+    BoxSeen unsaved;
     if (!warningHolds.isEmpty()) {
         ExpectMessageBox(m_modals, &warning);
+    } else {
+        ExpectMessageBox(m_modals, &unsaved, QMessageBox::Discard);
     }
     dropFiles(files);
     if (warningHolds.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "files/sheettext.h"
 #include "sheet/characterjson.h"
 
+#include "failingfoldersync.h"
 #include "modalscript.h"
 #include "samplecharacter.h"
 #include "schemacheck.h"
@@ -58,6 +59,7 @@ class SheetCommandsTest final : public QObject {
     void exportPdf_suggestsTheNameAndWritesOnePage();
     void exportJson_writesTheWholeCharacterAsTheSchemaDescribes();
     void exportFailure_warnsWithTheReason();
+    void exportWhoseFolderIsUnconfirmed_isWrittenWithAWarning();
     void exportDialog_opensInTheStartFolderThenWhereTheLastExportWent();
     void printPreview_showsOnePage();
     void print_toAPdfFile();
@@ -227,6 +229,24 @@ void SheetCommandsTest::exportFailure_warnsWithTheReason()
         warning,
         QStringLiteral("Could not write \"%1/iskra.md\": the folder \"%1\" does not exist.").arg(folder));
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+// The sheet is in place, only the folder's entry for it is not confirmed:
+// the export is done, and the user is told what the disk said.
+void SheetCommandsTest::exportWhoseFolderIsUnconfirmed_isWrittenWithAWarning()
+{
+    const QString path = m_scratch.filePath(QStringLiteral("unconfirmed.md"));
+    QString warning;
+    expectExportDialog(path);
+    expectWarning(&warning);
+    SetFolderSyncFails(true);
+    action("ExportText")->trigger();
+    SetFolderSyncFails(false);
+
+    QCOMPARE(warning,
+             QStringLiteral("Wrote \"%1\", but the disk did not confirm the folder: Input/output error.")
+                 .arg(path));
+    QCOMPARE(ReadAll(path), QByteArray::fromStdString(vantorel::SheetText(MakeCharacterSheet(*m_rules))));
 }
 
 void SheetCommandsTest::exportDialog_opensInTheStartFolderThenWhereTheLastExportWent()

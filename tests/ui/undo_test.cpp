@@ -347,16 +347,22 @@ void UndoTest::undoAcrossLoadAndReset_bringsBackFileAndCharacter()
     click(QStringLiteral("AttUp(1)"));
     const QStringList mine = ShownScreen(m_window.get());
 
+    BoxSeen unsaved;
+    ExpectMessageBox(m_modals, &unsaved, QMessageBox::Discard);
     QVERIFY(m_window->Commands().loadFile(hero));
+    QCOMPARE(unsaved.objectName, QStringLiteral("UnsavedChanges"));
     const QStringList loaded = ShownScreen(m_window.get());
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Hero"));
     QVERIFY(action(QStringLiteral("Gritty"))->isChecked());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("hero.chr — ") + kAppTitle);
     QCOMPARE(action(QStringLiteral("Undo"))->text(), QStringLiteral("Undo Load hero.chr"));
 
+    // The fresh character belongs to no file, and nothing is unsaved: the
+    // file holds what was reset.
     action(QStringLiteral("Reset"))->trigger();
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QString());
-    QVERIFY(m_window->isWindowModified());
+    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(m_window->windowTitle(), kAppTitle);
 
     action(QStringLiteral("Undo"))->trigger();
     QCOMPARE(ShownScreen(m_window.get()), loaded);
