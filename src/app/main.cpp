@@ -2,12 +2,13 @@
 #include "app/commandline.h"
 #include "app/exportcommand.h"
 #include "core/programversion.h"
+#include "ui/characterwindows.h"
 #include "ui/mainwindow.h"
+#include "ui/singleprogram.h"
 #include "ui/utf8text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -159,15 +161,24 @@ int main(int argc, char* argv[])
     if (const int exitCode = Answer(request); exitCode >= 0) {
         return exitCode;
     }
-    vantorel::MainWindow window;
-    // Message boxes and the dialog carry the program's icon too.
-    QApplication::setWindowIcon(window.windowIcon());
-    window.show();
+    // A program of this user's already runs on this desktop: it opens the
+    // file, or a fresh character, in a window of its own.
+    std::vector<std::string> files;
     if (!request.file.empty()) {
-        // Once the window is up, so that a warning about the file opens over it.
-        QTimer::singleShot(0, &window, [&window, file = vantorel::FileNameToQString(request.file)] {
-            window.Commands().loadFile(file);
-        });
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(request.file, error);
+        files.push_back(error ? request.file : absolute.native());
     }
+    if (vantorel::SingleProgram::HandOver(files)) {
+        return 0;
+    }
+    vantorel::CharacterWindows windows;
+    vantorel::SingleProgram single;
+    QObject::connect(&single, &vantorel::SingleProgram::filesHandedOver, &windows,
+                     &vantorel::CharacterWindows::openHandedOver);
+    single.listen();
+    vantorel::MainWindow* first = windows.open(vantorel::FileNameToQString(request.file));
+    // Message boxes and dialogs carry the program's icon too.
+    QApplication::setWindowIcon(first->windowIcon());
     return QApplication::exec();
 }

@@ -159,12 +159,21 @@ bool DocumentCommands::save()
 
 bool DocumentCommands::mayClose()
 {
+    return mayLeave(tr("Save changes to the character before closing?"));
+}
+
+bool DocumentCommands::mayReplace()
+{
+    return mayLeave(tr("Save changes to the character before replacing it?"));
+}
+
+bool DocumentCommands::mayLeave(const QString& question)
+{
     m_document.EndTypingRun();
     if (!m_document.IsModified()) {
         return true;
     }
-    QMessageBox box(QMessageBox::Question, ProgramTitle(),
-                    tr("Save changes to the character before closing?"),
+    QMessageBox box(QMessageBox::Question, ProgramTitle(), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
     box.setObjectName(QStringLiteral("UnsavedChanges"));
     box.setDefaultButton(QMessageBox::Save);

@@ -60,7 +60,16 @@ class DocumentCommands final : public QObject {
     // Discard, or on Save once the file is written.
     bool mayClose();
 
+    // Whether the character may be replaced by another one (a random one,
+    // say): as mayClose, asking whether to save the changes before
+    // replacing the character.
+    bool mayReplace();
+
   private:
+    // With unsaved changes, asks `question` (Save, Discard, Cancel); true on
+    // Discard, or on Save once the file is written, or with nothing unsaved.
+    bool mayLeave(const QString& question);
+
     // The name the user chose in the file dialog, or empty when cancelled.
     QString askForCharacterFile(QFileDialog::AcceptMode mode);
 

@@ -34,6 +34,11 @@ class MainWindow final : public QMainWindow {
     // the working directory, else from the program's directory), and leaves
     // the window at a fixed size, centred on the screen, not yet shown.
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // Another window, as above, whose fresh character shares the catalogue
+    // of `started` (the rules as a first window's start-up left them) rather
+    // than reading it again.
+    explicit MainWindow(const CharacterRules& started, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The character on screen, and the commands that load and save it.
@@ -53,6 +58,8 @@ class MainWindow final : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    MainWindow(QWidget* parent, const CharacterRules* started);
+
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();
@@ -68,7 +75,7 @@ class MainWindow final : public QMainWindow {
     void showCatalogueReport();
 
     WindowFeedback m_feedback{*this};
-    CharacterDocument m_document{m_feedback};
+    CharacterDocument m_document;
 
     QTabWidget* m_tabs = nullptr;
     AttributesPage* m_attributes = nullptr;
