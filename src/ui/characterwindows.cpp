@@ -193,8 +193,8 @@ void CharacterWindows::place(MainWindow* window) const
     }
     // Never exactly on top of a window that is open.
     for (qsizetype tries = 0; tries <= open.size(); ++tries) {
-        const bool taken =
-            std::any_of(open.begin(), open.end(), [at](const MainWindow* other) { return other->pos() == at; });
+        const bool taken = std::any_of(open.begin(), open.end(),
+                                       [at](const MainWindow* other) { return other->pos() == at; });
         if (!taken) {
             break;
         }

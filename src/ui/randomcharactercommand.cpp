@@ -39,7 +39,8 @@ void RandomCharacterCommand::run()
         problems << ToQString(ArchetypeReportSummary(archetypes.report));
     }
     if (names.names.empty() || names.report.HasProblems()) {
-        problems << ToQString(NameListReportSummary(names.report, FallbackName(archetypes.archetypes.front(), 0)));
+        problems << ToQString(
+            NameListReportSummary(names.report, FallbackName(archetypes.archetypes.front(), 0)));
     }
 
     RandomCharacterDialog dialog(archetypes.archetypes, note, problems.join(QLatin1Char('\n')), m_window);

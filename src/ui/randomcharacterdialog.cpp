@@ -32,8 +32,8 @@ RandomCharacterDialog::RandomCharacterDialog(const std::vector<Archetype>& arche
     m_seed->setObjectName(QStringLiteral("Seed"));
     m_seed->setAccessibleName(tr("Seed"));
     // Digits only, at most as many as the largest seed has.
-    m_seed->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\s*[0-9]{0,20}\\s*")), m_seed));
+    m_seed->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\s*[0-9]{0,20}\\s*")), m_seed));
     auto* fresh = new QPushButton(tr("New Seed"), this);
     fresh->setObjectName(QStringLiteral("NewSeed"));
     fresh->setAutoDefault(false);
