@@ -28,10 +28,10 @@ constexpr int kMessageTimeoutMs = 5000;
 const QByteArray kTaken = QByteArrayLiteral("ok\n");
 
 // Whether `path` belongs to this user; for a folder, also that nobody else
-// may enter or write it.
+// may enter or write it, and for a file that it is no link.
 bool OnlyMine(const QFileInfo& path, bool folder)
 {
-    if (!path.exists() || path.ownerId() != ::getuid()) {
+    if (!path.exists() || path.ownerId() != ::getuid() || (!folder && path.isSymLink())) {
         return false;
     }
     if (!folder) {
@@ -142,22 +142,21 @@ bool SingleProgram::listen()
     if (path.isEmpty()) {
         return false;
     }
-    if (m_server.listen(path)) {
-        return true;
-    }
-    // A socket file is there. Somebody else's is left alone; one of ours that
-    // a program answers on means that program runs; else a program crashed
-    // and left it behind.
+    // A socket file is there. Somebody else's is left alone (listening would
+    // put ours in its place); one of ours that a program answers on means
+    // that program runs; else a program crashed and left it behind.
     const QFileInfo there(path);
-    if (!there.exists() || !OnlyMine(there, false)) {
-        return false;
+    if (there.exists() || there.isSymLink()) {
+        if (!OnlyMine(there, false)) {
+            return false;
+        }
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        if (probe.waitForConnected(1000)) {
+            return false;
+        }
+        QLocalServer::removeServer(path);
     }
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    if (probe.waitForConnected(1000)) {
-        return false;
-    }
-    QLocalServer::removeServer(path);
     return m_server.listen(path);
 }
 
