@@ -19,6 +19,7 @@ RandomCharacterCommand::RandomCharacterCommand(CharacterDocument& document, Docu
                                                QMenu* menu, QWidget* window)
     : QObject(window), m_document(document), m_files(files), m_window(window)
 {
+    menu->addSeparator();
     QAction* action = MakeAction(menu, "RandomCharacter", tr("Random Character..."));
     connect(action, &QAction::triggered, this, &RandomCharacterCommand::run);
 }
@@ -30,8 +31,8 @@ void RandomCharacterCommand::run()
     const NameList names = LoadNameList(std::string(kNameListFileName), record.ProgramDirectory);
 
     const QString note =
-        (record.NewPlayerLimits ? tr("A whole character for a %1 campaign, within New Player Limits.")
-                                : tr("A whole character for a %1 campaign."))
+        (record.NewPlayerLimits ? tr("A whole character at the campaign level %1, within New Player Limits.")
+                                : tr("A whole character at the campaign level %1."))
             .arg(ToQString(CampaignName(record.CampaignSetting))) +
         QLatin1Char(' ') + tr("The same seed and archetype give the same character again.");
     QStringList problems;

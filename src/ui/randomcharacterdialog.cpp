@@ -48,7 +48,6 @@ RandomCharacterDialog::RandomCharacterDialog(const std::vector<Archetype>& arche
     auto* form = new QFormLayout;
     form->addRow(tr("Archetype:"), m_archetypes);
     form->addRow(tr("Seed:"), seedRow);
-    form->addRow(QString(), m_seedProblem);
 
     auto* noteLabel = new QLabel(note, this);
     noteLabel->setObjectName(QStringLiteral("RandomNote"));
@@ -60,6 +59,7 @@ RandomCharacterDialog::RandomCharacterDialog(const std::vector<Archetype>& arche
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_seedProblem);
     layout->addWidget(noteLabel);
     if (!problems.isEmpty()) {
         auto* problemLabel = new QLabel(problems, this);
@@ -99,6 +99,7 @@ void RandomCharacterDialog::checkSeed()
     const bool ok = seed().has_value();
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(ok);
     m_seedProblem->setText(ok ? QString() : tr("A seed is a whole number from 0 to 18446744073709551615."));
+    m_seedProblem->setVisible(!ok);
 }
 
 } // namespace vantorel

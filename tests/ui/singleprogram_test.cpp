@@ -122,11 +122,11 @@ void SingleProgramTest::readMessage_takesOnlyAFileList_data()
     QTest::newRow("relative name") << magic + Bytes("a.chr\0\0", 7) << Files();
     QTest::newRow("no end") << magic + Bytes("/a.chr\0", 7) << Files();
     QTest::newRow("empty") << QByteArray() << Files();
-    QTest::newRow("a name too long") << magic + '/' + QByteArray(SingleProgram::kLongestPath, 'x') + '\0' + '\0'
+    QTest::newRow("a name too long") << magic + '/' + QByteArray(SingleProgram::kLongestPath, 'x') + '\0' +
+                                            '\0'
                                      << Files();
-    QTest::newRow("too many files") << magic + QByteArray("/a").append('\0').repeated(SingleProgram::kMostFiles + 1) +
-                                           '\0'
-                                    << Files();
+    QTest::newRow("too many files")
+        << magic + QByteArray("/a").append('\0').repeated(SingleProgram::kMostFiles + 1) + '\0' << Files();
 }
 
 void SingleProgramTest::readMessage_takesOnlyAFileList()
