@@ -4,6 +4,7 @@
 // character built through the window's own controls.
 
 #include "benchfixture.h"
+#include "ui/characterwindows.h"
 #include "ui/mainwindow.h"
 
 #include <benchmark/benchmark.h>
@@ -177,6 +178,26 @@ void NewPlayerLimitsToggle(benchmark::State& state)
         });
 }
 
+// File > New Window: another window with a fresh character on the catalogue
+// the first window read, shown and painted; closed again between rounds.
+void SecondWindow(benchmark::State& state)
+{
+    CharacterWindows windows;
+    MainWindow* first = windows.open();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        MainWindow* second = windows.open();
+        QApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        second->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 } // namespace vantorel::bench
 
@@ -190,6 +211,7 @@ ZADUZIR_UI(SkillStep, "window/skill + and -");
 ZADUZIR_UI(CategorySwitch, "window/category switch");
 ZADUZIR_UI(CampaignSwitch, "window/campaign switch");
 ZADUZIR_UI(NewPlayerLimitsToggle, "window/New Player Limits toggle");
+ZADUZIR_UI(SecondWindow, "window/second window opens");
 
 int main(int argc, char* argv[])
 {
