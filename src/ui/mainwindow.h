@@ -18,9 +18,9 @@ class AttributesPage;
 class SheetPage;
 class SkillsPage;
 
-// The program's one window: the menus, the three tabs (Attributes, Skills,
-// Sheet) and the wiring between them and the character document, which it
-// owns for the whole run; the title with the file's name and the
+// One character's window (CharacterWindows keeps every open one): the
+// menus, the three tabs (Attributes, Skills, Sheet) and the wiring between
+// them and the character document, which it owns for its whole life; the title with the file's name and the
 // unsaved-changes marker; the question before closing over unsaved changes;
 // character files dropped on it. It decides nothing about the character
 // itself.
