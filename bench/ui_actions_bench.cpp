@@ -4,6 +4,7 @@
 // character built through the window's own controls.
 
 #include "benchfixture.h"
+#include "ui/characterwindows.h"
 #include "ui/mainwindow.h"
 #include "ui/recoverykeeper.h"
 
@@ -213,6 +214,26 @@ void RecoveryComposed(benchmark::State& state)
     }
 }
 
+// File > New Window: another window with a fresh character on the catalogue
+// the first window read, shown and painted; closed again between rounds.
+void SecondWindow(benchmark::State& state)
+{
+    CharacterWindows windows;
+    MainWindow* first = windows.open();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        MainWindow* second = windows.open();
+        QApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        second->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 } // namespace vantorel::bench
 
@@ -230,6 +251,7 @@ ZADUZIR_UI(NewPlayerLimitsToggle, "window/New Player Limits toggle");
 // (untimed) to stop its timer, which would take millions of iterations long.
 ZADUZIR_UI(RecoveryScheduled, "recovery/a change schedules the copy")->Iterations(2000);
 ZADUZIR_UI(RecoveryComposed, "recovery/the copy composed when its timer fires");
+ZADUZIR_UI(SecondWindow, "window/second window opens");
 
 int main(int argc, char* argv[])
 {

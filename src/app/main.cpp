@@ -2,13 +2,14 @@
 #include "app/commandline.h"
 #include "app/exportcommand.h"
 #include "core/programversion.h"
+#include "ui/characterwindows.h"
 #include "ui/mainwindow.h"
 #include "ui/recoverykeeper.h"
+#include "ui/singleprogram.h"
 #include "ui/utf8text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -160,18 +162,35 @@ int main(int argc, char* argv[])
     if (const int exitCode = Answer(request); exitCode >= 0) {
         return exitCode;
     }
-    vantorel::MainWindow window;
-    // Message boxes and the dialog carry the program's icon too.
-    QApplication::setWindowIcon(window.windowIcon());
-    window.show();
-    vantorel::RecoveryKeeper keeper(window.Document());
+    // A program of this user's already runs on this desktop: it opens the
+    // file, or a fresh character, in a window of its own.
+    std::vector<std::string> files;
+    if (!request.file.empty()) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(request.file, error);
+        files.push_back(error ? request.file : absolute.native());
+    }
+    if (vantorel::SingleProgram::HandOver(files)) {
+        return 0;
+    }
+    vantorel::CharacterWindows windows;
+    windows.setKeepsRecoveryCopies(true);
+    vantorel::SingleProgram single;
+    QObject::connect(&single, &vantorel::SingleProgram::filesHandedOver, &windows,
+                     &vantorel::CharacterWindows::openHandedOver);
+    single.listen();
+    vantorel::MainWindow* first = windows.open();
+    // Message boxes and dialogs carry the program's icon too.
+    QApplication::setWindowIcon(first->windowIcon());
     // Once the window is up, so that the question and a warning about the
     // file open over it; the file after the question, so that restored work
     // is asked about before the file replaces it.
-    QTimer::singleShot(0, &window, [&window, &keeper, file = vantorel::FileNameToQString(request.file)] {
-        window.Commands().offerRecovery(keeper);
+    QTimer::singleShot(0, first, [first, file = vantorel::FileNameToQString(request.file)] {
+        if (auto* keeper = first->Document().findChild<vantorel::RecoveryKeeper*>()) {
+            first->Commands().offerRecovery(*keeper);
+        }
         if (!file.isEmpty()) {
-            window.Commands().loadFile(file);
+            first->Commands().loadFile(file);
         }
     });
     return QApplication::exec();

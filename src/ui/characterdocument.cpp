@@ -49,12 +49,22 @@ CharacterDocument::CharacterDocument(ScreenFeedback& screen, QObject* parent)
 {
 }
 
+CharacterDocument::CharacterDocument(ScreenFeedback& screen, const CharacterRules& started, QObject* parent)
+    : QObject(parent), m_screen(screen), m_rules(screen, started)
+{
+}
+
 void CharacterDocument::StartUp()
 {
     m_rules.StartUp(QCoreApplication::applicationDirPath().toStdString(),
                     [](const std::string& programDirectory, SkillCatalogue& catalogue) {
                         LoadSkillCatalogue(std::string(kCatalogueFileName), programDirectory, catalogue);
                     });
+    StartFresh();
+}
+
+void CharacterDocument::StartFresh()
+{
     m_history.Clear();
     m_saved = m_rules.Snapshot();
     finish(*m_saved, *m_saved);
@@ -226,6 +236,11 @@ void CharacterDocument::Reset()
     }
     recordWithFile(tr("Reset"), before, after, QString(), std::move(saved));
     finish(before, after, tr("Reset"));
+}
+
+void CharacterDocument::MakeRandom(const RandomCharacterRequest& request)
+{
+    apply(tr("Random Character"), [this, &request] { MakeRandomCharacter(m_rules, request); });
 }
 
 // ---------------------------------------------------------------------- undo

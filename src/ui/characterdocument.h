@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/characterrules.h"
+#include "core/randomcharacter.h"
 #include "core/screenfeedback.h"
 #include "core/undohistory.h"
 
@@ -42,10 +43,20 @@ class CharacterDocument final : public QObject {
     // loaded until StartUp.
     explicit CharacterDocument(ScreenFeedback& screen, QObject* parent = nullptr);
 
+    // A document whose character is a copy of `started`'s, sharing its
+    // catalogue, so that another window needs no catalogue read of its own.
+    // Nothing is shown until StartFresh.
+    CharacterDocument(ScreenFeedback& screen, const CharacterRules& started, QObject* parent = nullptr);
+
     // The start-up sequence of the rules, reading "skills.txt" from the working
     // directory, else from the program's directory. The character it leaves
     // counts as saved, and the history is empty. Ends with changed().
     void StartUp();
+
+    // The character as it stands counts as saved, and the history is
+    // empty, as after StartUp, without reading the catalogue again. Ends
+    // with changed().
+    void StartFresh();
 
     // The character and what the screen should show of it.
     const CharacterRules& Rules() const { return m_rules; }
@@ -92,6 +103,11 @@ class CharacterDocument final : public QObject {
     void SelectCampaign(Campaign level);
     void ToggleNewPlayerLimits();
     void Reset();
+
+    // Options > Random Character...: the character becomes a random one
+    // (MakeRandomCharacter) under the campaign level and New Player Limits
+    // in force, one step of undo ("Random Character").
+    void MakeRandom(const RandomCharacterRequest& request);
 
     // The focus left a box being typed in: the next edit starts a new step.
     void EndTypingRun() { m_history.EndTypingRun(); }

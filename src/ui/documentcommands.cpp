@@ -230,6 +230,11 @@ bool DocumentCommands::mayClose()
     return mayDropUnsavedWork(tr("Save changes to the character before closing?"));
 }
 
+bool DocumentCommands::mayReplace()
+{
+    return mayDropUnsavedWork(tr("Save changes to the character before replacing it?"));
+}
+
 bool DocumentCommands::mayDropUnsavedWork(const QString& question)
 {
     m_document.EndTypingRun();

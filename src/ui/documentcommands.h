@@ -72,6 +72,11 @@ class DocumentCommands final : public QObject {
     // Discard, or on Save once the file is written.
     bool mayClose();
 
+    // Whether the character may be replaced by another one (a random one,
+    // say): as mayClose, asking whether to save the changes before
+    // replacing the character.
+    bool mayReplace();
+
   private:
     // Whether the work on screen may go: yes when it is saved; else asks
     // `question` (UnsavedChanges: Save, Discard, Cancel), and agrees on

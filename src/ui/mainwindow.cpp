@@ -9,6 +9,7 @@
 #include "ui/formwidgets.h"
 #include "ui/programicon.h"
 #include "ui/quickguidedialog.h"
+#include "ui/randomcharactercommand.h"
 #include "ui/sheetcommands.h"
 #include "ui/sheetpage.h"
 #include "ui/skillspage.h"
@@ -70,10 +71,19 @@ QStringList LocalFiles(const QMimeData* data)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent) : MainWindow(parent, nullptr)
+{
+}
+
+MainWindow::MainWindow(const CharacterRules& started, QWidget* parent) : MainWindow(parent, &started)
+{
+}
+
+MainWindow::MainWindow(QWidget* parent, const CharacterRules* started)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint)
+                              Qt::WindowCloseButtonHint),
+      m_document(started != nullptr ? CharacterDocument(m_feedback, *started) : CharacterDocument(m_feedback))
 {
     // Before the menu bar is made: see ProgramStyle.
     ProgramStyle::Install();
@@ -111,7 +121,11 @@ MainWindow::MainWindow(QWidget* parent)
     new ClickHints(m_document, *m_attributes, *m_skills, this);
 
     connect(&m_document, &CharacterDocument::changed, this, &MainWindow::refreshWindow);
-    m_document.StartUp();
+    if (started != nullptr) {
+        m_document.StartFresh();
+    } else {
+        m_document.StartUp();
+    }
     m_view->startUp();
 }
 
@@ -206,6 +220,7 @@ void MainWindow::buildOptionsMenu()
     m_enforceMax = MakeAction(options, "EnforceMax", tr("New Player Limits"));
     m_enforceMax->setCheckable(true);
     connect(m_enforceMax, &QAction::triggered, &m_document, &CharacterDocument::ToggleNewPlayerLimits);
+    new RandomCharacterCommand(m_document, *m_files, options, this);
     menuBar()->addMenu(options);
 }
 

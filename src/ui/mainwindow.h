@@ -19,9 +19,9 @@ class SheetPage;
 class SkillsPage;
 class ViewCommands;
 
-// The program's one window: the menus, the three tabs (Attributes, Skills,
-// Sheet) and the wiring between them and the character document, which it
-// owns for the whole run; the title with the file's name and the
+// One character's window (CharacterWindows keeps every open one): the
+// menus, the three tabs (Attributes, Skills, Sheet) and the wiring between
+// them and the character document, which it owns for its whole life; the title with the file's name and the
 // unsaved-changes marker; the question before closing over unsaved changes;
 // character files dropped on it; its fixed size at every zoom. It decides
 // nothing about the character itself.
@@ -36,6 +36,11 @@ class MainWindow final : public QMainWindow {
     // the window at a fixed size for the zoom remembered, where it last
     // stood or centred on the screen (ViewCommands::startUp), not yet shown.
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // Another window, as above, whose fresh character shares the catalogue
+    // of `started` (the rules as a first window's start-up left them) rather
+    // than reading it again.
+    explicit MainWindow(const CharacterRules& started, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The character on screen, and the commands that load and save it.
@@ -61,6 +66,8 @@ class MainWindow final : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    MainWindow(QWidget* parent, const CharacterRules* started);
+
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();
@@ -78,7 +85,7 @@ class MainWindow final : public QMainWindow {
     void showCatalogueReport();
 
     WindowFeedback m_feedback{*this};
-    CharacterDocument m_document{m_feedback};
+    CharacterDocument m_document;
 
     QTabWidget* m_tabs = nullptr;
     AttributesPage* m_attributes = nullptr;

@@ -111,7 +111,12 @@ echo "ok: Discard removes the copy"
 # --- two programs at once
 type_name "$(main_of "$third")" Ann
 until_true has_copy Ann || fail "no copy of the third run's change"
-start fourth
+# A start on the same runtime folder would hand over to the third run and
+# end; a program of its own (another session sharing the home folder) is
+# what may meet the third run's copy.
+mkdir -p "$work/runtime2"
+chmod 700 "$work/runtime2"
+XDG_RUNTIME_DIR="$work/runtime2" start fourth
 until_true has_windows "$fourth" 1 || fail "the fourth run showed no window"
 # Typed into its name box only when no question is open over it.
 type_name "$(main_of "$fourth")" Bea
