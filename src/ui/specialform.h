@@ -1,21 +1,33 @@
 #pragma once
 
+#include "core/screenfeedback.h"
 #include "core/specializationcounter.h"
 
 #include <QDialog>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
+class QTableWidget;
 
 namespace vantorel {
 
 // The small modal dialog in which the user sets one skill's number of
-// specializations. It only counts, and says what each one costs; the caller
-// charges the points.
-// Use: SetValues, exec(), GetValues. Every way of closing keeps the count.
+// specializations and may name each one. It only counts, and says what each
+// one costs; the caller charges the points.
+//
+// Below the counting controls, which keep their places, a list
+// (SpecializationNames) holds one line for each specialization, in the
+// order added, numbered, each editable; it is hidden while the count is 0.
+// The dialog grows with the list up to a few lines and scrolls beyond that,
+// so a count in the thousands costs no more than a few lines. "Remove
+// Specialization" removes the last line, and asks first when that one has a
+// name.
+// Use: SetValues or SetVisit, exec(), GetValues or GetVisit. Every way of
+// closing keeps the count and the names.
 class SpecialForm final : public QDialog {
     Q_OBJECT
 
@@ -29,10 +41,26 @@ class SpecialForm final : public QDialog {
     // The count as the user left it; still valid after the dialog has closed.
     int16_t GetValues() const { return m_counter.GetValues(); }
 
+    // Starts a visit for `skillName` (UTF-8) from `start`: its count, and its
+    // names on the first lines (names beyond the count are not shown).
+    void SetVisit(const std::string& skillName, const ScreenFeedback::SpecializationVisit& start);
+
+    // The count and the names as the user left them, one for each line in
+    // order ("" for a line left empty), without the empty ones at the end.
+    ScreenFeedback::SpecializationVisit GetVisit() const;
+
+  protected:
+    // Every way of closing keeps a name still being typed.
+    void done(int result) override;
+
   private:
     void onAdd();
     void onRemove();
     void refreshTitleLine();
+    // The list follows the count: a line for each specialization, the
+    // dialog as tall as the lines need up to kMostShownLines.
+    void fitNameList();
+    QString nameAt(int line) const;
 
     SpecializationCounter m_counter;
     QLabel* m_titleLine = nullptr;
@@ -40,6 +68,7 @@ class SpecialForm final : public QDialog {
     QPushButton* m_removeButton = nullptr;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_closeButton = nullptr;
+    QTableWidget* m_names = nullptr;
 };
 
 } // namespace vantorel

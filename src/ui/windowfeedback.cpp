@@ -40,6 +40,14 @@ int16_t WindowFeedback::RunSpecializationDialog(const std::string& skillName, in
     return m_specialForm->GetValues();
 }
 
+ScreenFeedback::SpecializationVisit
+WindowFeedback::RunNamedSpecializationDialog(const std::string& skillName, const SpecializationVisit& start)
+{
+    m_specialForm->SetVisit(skillName, start);
+    m_specialForm->exec();
+    return m_specialForm->GetVisit();
+}
+
 void WindowFeedback::BringAttributesTabToFront()
 {
     if (m_tabs != nullptr) {
