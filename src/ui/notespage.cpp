@@ -64,13 +64,15 @@ void NotesPage::build()
     m_concept->setAccessibleName(tr("Concept"));
     m_concept->setMaxLength(static_cast<int>(kConceptLength));
     m_concept->setAcceptDrops(false);
-    connect(m_concept, &QLineEdit::textEdited, this, [this](const QString& text) { m_document.SetConcept(text); });
+    connect(m_concept, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_document.SetConcept(text); });
     connect(m_concept, &QLineEdit::editingFinished, &m_document, &CharacterDocument::EndTypingRun);
     LeaveUndoKeysToWindow(m_concept);
     grid->addWidget(MakeTextCaption(this, tr("Concept"), m_concept), 0, 0);
     grid->addWidget(m_concept, 1, 0);
 
-    m_background = makeTextBox(QStringLiteral("Background"), tr("Background"), &CharacterDocument::SetBackground, 2);
+    m_background =
+        makeTextBox(QStringLiteral("Background"), tr("Background"), &CharacterDocument::SetBackground, 2);
 
     // The picture and its two buttons in a column of their own, top right.
     auto* pictureColumn = new QVBoxLayout;

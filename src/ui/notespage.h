@@ -58,8 +58,8 @@ class NotesPage final : public QWidget {
     };
 
     void build();
-    TextBox makeTextBox(const QString& objectName, const QString& caption, void (CharacterDocument::*set)(const QString&),
-                        int row);
+    TextBox makeTextBox(const QString& objectName, const QString& caption,
+                        void (CharacterDocument::*set)(const QString&), int row);
     void mirror(TextBox& box, const SharedText& text);
     void showPortrait(const SharedText& png);
     void choosePortrait();

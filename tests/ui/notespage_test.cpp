@@ -243,7 +243,8 @@ void NotesPageTest::loadAndReset_showTheCharactersTexts()
     QVERIFY(document.SaveFile(file).ok);
     showNotes();
     QCOMPARE(child<QLineEdit>(QStringLiteral("Concept"))->text(), QStringLiteral("Exiled duellist"));
-    QCOMPARE(child<QPlainTextEdit>(QStringLiteral("Description"))->toPlainText(), QStringLiteral("Tall,\nscarred"));
+    QCOMPARE(child<QPlainTextEdit>(QStringLiteral("Description"))->toPlainText(),
+             QStringLiteral("Tall,\nscarred"));
 
     child<QAction>(QStringLiteral("Reset"))->trigger();
     QCOMPARE(child<QLineEdit>(QStringLiteral("Concept"))->text(), QString());
@@ -251,7 +252,8 @@ void NotesPageTest::loadAndReset_showTheCharactersTexts()
 
     QVERIFY(document.LoadFile(file).ok);
     QCOMPARE(child<QLineEdit>(QStringLiteral("Concept"))->text(), QStringLiteral("Exiled duellist"));
-    QCOMPARE(child<QPlainTextEdit>(QStringLiteral("Description"))->toPlainText(), QStringLiteral("Tall,\nscarred"));
+    QCOMPARE(child<QPlainTextEdit>(QStringLiteral("Description"))->toPlainText(),
+             QStringLiteral("Tall,\nscarred"));
 }
 
 void NotesPageTest::hugeNotes_showWhole()
@@ -276,7 +278,8 @@ void NotesPageTest::hugeNotes_showWhole()
 void NotesPageTest::choosePicture_scalesAndKeepsItInTheCharacter()
 {
     showNotes();
-    const QString path = WriteFile(m_directory, QStringLiteral("wide.jpg"), Encoded(Picture(1200, 600), "jpeg"));
+    const QString path =
+        WriteFile(m_directory, QStringLiteral("wide.jpg"), Encoded(Picture(1200, 600), "jpeg"));
     choose(path);
     QCOMPARE(undoText(), QStringLiteral("Undo Choose Picture"));
     const QImage kept = QImage::fromData(QByteArray::fromStdString(record().Portrait.str()), "png");
@@ -291,11 +294,13 @@ void NotesPageTest::choosePicture_scalesAndKeepsItInTheCharacter()
     child<QAction>(QStringLiteral("Reset"))->trigger();
     QVERIFY(record().Portrait.empty());
     QVERIFY(m_window->Document().LoadFile(file).ok);
-    QCOMPARE(QImage::fromData(QByteArray::fromStdString(record().Portrait.str()), "png").size(), QSize(512, 256));
+    QCOMPARE(QImage::fromData(QByteArray::fromStdString(record().Portrait.str()), "png").size(),
+             QSize(512, 256));
 
     // A small picture is kept as it is, never scaled up.
     choose(WriteFile(m_directory, QStringLiteral("small.png"), Encoded(Picture(40, 60), "png")));
-    QCOMPARE(QImage::fromData(QByteArray::fromStdString(record().Portrait.str()), "png").size(), QSize(40, 60));
+    QCOMPARE(QImage::fromData(QByteArray::fromStdString(record().Portrait.str()), "png").size(),
+             QSize(40, 60));
 }
 
 void NotesPageTest::removePicture_isAStepAndDisablesItself()
