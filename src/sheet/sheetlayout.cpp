@@ -240,8 +240,10 @@ SkillGrid ChooseGrid(const Page& page, const std::vector<SkillLine>& lines, qrea
     return grid;
 }
 
-// Gives the y below the skills' last row.
-qreal PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
+// Gives the y below the skills' last row. `balanced`: the columns share the
+// lines evenly rather than each filling to the bottom, so that what follows
+// the skills (the long texts) finds room on the page.
+qreal PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom, bool balanced)
 {
     const QFont heading = SheetFont(kHeadingSize, true);
     const qreal headingLine = page.LineHeight(heading);
@@ -261,6 +263,19 @@ qreal PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom
     }
 
     SkillGrid grid = ChooseGrid(page, lines, bottom - y);
+    if (balanced && grid.placement.placed == lines.size()) {
+        const int columns = grid.columns;
+        for (int rows = static_cast<int>((lines.size() + static_cast<std::size_t>(columns) - 1) /
+                                         static_cast<std::size_t>(columns));
+             rows < grid.rows; ++rows) {
+            Placement even = Place(lines, columns, rows);
+            if (even.placed == lines.size()) {
+                grid.rows = rows;
+                grid.placement = std::move(even);
+                break;
+            }
+        }
+    }
     const bool cut = grid.placement.placed < lines.size();
     if (cut && grid.placement.placed > 0) {
         // The last place says how many skills did not fit.
@@ -351,7 +366,7 @@ void SheetLayout::Paint(QPainter& painter, const QRectF& area, const CharacterSh
     // onto further pages when they need those.
     const qreal bottom = footerTop - kGap;
     std::vector<std::pair<std::string_view, const SharedText*>> writings = sheet.Writings();
-    y = PaintSkills(page, sheet, y, bottom);
+    y = PaintSkills(page, sheet, y, bottom, !writings.empty());
     const QFont continued = SheetFont(kHeadingSize, true);
     const sheetpaint::TurnPage turnPage = [&]() -> std::optional<qreal> {
         if (!newPage) {

@@ -461,6 +461,8 @@ void SheetPdfTest::wholeCharacter_flowsOntoFurtherPagesOnlyWhenNeeded_data()
                                                                       "Trained by her aunt.",
                                                                       "Notes",
                                                                       "Diary line 3:"};
+    // The skills share two columns evenly, so the texts find room below them.
+    QTest::newRow("notes beside a page of skills stay on it") << 25 << 1 << QStringList{"Diary line 25:"};
     QTest::newRow("long notes flow onto a second page")
         << 60 << 2 << QStringList{"Diary line 1:", "Iskra Velmorn (continued)", "Diary line 60:"};
     QTest::newRow("endless notes stop after a bounded number of pages")
