@@ -93,6 +93,11 @@ class CharacterRules final {
     // keeps following the mouse.
     std::string StatusText(int row) const;
 
+    // What a screen reader or a tooltip says of grid row `row`: the status
+    // line's text and, when the skill's specializations have names, a line
+    // naming them ("Fencing (Rapier, Sabre)"). Empty for a row not in use.
+    std::string SkillDescription(int row) const;
+
     // The name box's text becomes `name` (UTF-8) as the box can hold it, on
     // every route (typing, pasting, loading): each line break (CR LF, CR or LF)
     // one blank, and cut to kNameLength UTF-16 code units, never inside a

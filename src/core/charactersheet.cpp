@@ -151,6 +151,31 @@ std::vector<SheetReadingLine> ReadingLines(const CharacterSheet& sheet)
     return lines;
 }
 
+std::string SheetSkill::NameWithSpecializations() const
+{
+    std::string names;
+    for (const std::string& named : SpecializationNames) {
+        if (!named.empty()) {
+            names.append(names.empty() ? "" : ", ").append(named);
+        }
+    }
+    return names.empty() ? Name : Name + " (" + names + ")";
+}
+
+std::vector<std::pair<std::string_view, const SharedText*>> CharacterSheet::Writings() const
+{
+    std::vector<std::pair<std::string_view, const SharedText*>> writings;
+    for (const auto& [heading, text] :
+         {std::pair<std::string_view, const SharedText*>{"Background", &Background},
+          {"Description", &Description},
+          {"Notes", &Notes}}) {
+        if (!text->empty()) {
+            writings.emplace_back(heading, text);
+        }
+    }
+    return writings;
+}
+
 CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
 {
     const CharacterRecord& record = rules.Record();

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantorel {
@@ -49,6 +50,9 @@ struct SheetSkill final {
     // The names given to the specializations, in the order added; fewer
     // than Specializations when the last ones have none, "" for one without.
     std::vector<std::string> SpecializationNames{};
+    // The name with the specializations' names that are given, in the order
+    // added: "Fencing (Rapier, Sabre)"; the name alone when none has one.
+    std::string NameWithSpecializations() const;
     friend bool operator==(const SheetSkill&, const SheetSkill&) = default;
 };
 
@@ -88,6 +92,11 @@ struct CharacterSheet final {
 
     // How many skills the categories hold together.
     int SkillCount() const;
+
+    // The long texts after the skills, in the order every sheet shows them:
+    // ("Background", text), ("Description", text), ("Notes", text), only
+    // those that are not empty.
+    std::vector<std::pair<std::string_view, const SharedText*>> Writings() const;
 
     friend bool operator==(const CharacterSheet&, const CharacterSheet&) = default;
 };

@@ -1,4 +1,5 @@
 #include "core/characterrules.h"
+#include "core/charactersheet.h"
 
 #include "core/derivedvalues.h"
 #include "core/rulehelpers.h"
@@ -132,6 +133,23 @@ void CharacterRules::SetStatus(int row)
         return;
     }
     m_shown.StatusBar = StatusText(row);
+}
+
+std::string CharacterRules::SkillDescription(int row) const
+{
+    std::string text = StatusText(row);
+    if (text.empty()) {
+        return text;
+    }
+    const SkillSlot s = SlotOfRow(row);
+    SheetSkill skill;
+    skill.Name = m_catalogue->NameAt(s);
+    skill.SpecializationNames = m_record.SpecializationName.Of(s);
+    std::string named = skill.NameWithSpecializations();
+    if (named != skill.Name) {
+        text.append("\r\n").append(named);
+    }
+    return text;
 }
 
 std::string CharacterRules::StatusText(int row) const

@@ -1,5 +1,7 @@
 #include "files/inputfile.h"
 
+#include <array>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,6 +136,31 @@ std::ptrdiff_t InputFile::ReadAt(std::uint64_t offset, std::span<char> buffer)
 std::string InputFile::Problem() const
 {
     return m_error == 0 ? std::string() : ErrorText(m_error);
+}
+
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t mostBytes, std::string* problem)
+{
+    std::optional<InputFile> file = InputFile::Open(path, problem);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 64 * 1024> chunk{};
+    for (;;) {
+        const std::ptrdiff_t got = file->Read(chunk);
+        if (got < 0) {
+            *problem = file->Problem();
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > mostBytes) {
+            *problem = "it is larger than " + std::to_string(mostBytes / (1024 * 1024)) + " MB";
+            return std::nullopt;
+        }
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    }
 }
 
 } // namespace vantorel

@@ -41,6 +41,13 @@ class InputFile final : public ByteSource {
     int m_error = 0; // errno of the last failed read, 0 when none failed
 };
 
+// The whole of the regular file `path` (as InputFile::Open takes it), when it
+// is at most `mostBytes` long; otherwise nothing, and `problem` says why in a
+// few words ("it is a named pipe, not a file", "it is larger than 32 MB").
+// Reads no more than mostBytes + 1 bytes whatever the file's size.
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t mostBytes,
+                                         std::string* problem);
+
 // What the system's error number `error` (errno) means, in a few words.
 std::string ErrorText(int error);
 

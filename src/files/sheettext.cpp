@@ -51,11 +51,43 @@ void AppendSkills(std::string& text, const CharacterSheet& sheet)
         text += "### " + Escaped(category.Name) + "\n\n";
         text += "| Skill | Level | Complex | Specializations | Cost |\n|:--|--:|:-:|--:|--:|\n";
         for (const SheetSkill& skill : category.Skills) {
-            AppendRow(text, {Escaped(skill.Name), Decimal(skill.Level), skill.Complex ? "yes" : "",
-                             Decimal(skill.Specializations), Decimal(skill.Cost)});
+            AppendRow(text,
+                      {Escaped(skill.NameWithSpecializations()), Decimal(skill.Level),
+                       skill.Complex ? "yes" : "", Decimal(skill.Specializations), Decimal(skill.Cost)});
         }
         text += '\n';
     }
+}
+
+// A text of the player's as Markdown that reads as typed: each line kept
+// (a backslash at its end breaks the line), an empty line between
+// paragraphs, and a line that would start a list or a heading escaped.
+void AppendWriting(std::string& text, std::string_view heading, std::string_view writing)
+{
+    text.append("## ").append(heading).append("\n\n");
+    std::size_t start = 0;
+    while (start <= writing.size()) {
+        std::size_t end = writing.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = writing.size();
+        }
+        const std::string_view line = writing.substr(start, end - start);
+        const bool last = end >= writing.size();
+        const bool nextEmpty = !last && (end + 1 >= writing.size() || writing[end + 1] == '\n');
+        if (!line.empty()) {
+            const std::size_t digits = line.find_first_not_of("0123456789");
+            if (line.find_first_of("-+=") == 0 || (digits > 0 && digits != std::string_view::npos &&
+                                                   (line[digits] == '.' || line[digits] == ')'))) {
+                text += '\\';
+            }
+            text += Escaped(line);
+            text += last || nextEmpty ? "\n" : "\\\n";
+        } else if (!last) {
+            text += '\n';
+        }
+        start = end + 1;
+    }
+    text += '\n';
 }
 
 } // namespace
@@ -65,6 +97,9 @@ std::string SheetTextBody(const CharacterSheet& sheet)
     std::string text;
     text.reserve(2048 + 64 * static_cast<std::size_t>(sheet.SkillCount()) + sheet.Title.size());
     text += "# " + Escaped(sheet.Title) + "\n\n";
+    if (!sheet.Concept.empty()) {
+        text += "*" + Escaped(sheet.Concept) + "*\n\n";
+    }
     AppendBullets(text, sheet.Facts);
     if (!sheet.Problems.empty()) {
         text += "## Problems\n\n";
@@ -72,6 +107,9 @@ std::string SheetTextBody(const CharacterSheet& sheet)
     }
     AppendAttributes(text, sheet);
     AppendSkills(text, sheet);
+    for (const auto& [heading, writing] : sheet.Writings()) {
+        AppendWriting(text, heading, writing->view());
+    }
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
@@ -91,6 +92,21 @@ class Page final {
     {
         m_painter.setPen(QPen(colour, 0.5 * m_scale));
         m_painter.drawLine(ToDevice(QPointF(left, y)), ToDevice(QPointF(right, y)));
+    }
+
+    // `image` as large as fits in `box`, its proportions kept, against the
+    // box's top right corner.
+    void DrawImage(const QRectF& box, const QImage& image)
+    {
+        if (image.isNull()) {
+            return;
+        }
+        const QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        const QRectF target(box.right() - fitted.width(), box.top(), fitted.width(), fitted.height());
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_painter.drawImage(ToDevice(target), image);
+        m_painter.restore();
     }
 
     // `text` broken into lines of at most `width` (WrapText).

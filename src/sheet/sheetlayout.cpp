@@ -2,6 +2,8 @@
 
 #include "sheet/colours.h"
 #include "sheet/pagepainter.h"
+#include "sheet/portraitimage.h"
+#include "sheet/sheetwritings.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -27,16 +29,36 @@ constexpr qreal kProblemShare = 0.22; // of the page's height, at most, for the 
 // The skill table's type, largest first, and how many columns it may take.
 constexpr qreal kSkillSizes[] = {8.5, 8, 7.5, 7, 6.5, 6, 5.5, 5};
 constexpr int kMaxSkillColumns = 4;
+constexpr qreal kPortraitSize = 84; // the portrait's square at the top right
+constexpr int kConceptLines = 2;
 
 // ------------------------------------------------------------------ top of the page
 
+// The name, the concept under it and the facts, beside the portrait at the
+// top right when there is one.
 qreal PaintTitle(Page& page, const CharacterSheet& sheet, qreal y)
 {
+    const QImage portrait = DecodePortrait(sheet.Portrait.view());
+    const qreal top = y;
+    qreal width = page.Width();
+    if (!portrait.isNull()) {
+        page.DrawImage(QRectF(page.Width() - kPortraitSize, y, kPortraitSize, kPortraitSize), portrait);
+        width -= kPortraitSize + kColumnGap;
+    }
     const QFont title = SheetFont(kTitleSize, true);
     const qreal titleLine = page.LineHeight(title);
-    for (const QString& line : page.Wrap(title, Text(sheet.Title), page.Width(), kTitleLines)) {
-        page.DrawText(QRectF(0, y, page.Width(), titleLine), title, line, Qt::AlignLeft);
+    for (const QString& line : page.Wrap(title, Text(sheet.Title), width, kTitleLines)) {
+        page.DrawText(QRectF(0, y, width, titleLine), title, line, Qt::AlignLeft);
         y += titleLine;
+    }
+    if (!sheet.Concept.empty()) {
+        QFont conceptFont = SheetFont(kHeadingSize);
+        conceptFont.setItalic(true);
+        const qreal conceptLine = page.LineHeight(conceptFont);
+        for (const QString& line : page.Wrap(conceptFont, Text(sheet.Concept), width, kConceptLines)) {
+            page.DrawText(QRectF(0, y, width, conceptLine), conceptFont, line, Qt::AlignLeft);
+            y += conceptLine;
+        }
     }
     QStringList facts;
     for (const std::string& fact : sheet.Facts) {
@@ -44,9 +66,12 @@ qreal PaintTitle(Page& page, const CharacterSheet& sheet, qreal y)
     }
     const QFont factFont = SheetFont(kFactSize);
     const qreal factLine = page.LineHeight(factFont);
-    page.DrawText(QRectF(0, y, page.Width(), factLine), factFont, facts.join(QStringLiteral("     ")),
-                  Qt::AlignLeft, kMuted);
+    page.DrawText(QRectF(0, y, width, factLine), factFont, facts.join(QStringLiteral("     ")), Qt::AlignLeft,
+                  kMuted);
     y += factLine + kGap / 2;
+    if (!portrait.isNull()) {
+        y = std::max(y, top + kPortraitSize + kGap / 2);
+    }
     page.DrawRule(y, 0, page.Width());
     return y + kGap;
 }
@@ -214,7 +239,10 @@ SkillGrid ChooseGrid(const Page& page, const std::vector<SkillLine>& lines, qrea
     return grid;
 }
 
-void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
+// Gives the y below the skills' last row. `balanced`: the columns share the
+// lines evenly rather than each filling to the bottom, so that what follows
+// the skills (the long texts) finds room on the page.
+qreal PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom, bool balanced)
 {
     const QFont heading = SheetFont(kHeadingSize, true);
     const qreal headingLine = page.LineHeight(heading);
@@ -230,10 +258,23 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
         const QFont body = SheetFont(kBodySize);
         page.DrawText(QRectF(0, y, page.Width(), page.LineHeight(body)), body, QStringLiteral("No skills."),
                       Qt::AlignLeft, kMuted);
-        return;
+        return y + page.LineHeight(body);
     }
 
     SkillGrid grid = ChooseGrid(page, lines, bottom - y);
+    if (balanced && grid.placement.placed == lines.size()) {
+        const int columns = grid.columns;
+        for (int rows = static_cast<int>((lines.size() + static_cast<std::size_t>(columns) - 1) /
+                                         static_cast<std::size_t>(columns));
+             rows < grid.rows; ++rows) {
+            Placement even = Place(lines, columns, rows);
+            if (even.placed == lines.size()) {
+                grid.rows = rows;
+                grid.placement = std::move(even);
+                break;
+            }
+        }
+    }
     const bool cut = grid.placement.placed < lines.size();
     if (cut && grid.placement.placed > 0) {
         // The last place says how many skills did not fit.
@@ -267,7 +308,7 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
         }
         const SheetSkill& skill = *lines[i].skill;
         PaintRow(page, table, top, row, skill.Complex ? bold : body,
-                 {Text(skill.Name), QString::number(skill.Level),
+                 {Text(skill.NameWithSpecializations()), QString::number(skill.Level),
                   skill.Specializations > 0 ? QString::number(skill.Specializations) : QString(),
                   QString::number(skill.Cost)});
     }
@@ -283,6 +324,11 @@ void PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom)
             QStringLiteral("%1 and %2 more skills: the text sheet lists them all.").arg(kEllipsis).arg(left),
             Qt::AlignLeft, kMuted);
     }
+    int rowsUsed = 0;
+    for (std::size_t i = 0; i < grid.placement.places.size() && i <= grid.placement.placed; ++i) {
+        rowsUsed = std::max(rowsUsed, grid.placement.places[i].second + 1);
+    }
+    return y + row * (1 + rowsUsed);
 }
 
 } // namespace
@@ -306,7 +352,7 @@ QPageSize SheetLayout::PageSize(const QLocale& locale)
 }
 
 void SheetLayout::Paint(QPainter& painter, const QRectF& area, const CharacterSheet& sheet,
-                        const QDate& printedOn)
+                        const QDate& printedOn, const std::function<bool()>& newPage)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -315,16 +361,39 @@ void SheetLayout::Paint(QPainter& painter, const QRectF& area, const CharacterSh
     qreal y = PaintTitle(page, sheet, 0);
     y = PaintProblems(page, sheet, y);
     y = PaintAttributes(page, sheet, y);
-    PaintSkills(page, sheet, y, footerTop - kGap);
+    // The skills take the page when they need it; the texts follow them,
+    // onto further pages when they need those.
+    const qreal bottom = footerTop - kGap;
+    std::vector<std::pair<std::string_view, const SharedText*>> writings = sheet.Writings();
+    y = PaintSkills(page, sheet, y, bottom, !writings.empty());
+    const QFont continued = SheetFont(kHeadingSize, true);
+    const sheetpaint::TurnPage turnPage = [&]() -> std::optional<qreal> {
+        if (!newPage) {
+            return std::nullopt;
+        }
+        PaintFooter(page, printedOn, footerTop);
+        if (!newPage()) {
+            return std::nullopt;
+        }
+        const qreal line = page.LineHeight(continued);
+        page.DrawText(QRectF(0, 0, page.Width(), line), continued, Text(sheet.Title + " (continued)"),
+                      Qt::AlignLeft, kMutedColour);
+        page.DrawRule(line + kGap / 2, 0, page.Width());
+        return line + kGap;
+    };
+    if (!writings.empty()) {
+        PaintWritings(page, sheet, y + kGap, bottom, turnPage);
+    }
     PaintFooter(page, printedOn, footerTop);
     painter.restore();
 }
 
-void SheetLayout::PaintPage(QPainter& painter, const QPagedPaintDevice& device, const CharacterSheet& sheet,
+void SheetLayout::PaintPage(QPainter& painter, QPagedPaintDevice& device, const CharacterSheet& sheet,
                             const QDate& printedOn)
 {
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiY());
-    Paint(painter, QRectF(QPointF(0, 0), paintRect.size()), sheet, printedOn);
+    Paint(painter, QRectF(QPointF(0, 0), paintRect.size()), sheet, printedOn,
+          [&device] { return device.newPage(); });
 }
 
 } // namespace vantorel

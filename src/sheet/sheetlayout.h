@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFont;
 class QPaintDevice;
 class QPainter;
@@ -16,7 +18,7 @@ class QPagedPaintDevice;
 
 namespace vantorel {
 
-// The printed character sheet: one page, shared by the printer, the print
+// The printed character sheet: a page, and more for long texts, shared by the printer, the print
 // preview and the PDF export.
 class SheetLayout final {
   public:
@@ -46,12 +48,20 @@ class SheetLayout final {
     // cut with an ellipsis after that, long skill names are cut the same way,
     // and what cannot fit even so (hundreds of problems or skills) is summed
     // up in a last line saying how many were left out.
+    //
+    // The concept stands under the name and the portrait at the top right.
+    // The background, the description and the notes follow the skills; where
+    // they do not fit, `newPage` (when given) begins another page in the same
+    // area and they flow on there, each page with the footer and the name at
+    // its top; without it, or once it fails, they are cut with a line that
+    // points to the text sheet.
     static void Paint(QPainter& painter, const QRectF& area, const CharacterSheet& sheet,
-                      const QDate& printedOn);
+                      const QDate& printedOn, const std::function<bool()>& newPage = {});
 
     // Paints `sheet` onto the current page of `device` (a QPdfWriter or a
-    // QPrinter, already begun by `painter`), inside the page's margins.
-    static void PaintPage(QPainter& painter, const QPagedPaintDevice& device, const CharacterSheet& sheet,
+    // QPrinter, already begun by `painter`), inside the page's margins, and
+    // onto further pages of it as the texts after the skills need them.
+    static void PaintPage(QPainter& painter, QPagedPaintDevice& device, const CharacterSheet& sheet,
                           const QDate& printedOn);
 };
 

@@ -7,6 +7,7 @@
 #include "ui/cataloguereportdialog.h"
 #include "ui/clickhints.h"
 #include "ui/formwidgets.h"
+#include "ui/notespage.h"
 #include "ui/programicon.h"
 #include "ui/quickguidedialog.h"
 #include "ui/randomcharactercommand.h"
@@ -107,6 +108,10 @@ MainWindow::MainWindow(QWidget* parent, const CharacterRules* started)
     m_tabs->addTab(m_skills, tr("Skills"));
     m_sheet = new SheetPage(m_tabs);
     m_tabs->addTab(m_sheet, tr("Sheet"));
+    m_notes = new NotesPage(
+        m_document, [this] { return m_files->dialogFolder(); }, m_tabs);
+    m_tabs->addTab(m_notes, tr("Notes"));
+    connect(&m_document, &CharacterDocument::changed, m_notes, &NotesPage::Refresh);
     // Cheap while the tab is hidden: the page lays the sheet out when shown.
     connect(&m_document, &CharacterDocument::changed, m_sheet,
             [this] { m_sheet->setSheet(MakeCharacterSheet(m_document.Rules())); });

@@ -15,13 +15,15 @@ class QTabWidget;
 namespace vantorel {
 
 class AttributesPage;
+class NotesPage;
 class SheetPage;
 class SkillsPage;
 class ViewCommands;
 
 // One character's window (CharacterWindows keeps every open one): the
-// menus, the three tabs (Attributes, Skills, Sheet) and the wiring between
-// them and the character document, which it owns for its whole life; the title with the file's name and the
+// menus, the four tabs (Attributes, Skills, Sheet, Notes) and the wiring
+// between them and the character document, which it owns for its whole
+// life; the title with the file's name and the
 // unsaved-changes marker; the question before closing over unsaved changes;
 // character files dropped on it; its fixed size at every zoom. It decides
 // nothing about the character itself.
@@ -30,7 +32,7 @@ class MainWindow final : public QMainWindow {
 
   public:
     // Puts the program's style on the application (once, see ProgramStyle),
-    // builds the menus and the tabs (the Skills and Sheet pages fill in when
+    // builds the menus and the tabs (the Skills, Sheet and Notes pages fill in when
     // first shown), runs the start-up sequence (which reads "skills.txt" from
     // the working directory, else from the program's directory), and leaves
     // the window at a fixed size for the zoom remembered, where it last
@@ -91,6 +93,7 @@ class MainWindow final : public QMainWindow {
     AttributesPage* m_attributes = nullptr;
     SkillsPage* m_skills = nullptr;
     SheetPage* m_sheet = nullptr;
+    NotesPage* m_notes = nullptr;
 
     DocumentCommands* m_files = nullptr;
     ViewCommands* m_view = nullptr;

@@ -30,6 +30,9 @@ constexpr int kTableGap = 12;
 constexpr int kTitleLines = 3; // a longer name is cut with an ellipsis
 constexpr int kTitlePixelSize = 15;
 constexpr int kHeadingPixelSize = 13;
+// The most of one long text (the notes, say) the page lays out: wrapping a
+// million characters on every change would stall the window.
+constexpr qsizetype kMostWritingShown = 20000;
 
 // The page's measures at 100 %, at the zoom in force.
 int Px(int pixels)
@@ -112,6 +115,9 @@ void SheetPage::buildLines()
         }
     }
     add({ToQString(m_sheet.Title)}, Shape::Wrapped, Style::Title);
+    if (!m_sheet.Concept.empty()) {
+        add({ToQString(m_sheet.Concept)}, Shape::Wrapped, Style::Concept);
+    }
     for (const std::string& fact : m_sheet.Facts) {
         add({ToQString(fact)}, Shape::Table);
     }
@@ -135,16 +141,31 @@ void SheetPage::buildLines()
     add({tr("Skills"), tr("(bold: complex; Sp.: specializations)")}, Shape::Run, Style::Heading);
     if (m_sheet.Categories.empty()) {
         add({tr("No skills.")}, Shape::Table, Style::Muted);
-        return;
+    } else {
+        add({tr("Skill"), tr("Level"), tr("Sp."), tr("Cost")}, Shape::Table, Style::Bold);
     }
-    add({tr("Skill"), tr("Level"), tr("Sp."), tr("Cost")}, Shape::Table, Style::Bold);
     for (const SheetCategory& category : m_sheet.Categories) {
         add({ToQString(category.Name)}, Shape::Table, Style::Category);
         for (const SheetSkill& skill : category.Skills) {
-            add({ToQString(skill.Name), QString::number(skill.Level),
+            add({ToQString(skill.NameWithSpecializations()), QString::number(skill.Level),
                  skill.Specializations > 0 ? QString::number(skill.Specializations) : QString(),
                  QString::number(skill.Cost)},
                 Shape::Table, Style::Plain, false, skill.Complex);
+        }
+    }
+
+    for (const auto& [heading, writing] : m_sheet.Writings()) {
+        add({ToQString(heading)}, Shape::Table, Style::Heading);
+        QString text = ToQString(writing->view().substr(0, kMostWritingShown * 4));
+        const bool cut = text.size() > kMostWritingShown;
+        if (cut) {
+            text.truncate(kMostWritingShown);
+        }
+        for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+            add({paragraph}, Shape::Wrapped);
+        }
+        if (cut) {
+            add({tr("\u2026 the Notes tab holds the whole text.")}, Shape::Table, Style::Muted);
         }
     }
 }
@@ -153,6 +174,9 @@ QFont SheetPage::fontOf(Style style, bool bold) const
 {
     QFont font = FormFont(bold || style == Style::Bold || style == Style::Title || style == Style::Heading ||
                           style == Style::Category);
+    if (style == Style::Concept) {
+        font.setItalic(true);
+    }
     if (style == Style::Title) {
         font.setPixelSize(Px(kTitlePixelSize));
     } else if (style == Style::Heading) {

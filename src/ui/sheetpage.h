@@ -55,7 +55,7 @@ class SheetPage final : public QAbstractScrollArea {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    enum class Style { Plain, Bold, Title, Heading, Category, Muted };
+    enum class Style { Plain, Bold, Title, Heading, Category, Muted, Concept };
     enum class Shape {
         Wrapped,   // one text, broken to the page's width
         Table,     // a text and up to three numbers at fixed columns

@@ -190,7 +190,7 @@ bool SkillsPage::eventFilter(QObject* watched, QEvent* event)
 
 QString SkillsPage::statusFor(int row) const
 {
-    return QString::fromStdString(m_document.Rules().StatusText(row))
+    return QString::fromStdString(m_document.Rules().SkillDescription(row))
         .replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 

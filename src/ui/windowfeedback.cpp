@@ -46,14 +46,20 @@ void WindowFeedback::ShowWarning(const std::string& text, const std::string& det
 
 int16_t WindowFeedback::RunSpecializationDialog(const std::string& skillName, int16_t count)
 {
-    m_specialForm->SetValues(skillName, count);
+    return RunNamedSpecializationDialog(skillName, {count, {}}).count;
+}
+
+ScreenFeedback::SpecializationVisit
+WindowFeedback::RunNamedSpecializationDialog(const std::string& skillName, const SpecializationVisit& start)
+{
+    m_specialForm->SetVisit(skillName, start);
     if (m_rules != nullptr) {
         // The rules ask before they charge anything: the points are as yet
         // those the visit starts from.
         m_specialForm->SetSkillPointsLeft(m_rules->Record().SkillPointsLeft);
     }
     m_specialForm->exec();
-    return m_specialForm->GetValues();
+    return m_specialForm->GetVisit();
 }
 
 void WindowFeedback::BringAttributesTabToFront()

@@ -44,6 +44,8 @@ class WindowFeedback final : public ScreenFeedback {
     void Beep(const std::string& reason) override;
     void ShowWarning(const std::string& text, const std::string& detail) override;
     int16_t RunSpecializationDialog(const std::string& skillName, int16_t count) override;
+    SpecializationVisit RunNamedSpecializationDialog(const std::string& skillName,
+                                                     const SpecializationVisit& start) override;
     void BringAttributesTabToFront() override;
 
   private:

@@ -275,6 +275,17 @@ TEST_P(SpecializationNamesTest, keepsOneLineANameForEachSpecialization_andCharge
     EXPECT_EQ(NamesOf("Fencing"), c.namesKept);
     EXPECT_EQ(SkillPoints(), 39 - 5 * c.after);
     EXPECT_EQ(Row("Fencing").Caption, (c.after > 0 ? "[" + std::to_string(c.after) + "] " : "") + "Fencing");
+    // Tooltips and screen readers name them; the status line stays as it is.
+    const std::string description = rules.SkillDescription(RowOnScreen("Fencing"));
+    const std::string status = rules.StatusText(RowOnScreen("Fencing"));
+    EXPECT_TRUE(description.starts_with(status)) << description;
+    std::string named;
+    for (const std::string& name : c.namesKept) {
+        if (!name.empty()) {
+            named += (named.empty() ? "" : ", ") + name;
+        }
+    }
+    EXPECT_EQ(description.substr(status.size()), named.empty() ? "" : "\r\nFencing (" + named + ")");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -126,6 +126,60 @@ TEST(SheetTextTest, markupInNames_isEscapedAndKeepsTablesWhole)
     }
 }
 
+// Who the character is: the concept under the name, the specializations'
+// names beside their skill, and the long texts after the skills, each line
+// as typed (a line that Markdown would read as a list or a heading escaped).
+struct WritingCase {
+    const char* label;
+    std::string notes;
+    std::string expected; // the "## Notes" part, up to the next part
+};
+
+class SheetTextWritingTest : public ::testing::TestWithParam<WritingCase> {};
+
+TEST_P(SheetTextWritingTest, notesReadAsTyped)
+{
+    Sample sample;
+    CharacterSheet sheet = MakeCharacterSheet(sample.rules);
+    sheet.Notes = GetParam().notes;
+    const std::string text = SheetText(sheet);
+    const std::size_t notes = text.find("## Notes\n\n");
+    ASSERT_NE(notes, std::string::npos) << text;
+    const std::size_t end = text.find("---\n", notes);
+    EXPECT_EQ(text.substr(notes, end - notes), "## Notes\n\n" + GetParam().expected) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, SheetTextWritingTest,
+    ::testing::Values(WritingCase{"oneLine", "Owes 3 gold.", "Owes 3 gold.\n\n"},
+                      WritingCase{"linesKeptApart", "one\ntwo\nthree", "one\\\ntwo\\\nthree\n\n"},
+                      WritingCase{"paragraphs", "one\n\ntwo\n", "one\n\ntwo\n\n"},
+                      WritingCase{"listsAndHeadingsStayText", "- not a list\n1. nor this\n# nor a heading",
+                                  "\\- not a list\\\n\\1. nor this\\\n\\# nor a heading\n\n"},
+                      WritingCase{"markupEscaped", "<b>*bold*</b> | pipe",
+                                  "\\<b\\>\\*bold\\*\\</b\\> \\| pipe\n\n"}),
+    [](const ::testing::TestParamInfo<WritingCase>& param) { return std::string(param.param.label); });
+
+TEST(SheetTextTest, wholeCharacter_conceptUnderTheNameAndNamedSpecializations)
+{
+    Sample sample;
+    CharacterSheet sheet = MakeCharacterSheet(sample.rules);
+    sheet.Title = "Iskra";
+    sheet.Concept = "Exiled *duellist*";
+    sheet.Background = "Marshes.";
+    sheet.Description = "Tall.";
+    sheet.Categories = {
+        SheetCategory{"Agility", {SheetSkill{"Fencing", 2, false, 3, 25, {"Rapier", "", "Sabre & Foil"}}}}};
+    const std::string text = SheetText(sheet);
+
+    EXPECT_TRUE(text.starts_with("# Iskra\n\n*Exiled \\*duellist\\**\n\n- Campaign level:")) << text;
+    EXPECT_NE(text.find("| Fencing (Rapier, Sabre & Foil) | 2 |"), std::string::npos) << text;
+    const std::size_t skills = text.find("## Skills");
+    const std::size_t background = text.find("## Background\n\nMarshes.\n\n## Description\n\nTall.\n\n");
+    EXPECT_NE(background, std::string::npos) << text;
+    EXPECT_GT(background, skills);
+}
+
 TEST(SheetTextTest, longAndNonLatinNames_areKeptWholeOnTheTitleLine)
 {
     for (const std::string& name : {std::string(10'000, 'n'), std::string("Ἀλέξανδρος 李小龍 Дарья عائشة")}) {

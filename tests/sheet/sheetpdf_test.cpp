@@ -4,6 +4,7 @@
 
 #include "sheet/sheetlayout.h"
 #include "sheet/sheetpdf.h"
+#include "sheet/sheetwritings.h"
 
 #include "core/characterrules.h"
 #include "files/catalogueloader.h"
@@ -12,6 +13,7 @@
 #include "poppler.h"
 #include "samplecharacter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -165,6 +167,9 @@ class SheetPdfTest final : public QObject {
     void skillTable_headingsAreWhole();
     void write_outOfMemory_endsWithAMessageAndWritesNothing_data();
     void write_outOfMemory_endsWithAMessageAndWritesNothing();
+    void wholeCharacter_flowsOntoFurtherPagesOnlyWhenNeeded_data();
+    void wholeCharacter_flowsOntoFurtherPagesOnlyWhenNeeded();
+    void portrait_standsAtTheFirstPagesTopRight();
 
   private:
     QString RenderToFile(const CharacterSheet& sheet,
@@ -404,6 +409,105 @@ void SheetPdfTest::write_outOfMemory_endsWithAMessageAndWritesNothing()
              QString::fromStdString("refused\nCould not write \"" + path + "\": out of memory."));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// ------------------------------------------------------------------ the whole character
+
+namespace {
+
+// The sample character's sheet with a concept, names for its first
+// specialized skill, a red portrait and `notesLines` numbered lines of notes.
+CharacterSheet WholeSample(int notesLines)
+{
+    const auto character = SampleCharacter();
+    CharacterSheet sheet = MakeCharacterSheet(character->rules);
+    sheet.Concept = "Exiled duellist & <cartographer>";
+    sheet.Background = "Born in the salt marshes.\n\nTrained by her aunt.";
+    for (vantorel::SheetCategory& category : sheet.Categories) {
+        for (vantorel::SheetSkill& skill : category.Skills) {
+            if (skill.Specializations > 0 && skill.SpecializationNames.empty()) {
+                skill.SpecializationNames = {"Rapier"};
+            }
+        }
+    }
+    QImage red(300, 400, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "png");
+    sheet.Portrait = png.toStdString();
+    std::string notes;
+    for (int line = 1; line <= notesLines; ++line) {
+        notes += "Diary line " + std::to_string(line) + ": the road north, the inn, the ferry.\n";
+    }
+    sheet.Notes = notes;
+    return sheet;
+}
+
+} // namespace
+
+void SheetPdfTest::wholeCharacter_flowsOntoFurtherPagesOnlyWhenNeeded_data()
+{
+    QTest::addColumn<int>("notesLines");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("mustRead");
+
+    QTest::newRow("a few notes fit on the first page") << 3 << 1
+                                                       << QStringList{"Exiled duellist & <cartographer>",
+                                                                      "(Rapier)",
+                                                                      "Background",
+                                                                      "Born in the salt marshes.",
+                                                                      "Trained by her aunt.",
+                                                                      "Notes",
+                                                                      "Diary line 3:"};
+    // The skills share two columns evenly, so the texts find room below them.
+    QTest::newRow("notes beside a page of skills stay on it") << 25 << 1 << QStringList{"Diary line 25:"};
+    QTest::newRow("long notes flow onto a second page")
+        << 60 << 2 << QStringList{"Diary line 1:", "Iskra Velmorn (continued)", "Diary line 60:"};
+    QTest::newRow("endless notes stop after a bounded number of pages")
+        << 20000 << 1 + vantorel::sheetpaint::kMostWritingPages
+        << QStringList{"the rest is on the text sheet."};
+}
+
+void SheetPdfTest::wholeCharacter_flowsOntoFurtherPagesOnlyWhenNeeded()
+{
+    QFETCH(int, notesLines);
+    QFETCH(int, pages);
+    QFETCH(QStringList, mustRead);
+    const QString path = RenderToFile(WholeSample(notesLines));
+    QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QString::number(pages));
+    const QString text = PdfText(path);
+    for (const QString& wanted : mustRead) {
+        QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" in ") + text.left(3000)));
+    }
+    // Every page has its foot.
+    QCOMPARE(text.count(QStringLiteral("Vantorel Character Generation 1.0")), pages);
+}
+
+void SheetPdfTest::portrait_standsAtTheFirstPagesTopRight()
+{
+    const QString path = RenderToFile(WholeSample(120));
+    const QString picture = m_scratch.filePath(QStringLiteral("page"));
+    vantorel::testing::Poppler(QStringLiteral("pdftoppm"),
+                               {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), path, picture});
+    const QImage page(picture + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    QRect reds;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60) {
+                reds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY(!reds.isEmpty());
+    QVERIFY2(reds.left() > page.width() * 2 / 3 && reds.bottom() < page.height() / 4,
+             qPrintable(QDebug::toString(reds) + QDebug::toString(page.size())));
+    // Proportions kept: 3 wide to 4 high.
+    QVERIFY(qAbs(reds.width() * 4 - reds.height() * 3) <= 8);
 }
 
 QTEST_MAIN(SheetPdfTest)

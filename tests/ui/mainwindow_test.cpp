@@ -221,11 +221,13 @@ void MainWindowTest::startUp_showsFreshCharacter()
 
     auto* tabs = child<QTabWidget>(QStringLiteral("SSTab1"));
     QCOMPARE(tabs->size(), QSize(378, 396));
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Attributes"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Skills"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Sheet"));
     QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("SheetPage"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Notes"));
+    QCOMPARE(tabs->widget(3)->objectName(), QStringLiteral("NotesPage"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     // Fixed size, taller than the tabs by the menu bar, centred, no maximise.

@@ -92,6 +92,8 @@ class SheetPageTest final : public QObject {
     void fitsTheTabContainer_scrollingOnlyDownward_data();
     void fitsTheTabContainer_scrollingOnlyDownward();
     void hidden_isLaidOutOnlyWhenShown();
+    void wholeCharacter_conceptNamesAndTextsInTheirPlaces();
+    void hugeNotes_showTheirStartAndSayWhereTheRestIs();
 
   private:
     SheetPage* showPage(int tab);
@@ -235,6 +237,51 @@ void SheetPageTest::hidden_isLaidOutOnlyWhenShown()
     showPage(1);
     QVERIFY(TextOf(*m_page).contains(QStringLiteral("Iskra Velmorn")));
     QVERIFY(m_page->accessibleDescription().contains(QStringLiteral("Iskra Velmorn")));
+}
+
+void SheetPageTest::wholeCharacter_conceptNamesAndTextsInTheirPlaces()
+{
+    CharacterSheet sheet = RichSheet();
+    sheet.Concept = "Exiled duellist";
+    sheet.Description = "Tall,\nscarred";
+    sheet.Notes = "Owes 3 gold.";
+    vantorel::SheetSkill& skill = sheet.Categories.at(0).Skills.at(0);
+    skill.Specializations = 2;
+    skill.SpecializationNames = {"Rapier", "Sabre"};
+    showPage(1)->setSheet(sheet);
+
+    const QStringList lines = TextOf(*m_page).split(QLatin1Char('\n'));
+    const auto at = [&lines](const QString& start) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].startsWith(start)) {
+                return i;
+            }
+        }
+        return qsizetype{-1};
+    };
+    QCOMPARE(at(QStringLiteral("Exiled duellist")), at(QStringLiteral("Iskra Velmorn")) + 1);
+    QVERIFY(at(QString::fromStdString(skill.Name) + QStringLiteral(" (Rapier, Sabre)\t")) > 0);
+    // The texts after the skills, each line as written, in their order.
+    const qsizetype description = at(QStringLiteral("Description"));
+    QVERIFY(description > at(QString::fromStdString(skill.Name)));
+    QCOMPARE(lines.mid(description, 3), (QStringList{"Description", "Tall,", "scarred"}));
+    QCOMPARE(lines.mid(at(QStringLiteral("Notes")), 2), (QStringList{"Notes", "Owes 3 gold."}));
+    QCOMPARE(at(QStringLiteral("Background")), qsizetype{-1});
+}
+
+void SheetPageTest::hugeNotes_showTheirStartAndSayWhereTheRestIs()
+{
+    CharacterSheet sheet = RichSheet();
+    std::string notes;
+    while (notes.size() < 1'000'000) {
+        notes += "The long road north, past the ferry and the inn. ";
+    }
+    sheet.Notes = notes;
+    showPage(1)->setSheet(sheet);
+    const QString text = TextOf(*m_page);
+    QVERIFY(text.contains(QStringLiteral("The long road north")));
+    QVERIFY(text.endsWith(QStringLiteral("\u2026 the Notes tab holds the whole text.")));
+    QVERIFY(text.size() < 40'000);
 }
 
 QTEST_MAIN(SheetPageTest)

@@ -1,13 +1,23 @@
 #include "layoutfaults.h"
 #include "ui/specialform.h"
+#include "ui/windowfeedback.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+using Names = std::vector<std::string>;
+Q_DECLARE_METATYPE(Names)
 
 class SpecialFormTest final : public QObject {
     Q_OBJECT
@@ -22,8 +32,45 @@ class SpecialFormTest final : public QObject {
     void closing_keepsTheCount_data();
     void closing_keepsTheCount();
     void secondVisit_startsFromItsOwnValues();
+    void names_followTheLinesInTheOrderAdded_data();
+    void names_followTheLinesInTheOrderAdded();
+    void nameList_growsToAFewLinesThenScrolls();
+    void windowFeedback_givesTheNamesBack();
 
   private:
+    static QTableWidget* names(const vantorel::SpecialForm& form)
+    {
+        return form.findChild<QTableWidget*>(QStringLiteral("SpecializationNames"));
+    }
+    // Types `text` into line `line` of the name list as a user does, and
+    // presses Enter to keep it.
+    static void typeName(const vantorel::SpecialForm& form, int line, const QString& text)
+    {
+        QTableWidget* list = names(form);
+        list->setCurrentCell(line, 0);
+        list->edit(list->model()->index(line, 0));
+        auto* editor = list->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view keeps what was typed once the event loop turns.
+        QTRY_VERIFY(list->item(line, 0) != nullptr && list->item(line, 0)->text() == text);
+    }
+    // Clicks "Remove Specialization"; a question that opens is answered
+    // `answer`, and `asked` tells whether one did.
+    static void removeAnswering(const vantorel::SpecialForm& form, QMessageBox::StandardButton answer,
+                                bool* asked)
+    {
+        *asked = false;
+        QTimer::singleShot(0, [answer, asked] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                *asked = true;
+                box->button(answer)->click();
+            }
+        });
+        QTest::mouseClick(button(form, "RemoveButton"), Qt::LeftButton);
+    }
     static QPushButton* button(const vantorel::SpecialForm& form, const char* name)
     {
         return form.findChild<QPushButton*>(QLatin1String(name));
@@ -198,6 +245,145 @@ void SpecialFormTest::secondVisit_startsFromItsOwnValues()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.focusWidget(), button(form, "CloseButton"));
+}
+
+// ------------------------------------------------------------------ names
+
+void SpecialFormTest::names_followTheLinesInTheOrderAdded_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Names>("start");
+    // Each step: "add", "name N text" (line N from 1), "remove" (answered
+    // Yes when asked), "keep" (a remove answered No).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("countAfter");
+    QTest::addColumn<Names>("namesAfter");
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("named in the order added")
+        << 0 << Names{} << QStringList{"add", "name 1 Rapier", "add", "name 2 Sabre"} << 2
+        << Names{"Rapier", "Sabre"} << 0;
+    QTest::newRow("a count without names stays without")
+        << 2 << Names{} << QStringList{"add"} << 3 << Names{} << 0;
+    QTest::newRow("an unnamed line between named ones")
+        << 1 << Names{"Rapier"} << QStringList{"add", "add", "name 3 Foil"} << 3
+        << Names{"Rapier", "", "Foil"} << 0;
+    QTest::newRow("removing an unnamed last line asks nothing")
+        << 2 << Names{"Rapier"} << QStringList{"remove"} << 1 << Names{"Rapier"} << 0;
+    QTest::newRow("removing a named last line asks, Yes removes")
+        << 2 << Names{"Rapier", "Sabre"} << QStringList{"remove"} << 1 << Names{"Rapier"} << 1;
+    QTest::newRow("removing a named last line asks, No keeps it")
+        << 2 << Names{"Rapier", "Sabre"} << QStringList{"keep"} << 2 << Names{"Rapier", "Sabre"} << 1;
+    QTest::newRow("markup and ampersands as typed")
+        << 1 << Names{} << QStringList{"name 1 <b>Sabre</b> & \"Foil\""} << 1
+        << Names{"<b>Sabre</b> & \"Foil\""} << 0;
+    QTest::newRow("names past the count are not shown nor given back")
+        << 1 << Names{"Rapier", "Sabre"} << QStringList{} << 1 << Names{"Rapier"} << 0;
+}
+
+void SpecialFormTest::names_followTheLinesInTheOrderAdded()
+{
+    QFETCH(int, count);
+    QFETCH(Names, start);
+    QFETCH(QStringList, steps);
+    QFETCH(int, countAfter);
+    QFETCH(Names, namesAfter);
+    QFETCH(int, questions);
+
+    vantorel::SpecialForm form;
+    form.SetVisit("Fencing", {static_cast<int16_t>(count), start});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    int asked = 0;
+    for (const QString& step : steps) {
+        if (step == QLatin1String("add")) {
+            QTest::mouseClick(button(form, "AddButton"), Qt::LeftButton);
+        } else if (step.startsWith(QLatin1String("name "))) {
+            const int line = step.section(QLatin1Char(' '), 1, 1).toInt() - 1;
+            typeName(form, line, step.section(QLatin1Char(' '), 2));
+        } else {
+            bool question = false;
+            removeAnswering(form, step == QLatin1String("keep") ? QMessageBox::No : QMessageBox::Yes,
+                            &question);
+            asked += question ? 1 : 0;
+        }
+    }
+    QCOMPARE(asked, questions);
+    const vantorel::ScreenFeedback::SpecializationVisit visit = form.GetVisit();
+    QCOMPARE(visit.count, static_cast<int16_t>(countAfter));
+    QCOMPARE(visit.names, namesAfter);
+    QCOMPARE(names(form)->rowCount(), countAfter);
+    QCOMPARE(titleLine(form), QStringLiteral("Specializations for Fencing: %1").arg(countAfter));
+}
+
+void SpecialFormTest::nameList_growsToAFewLinesThenScrolls()
+{
+    vantorel::SpecialForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto placesOfTheButtons = [&] {
+        return QList<QRect>{button(form, "RemoveButton")->geometry(), button(form, "AddButton")->geometry(),
+                            button(form, "CloseButton")->geometry()};
+    };
+    const QList<QRect> places = placesOfTheButtons();
+    int lastHeight = 0;
+    for (const int count : {0, 1, 2, 6}) {
+        form.SetVisit("Fencing", {static_cast<int16_t>(count), {}});
+        QCOMPARE(names(form)->isVisible(), count > 0);
+        QVERIFY2(form.height() > lastHeight, qPrintable(QString::number(count)));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(placesOfTheButtons(), places);
+        lastHeight = form.height();
+        if (count > 0) {
+            QVERIFY(names(form)->geometry().top() > button(form, "CloseButton")->geometry().bottom());
+            QTest::qWait(0);
+            QCOMPARE(names(form)->verticalScrollBar()->maximum(), 0);
+        }
+    }
+    // Past a few lines the dialog stays as it is and the list scrolls, for
+    // the largest count too.
+    for (const int count : {7, 40, 32767}) {
+        form.SetVisit("Fencing", {static_cast<int16_t>(count), {}});
+        QCOMPARE(form.height(), lastHeight);
+        QTRY_VERIFY(names(form)->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(names(form)->rowCount(), count);
+    }
+    const QStringList faults = layoutfaults::LayoutFaults(&form);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    // Back to no specializations: the dialog as small as ever.
+    form.SetVisit("Fencing", {0, {}});
+    QCOMPARE(form.size(), QSize(265, 120));
+}
+
+void SpecialFormTest::windowFeedback_givesTheNamesBack()
+{
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    vantorel::WindowFeedback feedback(window);
+    bool answered = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto* form = qobject_cast<vantorel::SpecialForm*>(QApplication::activeModalWidget());
+        if (form == nullptr) {
+            return;
+        }
+        answered = true;
+        QTest::mouseClick(button(*form, "AddButton"), Qt::LeftButton);
+        typeName(*form, 1, QStringLiteral("Sabre"));
+        QTest::mouseClick(button(*form, "AddButton"), Qt::LeftButton);
+        // Still typing when the window's close control ends the visit.
+        QTableWidget* list = names(*form);
+        list->setCurrentCell(2, 0);
+        list->edit(list->model()->index(2, 0));
+        QTest::keyClicks(list->viewport()->findChild<QLineEdit*>(), QStringLiteral("Foil"));
+        form->close();
+    });
+    const vantorel::ScreenFeedback::SpecializationVisit visit =
+        feedback.RunNamedSpecializationDialog("Fencing", {1, {"Rapier"}});
+    QVERIFY(answered);
+    QCOMPARE(visit.count, int16_t{3});
+    QCOMPARE(visit.names, (Names{"Rapier", "Sabre", "Foil"}));
 }
 
 QTEST_MAIN(SpecialFormTest)
