@@ -50,6 +50,12 @@ class DescriptorLimit : public CommandTest, public ::testing::WithParamInterface
 TEST_P(DescriptorLimit, eachSheetWrittenOrTold_noAbort_nothingLeftBehind)
 {
     const rlim_t limit = GetParam();
+#ifdef ZADUZIR_SANITIZED
+    if (limit < 8) {
+        GTEST_SKIP()
+            << "the sanitizers' runtime holds descriptors of its own, so a few leave it no room to tell";
+    }
+#endif
     std::vector<std::string> arguments;
     for (int k = 0; k < 40; ++k) {
         const std::string character = "c" + std::to_string(k) + ".chr";
