@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -137,7 +138,8 @@ NotesPage::TextBox NotesPage::makeTextBox(const QString& objectName, const QStri
     LeaveUndoKeysToWindow(edit);
     connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, set] {
         if (!m_mirroring) {
-            (m_document.*set)(edit->toPlainText());
+            const QString text = edit->toPlainText();
+            std::invoke(set, m_document, text);
         }
     });
     // The focus leaving the box ends its run of typing, as for the name.
