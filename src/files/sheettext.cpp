@@ -62,8 +62,17 @@ void AppendSkills(std::string& text, const CharacterSheet& sheet)
 // A text of the player's as Markdown that reads as typed: each line kept
 // (a backslash at its end breaks the line), an empty line between
 // paragraphs, and a line that would start a list or a heading escaped.
-void AppendWriting(std::string& text, std::string_view heading, std::string_view writing)
+// Every line break is a line feed, and other control characters (a tab, a
+// stray CR from a file) are spaces, which a reader's screen shows alike.
+void AppendWriting(std::string& text, std::string_view heading, std::string_view typed)
 {
+    std::string plain = LineFeedsOnly(typed);
+    for (char& c : plain) {
+        if (c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)) {
+            c = ' ';
+        }
+    }
+    const std::string_view writing = plain;
     text.append("## ").append(heading).append("\n\n");
     std::size_t start = 0;
     while (start <= writing.size()) {

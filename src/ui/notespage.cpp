@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -146,21 +147,23 @@ NotesPage::TextBox NotesPage::makeTextBox(const QString& objectName, const QStri
     class EndRunOnFocusOut final : public QObject {
       public:
         explicit EndRunOnFocusOut(CharacterDocument& document, QObject* parent)
-            : QObject(parent), m_document(document)
+            : QObject(parent), m_document(&document)
         {
         }
 
       protected:
         bool eventFilter(QObject* /*watched*/, QEvent* event) override
         {
-            if (event->type() == QEvent::FocusOut) {
-                m_document.EndTypingRun();
+            // The window's teardown takes the focus from the box after the
+            // document is gone.
+            if (event->type() == QEvent::FocusOut && m_document) {
+                m_document->EndTypingRun();
             }
             return false;
         }
 
       private:
-        CharacterDocument& m_document;
+        QPointer<CharacterDocument> m_document;
     };
     edit->installEventFilter(new EndRunOnFocusOut(m_document, edit));
 
