@@ -59,6 +59,17 @@ void AppendSkills(std::string& text, const CharacterSheet& sheet)
     }
 }
 
+// `text` with each control character but `kept` made a space.
+std::string ControlsAsSpaces(std::string text, char kept)
+{
+    for (char& c : text) {
+        if (c != kept && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)) {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
 // A text of the player's as Markdown that reads as typed: each line kept
 // (a backslash at its end breaks the line), an empty line between
 // paragraphs, and a line that would start a list or a heading escaped.
@@ -66,12 +77,7 @@ void AppendSkills(std::string& text, const CharacterSheet& sheet)
 // stray CR from a file) are spaces, which a reader's screen shows alike.
 void AppendWriting(std::string& text, std::string_view heading, std::string_view typed)
 {
-    std::string plain = LineFeedsOnly(typed);
-    for (char& c : plain) {
-        if (c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)) {
-            c = ' ';
-        }
-    }
+    const std::string plain = ControlsAsSpaces(LineFeedsOnly(typed), '\n');
     const std::string_view writing = plain;
     text.append("## ").append(heading).append("\n\n");
     std::size_t start = 0;
@@ -107,7 +113,7 @@ std::string SheetTextBody(const CharacterSheet& sheet)
     text.reserve(2048 + 64 * static_cast<std::size_t>(sheet.SkillCount()) + sheet.Title.size());
     text += "# " + Escaped(sheet.Title) + "\n\n";
     if (!sheet.Concept.empty()) {
-        text += "*" + Escaped(sheet.Concept) + "*\n\n";
+        text += "*" + Escaped(ControlsAsSpaces(sheet.Concept.str(), ' ')) + "*\n\n";
     }
     AppendBullets(text, sheet.Facts);
     if (!sheet.Problems.empty()) {
