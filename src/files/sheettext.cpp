@@ -11,6 +11,17 @@ namespace vantorel {
 
 namespace {
 
+// `text` with each control character but `kept` made a space.
+std::string ControlsAsSpaces(std::string text, char kept)
+{
+    for (char& c : text) {
+        if (c != kept && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)) {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
 using markdown::AppendRow;
 using markdown::Escaped;
 
@@ -52,22 +63,11 @@ void AppendSkills(std::string& text, const CharacterSheet& sheet)
         text += "| Skill | Level | Complex | Specializations | Cost |\n|:--|--:|:-:|--:|--:|\n";
         for (const SheetSkill& skill : category.Skills) {
             AppendRow(text,
-                      {Escaped(skill.NameWithSpecializations()), Decimal(skill.Level),
+                      {Escaped(ControlsAsSpaces(skill.NameWithSpecializations(), ' ')), Decimal(skill.Level),
                        skill.Complex ? "yes" : "", Decimal(skill.Specializations), Decimal(skill.Cost)});
         }
         text += '\n';
     }
-}
-
-// `text` with each control character but `kept` made a space.
-std::string ControlsAsSpaces(std::string text, char kept)
-{
-    for (char& c : text) {
-        if (c != kept && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)) {
-            c = ' ';
-        }
-    }
-    return text;
 }
 
 // A text of the player's as Markdown that reads as typed: each line kept
