@@ -444,27 +444,8 @@ std::size_t WellFormedCharacterLength(std::string_view bytes)
     if (bytes.empty()) {
         return 0;
     }
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    if (length == 0 || length > bytes.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(bytes[k]) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    const auto second = length > 1 ? static_cast<unsigned char>(bytes[1]) : 0;
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
-        return 0;
-    }
-    return length;
+    const Utf8Character character = Utf8CharacterAt(bytes, 0);
+    return character.valid ? character.length : 0;
 }
 
 bool IsWellFormedUtf8(std::string_view bytes)
