@@ -24,8 +24,10 @@ fail() {
     exit 1
 }
 
-# A display of the test's own: Xvfb picks a free number and tells it.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+# A display of the test's own: Xvfb picks a free number and tells it. It
+# does not reset when its last client leaves, as it otherwise would between
+# one run of the program and the next, refusing whoever connects meanwhile.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
 started="$started $!"
 # Waits (at most a minute, polling) until the command given succeeds.
 until_true() {
