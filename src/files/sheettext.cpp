@@ -113,7 +113,11 @@ std::string SheetTextBody(const CharacterSheet& sheet)
     text.reserve(2048 + 64 * static_cast<std::size_t>(sheet.SkillCount()) + sheet.Title.size());
     text += "# " + Escaped(sheet.Title) + "\n\n";
     if (!sheet.Concept.empty()) {
-        text += "*" + Escaped(ControlsAsSpaces(sheet.Concept.str(), ' ')) + "*\n\n";
+        // Appended piece by piece: GCC 12 at -O3 takes "*" + a temporary for an
+        // overlapping copy and stops the Release build.
+        text += '*';
+        text += Escaped(ControlsAsSpaces(sheet.Concept.str(), ' '));
+        text += "*\n\n";
     }
     AppendBullets(text, sheet.Facts);
     if (!sheet.Problems.empty()) {
