@@ -1,10 +1,13 @@
 // The program's own start-up, exactly as it runs for the user when started
-// without arguments (see src/app/main.cpp), ended as soon as the window has
-// painted. The program itself takes no such instruction.
+// without arguments (src/app/main.cpp, through StartWindows), ended as soon
+// as the window has painted. The program itself takes no such instruction.
 
 #include "core/programversion.h"
 #include "quitwhenshown.h"
+#include "ui/characterwindows.h"
 #include "ui/mainwindow.h"
+#include "ui/programstart.h"
+#include "ui/singleprogram.h"
 
 #include <QApplication>
 
@@ -16,9 +19,12 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantorel.zaduzir"));
     QApplication app(argc, argv);
 
-    vantorel::MainWindow window;
-    QApplication::setWindowIcon(window.windowIcon());
-    window.show();
-    vantorel::bench::QuitWhenShown quit(window);
+    if (vantorel::SingleProgram::HandOver({})) {
+        return 1; // another program answered: nothing of this start was timed
+    }
+    vantorel::CharacterWindows windows;
+    vantorel::SingleProgram single;
+    vantorel::MainWindow* first = vantorel::StartWindows(windows, single, QString());
+    vantorel::bench::QuitWhenShown quit(*first);
     return QApplication::exec();
 }

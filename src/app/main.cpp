@@ -3,8 +3,7 @@
 #include "app/exportcommand.h"
 #include "core/programversion.h"
 #include "ui/characterwindows.h"
-#include "ui/mainwindow.h"
-#include "ui/recoverykeeper.h"
+#include "ui/programstart.h"
 #include "ui/singleprogram.h"
 #include "ui/utf8text.h"
 
@@ -174,24 +173,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     vantorel::CharacterWindows windows;
-    windows.setKeepsRecoveryCopies(true);
     vantorel::SingleProgram single;
-    QObject::connect(&single, &vantorel::SingleProgram::filesHandedOver, &windows,
-                     &vantorel::CharacterWindows::openHandedOver);
-    single.listen();
-    vantorel::MainWindow* first = windows.open();
-    // Message boxes and dialogs carry the program's icon too.
-    QApplication::setWindowIcon(first->windowIcon());
-    // Once the window is up, so that the question and a warning about the
-    // file open over it; the file after the question, so that restored work
-    // is asked about before the file replaces it.
-    QTimer::singleShot(0, first, [first, file = vantorel::FileNameToQString(request.file)] {
-        if (auto* keeper = first->Document().findChild<vantorel::RecoveryKeeper*>()) {
-            first->Commands().offerRecovery(*keeper);
-        }
-        if (!file.isEmpty()) {
-            first->Commands().loadFile(file);
-        }
-    });
+    vantorel::StartWindows(windows, single, vantorel::FileNameToQString(request.file));
     return QApplication::exec();
 }
