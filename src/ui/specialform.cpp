@@ -5,6 +5,7 @@
 #include "ui/utf8text.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/uifonts.h"
+#include "ui/zoom.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -92,6 +93,9 @@ SpecialForm::SpecialForm(QWidget* parent)
     connect(m_closeButton, &QPushButton::clicked, this, &SpecialForm::accept);
 
     m_closeButton->setFocus();
+    // The zoom takes each widget's measures at 100 % when it polishes it:
+    // before any visit places the name list in the zoom's measures.
+    ensurePolished();
 }
 
 void SpecialForm::SetValues(const std::string& skillName, int16_t count)
@@ -184,16 +188,21 @@ void SpecialForm::fitNameList()
     if (m_names->rowCount() != count) {
         m_names->setRowCount(count);
     }
+    // Placed anew on every visit, so in the zoom's measures: the line height
+    // is already in them, as the list's face is zoomed.
+    const int width = Zoom::Scaled(kClientSize.width());
     if (count == 0) {
         m_names->hide();
-        setFixedSize(kClientSize);
+        setFixedSize(width, Zoom::Scaled(kClientSize.height()));
         return;
     }
+    const int margin = Zoom::Scaled(kListMargin);
+    const int top = Zoom::Scaled(kListTop);
     const int lineHeight = m_names->verticalHeader()->defaultSectionSize();
     const int height = 2 * m_names->frameWidth() + lineHeight * std::min(count, kMostShownLines);
-    m_names->setGeometry(kListMargin, kListTop, kClientSize.width() - 2 * kListMargin, height);
+    m_names->setGeometry(margin, top, width - 2 * margin, height);
     m_names->show();
-    setFixedSize(kClientSize.width(), kListTop + height + kListMargin);
+    setFixedSize(width, top + height + margin);
 }
 
 void SpecialForm::refreshTitleLine()

@@ -11,8 +11,16 @@
 
 namespace vantorel {
 
-WindowFeedback::WindowFeedback(QWidget& window) : m_window(window), m_specialForm(new SpecialForm(&window))
+WindowFeedback::WindowFeedback(QWidget& window) : m_window(window)
 {
+}
+
+SpecialForm& WindowFeedback::specialForm()
+{
+    if (m_specialForm == nullptr) {
+        m_specialForm = new SpecialForm(&m_window);
+    }
+    return *m_specialForm;
 }
 
 void WindowFeedback::SetTabs(QTabWidget* tabs)
@@ -52,14 +60,15 @@ int16_t WindowFeedback::RunSpecializationDialog(const std::string& skillName, in
 ScreenFeedback::SpecializationVisit
 WindowFeedback::RunNamedSpecializationDialog(const std::string& skillName, const SpecializationVisit& start)
 {
-    m_specialForm->SetVisit(skillName, start);
+    SpecialForm& form = specialForm();
+    form.SetVisit(skillName, start);
     if (m_rules != nullptr) {
         // The rules ask before they charge anything: the points are as yet
         // those the visit starts from.
-        m_specialForm->SetSkillPointsLeft(m_rules->Record().SkillPointsLeft);
+        form.SetSkillPointsLeft(m_rules->Record().SkillPointsLeft);
     }
-    m_specialForm->exec();
-    return m_specialForm->GetVisit();
+    form.exec();
+    return form.GetVisit();
 }
 
 void WindowFeedback::BringAttributesTabToFront()

@@ -49,6 +49,10 @@ class WindowFeedback final : public ScreenFeedback {
     void BringAttributesTabToFront() override;
 
   private:
+    // The specialization dialog, made when first needed: most starts never
+    // open it, and its name list alone costs a few milliseconds to make.
+    SpecialForm& specialForm();
+
     QWidget& m_window;
     QTabWidget* m_tabs = nullptr;
     const CharacterRules* m_rules = nullptr;

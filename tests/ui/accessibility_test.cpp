@@ -6,6 +6,7 @@
 #include "ui/mainwindow.h"
 #include "ui/specialform.h"
 #include "windowlookup.h"
+#include "windowsession.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -203,7 +204,9 @@ void AccessibilityTest::everyControl_hasAnAccessibleName()
     for (QMenu* menu : m_window->findChildren<QMenu*>()) {
         nameless << NamelessUnder(menu, seen);
     }
-    nameless << NamelessUnder(m_window->findChild<vantorel::SpecialForm*>(), seen);
+    QVERIFY(VisitSpecialForm(*m_window, m_modals, [&nameless, &seen](vantorel::SpecialForm& form) {
+        nameless << NamelessUnder(&form, seen);
+    }));
     nameless.removeDuplicates();
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
 

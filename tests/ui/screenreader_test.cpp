@@ -167,7 +167,12 @@ void ScreenReaderTest::everyChange_isAnnounced()
         click(Indexed("MilitarySkillUp", 0));
         break;
     case Action::AnswerSpecializationDialog:
-        m_modals.expect([](QWidget* modal) {
+        m_modals.expect([this, &said](QWidget* modal) {
+            // The dialog is made when first opened: heard from then on.
+            for (const vantorel::Announcer* announcer : modal->findChildren<vantorel::Announcer*>()) {
+                connect(announcer, &vantorel::Announcer::said, this,
+                        [&said](const QString& text) { said << text; });
+            }
             QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("AddButton")), Qt::LeftButton);
             QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
         });

@@ -100,7 +100,7 @@ class ZoomTest final : public QObject {
     // Moves the window's top left corner into `screen`, as a user drags it there.
     void moveOnto(const QString& screen, QPoint offset = {10, 10});
     // What is wrong with each tab and the specialization dialog at the zoom in force.
-    QStringList layoutFaults() const;
+    QStringList layoutFaults();
 
     QTemporaryDir m_directory;
     std::unique_ptr<ScratchSettings> m_settings;
@@ -157,7 +157,7 @@ void ZoomTest::moveOnto(const QString& screen, QPoint offset)
     QApplication::processEvents();
 }
 
-QStringList ZoomTest::layoutFaults() const
+QStringList ZoomTest::layoutFaults()
 {
     QStringList faults;
     auto* tabs = child<QTabWidget>(QStringLiteral("SSTab1"));
@@ -167,7 +167,11 @@ QStringList ZoomTest::layoutFaults() const
         faults << layoutfaults::LayoutFaults(tabs->widget(index));
     }
     tabs->setCurrentIndex(0);
-    faults << layoutfaults::LayoutFaults(m_window->findChild<vantorel::SpecialForm*>());
+    if (!VisitSpecialForm(*m_window, m_modals, [&faults](vantorel::SpecialForm& form) {
+            faults << layoutfaults::LayoutFaults(&form);
+        })) {
+        faults << QStringLiteral("the specialization dialog did not open");
+    }
     return faults;
 }
 
@@ -331,10 +335,15 @@ void ZoomTest::dialogs_scaleWithTheWindow()
     QVERIFY(open());
     QCOMPARE(zoom(), 200);
 
-    auto* form = m_window->findChild<vantorel::SpecialForm*>();
-    QVERIFY(form);
-    QCOMPARE(form->size(), QSize(530, 240));
-    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize(), 22);
+    // Made only when first opened, and zoomed then.
+    QSize formSize;
+    int titleFace = 0;
+    QVERIFY(VisitSpecialForm(*m_window, m_modals, [&formSize, &titleFace](vantorel::SpecialForm& form) {
+        formSize = form.size();
+        titleFace = form.findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize();
+    }));
+    QCOMPARE(formSize, QSize(530, 240));
+    QCOMPARE(titleFace, 22);
 
     // A message box made only now, in the application's face at twice its size.
     const qreal pointSize = QApplication::font().pointSizeF();
