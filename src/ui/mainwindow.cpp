@@ -14,6 +14,7 @@
 #include "ui/sheetcommands.h"
 #include "ui/sheetpage.h"
 #include "ui/skillspage.h"
+#include "ui/tabkeys.h"
 #include "ui/viewcommands.h"
 #include "ui/widgets/programstyle.h"
 #include "ui/widgets/uifonts.h"
@@ -116,6 +117,7 @@ MainWindow::MainWindow(QWidget* parent, const CharacterRules* started)
     connect(&m_document, &CharacterDocument::changed, m_sheet,
             [this] { m_sheet->setSheet(MakeCharacterSheet(m_document.Rules())); });
     setCentralWidget(m_tabs);
+    new TabKeys(*m_tabs, this);
     m_feedback.SetTabs(m_tabs);
     m_feedback.SetRules(&m_document.Rules());
     connect(&m_document, &CharacterDocument::announced, this,
