@@ -3,6 +3,7 @@
 #include "core/charactersheet.h"
 #include "core/programversion.h"
 #include "files/cataloguereport.h"
+#include "ui/accessletters.h"
 #include "ui/attributespage.h"
 #include "ui/cataloguereportdialog.h"
 #include "ui/clickhints.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(QWidget* parent, const CharacterRules* started)
 {
     // Before the menu bar is made: see ProgramStyle.
     ProgramStyle::Install();
+    AccessLetters::Install();
     setObjectName(QStringLiteral("ZaduZir"));
     setWindowTitle(ProgramTitle());
     setAcceptDrops(true);
@@ -157,8 +159,8 @@ void MainWindow::buildMenus()
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
     menuBar()->addMenu(help);
 
-    // The menus carry no access letters, so F10, as on other Linux desktops,
-    // opens the first menu; the arrow keys lead on from there.
+    // F10, as on other Linux desktops, opens the first menu too; the arrow
+    // keys lead on from there.
     auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
     openMenus->setObjectName(QStringLiteral("MenuKey"));
     connect(openMenus, &QShortcut::activated, this,

@@ -167,8 +167,8 @@ void CharacterWindowsTest::windowMenu_listsTheCharactersAndBringsOneForward()
     const QList<QAction*> items = menu->actions();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0]->objectName(), QStringLiteral("WindowItem(0)"));
-    QCOMPARE(items[0]->text(), QStringLiteral("Aria — not saved*"));
-    QCOMPARE(items[1]->text(), QStringLiteral("Brom — not saved*"));
+    QCOMPARE(Shown(items[0]->text()), QStringLiteral("Aria — not saved*"));
+    QCOMPARE(Shown(items[1]->text()), QStringLiteral("Brom — not saved*"));
     QVERIFY(items[0]->isChecked());
     QVERIFY(!items[1]->isChecked());
     // The menu is in front of Help, and lists the windows again as it opens.
@@ -233,7 +233,7 @@ void CharacterWindowsTest::randomCharacter_sameSeedSameFile_oneStepOfUndo()
         Action(window, "RandomCharacter")->trigger();
         QTRY_VERIFY(m_modals.done());
         QCOMPARE(window->Document().UndoLabel(), QStringLiteral("Random Character"));
-        QCOMPARE(Action(window, "Undo")->text(), QStringLiteral("Undo Random Character"));
+        QCOMPARE(Shown(Action(window, "Undo")->text()), QStringLiteral("Undo Random Character"));
         const QString path = m_directory.filePath(QStringLiteral("random.chr"));
         QVERIFY(window->Document().SaveFile(path).ok);
         bytes = ReadAll(path);

@@ -371,7 +371,7 @@ void DesktopFilesTest::drop()
     dropFiles(files);
     if (warningHolds.isEmpty()) {
         QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Hero"));
-        QCOMPARE(action(QStringLiteral("Undo"))->text(), QStringLiteral("Undo Load hero.chr"));
+        QCOMPARE(Shown(action(QStringLiteral("Undo"))->text()), QStringLiteral("Undo Load hero.chr"));
         action(QStringLiteral("Undo"))->trigger();
     } else {
         QVERIFY2(warning.text.contains(warningHolds), qPrintable(warning.text));

@@ -296,7 +296,7 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
 {
     QStringList titles;
     for (QAction* menu : m_window->menuBar()->actions()) {
-        titles << menu->text();
+        titles << Shown(menu->text());
     }
     QCOMPARE(titles, QStringList({"File", "Edit", "View", "Options", "Help"}));
 
@@ -328,19 +328,19 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
     };
     for (const Item& item : items) {
         QAction* entry = action(QLatin1String(item.name));
-        QCOMPARE(entry->text(), QLatin1String(item.text));
+        QCOMPARE(Shown(entry->text()), QLatin1String(item.text));
         QCOMPARE(entry->shortcut(), item.shortcut);
         QCOMPARE(entry->isEnabled(), item.enabled);
         QVERIFY(child<QMenu>(QLatin1String(item.menu))->actions().contains(entry));
     }
     auto* campaignLevel = child<QMenu>(QStringLiteral("CampaignLevel"));
-    QCOMPARE(campaignLevel->title(), QStringLiteral("Campaign Level..."));
+    QCOMPARE(Shown(campaignLevel->title()), QStringLiteral("Campaign Level..."));
     QVERIFY(child<QMenu>(QStringLiteral("Options"))->actions().contains(campaignLevel->menuAction()));
     QVERIFY(child<QMenu>(QStringLiteral("File"))
                 ->actions()
                 .contains(child<QMenu>(QStringLiteral("Export"))->menuAction()));
     auto* recent = child<QMenu>(QStringLiteral("RecentFiles"));
-    QCOMPARE(recent->title(), QStringLiteral("Open Recent"));
+    QCOMPARE(Shown(recent->title()), QStringLiteral("Open Recent"));
     QVERIFY(child<QMenu>(QStringLiteral("File"))->actions().contains(recent->menuAction()));
     QCOMPARE(action(QStringLiteral("Redo"))->shortcuts(),
              QList<QKeySequence>(

@@ -82,3 +82,17 @@ class ModalScript final {
     QList<QPointer<QDialog>> m_answered;
     QStringList m_unexpected;
 };
+
+// A caption as the screen shows it: without the "&" that marks its access
+// letter ("&&" shows one "&").
+inline QString Shown(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) {
+            break;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}

@@ -160,14 +160,14 @@ void SheetCommandsTest::menu_hasTheCommandsBeforeTheGivenItem()
                                       : item->objectName());
     }
     QCOMPARE(names, QStringList({"", "", "-", "Print", "PrintPreview", "Export", "-", ""}));
-    QCOMPARE(action("Print")->text(), QStringLiteral("Print..."));
+    QCOMPARE(Shown(action("Print")->text()), QStringLiteral("Print..."));
     QCOMPARE(action("Print")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QCOMPARE(action("PrintPreview")->text(), QStringLiteral("Print Preview..."));
+    QCOMPARE(Shown(action("PrintPreview")->text()), QStringLiteral("Print Preview..."));
     auto* exportMenu = FindNamed<QMenu>(m_window.get(), QStringLiteral("Export"));
-    QCOMPARE(exportMenu->title(), QStringLiteral("Export"));
+    QCOMPARE(Shown(exportMenu->title()), QStringLiteral("Export"));
     QCOMPARE(exportMenu->actions(),
              QList<QAction*>({action("ExportPdf"), action("ExportText"), action("ExportJson")}));
-    QCOMPARE(action("ExportJson")->text(), QStringLiteral("JSON..."));
+    QCOMPARE(Shown(action("ExportJson")->text()), QStringLiteral("JSON..."));
 }
 
 void SheetCommandsTest::exportText_writesTheTextSheetWhereTheUserChose()
