@@ -147,7 +147,7 @@ void CharacterWindows::addCommands(MainWindow* window)
     // Quit leaves the program, so it closes every window, not only its own.
     if (auto* quit = window->findChild<QAction*>(QStringLiteral("Quit"))) {
         disconnect(quit, &QAction::triggered, nullptr, nullptr);
-        connect(quit, &QAction::triggered, this, &CharacterWindows::closeAll);
+        ConnectOpeningModal(quit, this, &CharacterWindows::closeAll);
     }
 
     if (auto* exports = window->findChild<QMenu*>(QStringLiteral("Export"))) {

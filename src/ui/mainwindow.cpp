@@ -151,12 +151,12 @@ void MainWindow::buildMenus()
 
     QMenu* help = MakeMenu(this, "Help", tr("Help"));
     QAction* guide = MakeAction(help, "QuickGuide", tr("How Points Work"));
-    connect(guide, &QAction::triggered, this, [this] { QuickGuideDialog(this).exec(); });
+    ConnectOpeningModal(guide, this, [this] { QuickGuideDialog(this).exec(); });
     QAction* report = MakeAction(help, "CatalogueReport", tr("Skill Catalogue..."));
-    connect(report, &QAction::triggered, this, &MainWindow::showCatalogueReport);
+    ConnectOpeningModal(report, this, &MainWindow::showCatalogueReport);
     help->addSeparator();
     QAction* about = MakeAction(help, "About", tr("About"));
-    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+    ConnectOpeningModal(about, this, &MainWindow::showAbout);
     menuBar()->addMenu(help);
 
     // F10, as on other Linux desktops, opens the first menu too; the arrow
@@ -178,7 +178,8 @@ void MainWindow::buildFileMenu()
     QAction* quit = MakeAction(file, "Quit", tr("Quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    // Closing may ask about unsaved changes.
+    ConnectOpeningModal(quit, this, &QWidget::close);
     // Print, Print Preview and Export, between separators, before Quit.
     auto* sheet = new SheetCommands(
         file, this, [this] { return MakeCharacterSheet(m_document.Rules()); }, quit);

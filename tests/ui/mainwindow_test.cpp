@@ -804,7 +804,7 @@ void MainWindowTest::about_showsThreeLines()
 {
     BoxSeen about;
     expectMessageBox(&about);
-    action(QStringLiteral("About"))->trigger();
+    Choose(action(QStringLiteral("About")));
     QVERIFY(about.seen);
     QCOMPARE(about.title, QStringLiteral("About ZaduZir"));
     QCOMPARE(about.text, QStringLiteral("Vantorel Character Generation 1.0\r\n\r\nBy the Vantorel team"));
@@ -871,7 +871,7 @@ void MainWindowTest::saveFailure_warnsAndKeepsOldFile()
     expectFileDialog(path, &dialog);
     expectMessageBox(&overwrite); // answered Yes
     expectMessageBox(&warning);
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
     QVERIFY(overwrite.seen);
     QVERIFY(warning.seen);
     QCOMPARE(warning.title, kAppTitle);
@@ -888,7 +888,7 @@ void MainWindowTest::loadMissingFile_warnsAndKeepsCharacter()
     BoxSeen warning;
     expectFileDialog(path, &dialog);
     expectMessageBox(&warning);
-    action(QStringLiteral("Load"))->trigger();
+    Choose(action(QStringLiteral("Load")));
     QVERIFY(warning.seen);
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QVERIFY2(warning.text.contains(path), qPrintable(warning.text));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -95,4 +97,13 @@ inline QString Shown(const QString& caption)
         shown += caption[i];
     }
     return shown;
+}
+
+// Chooses `action` as its menu item does, and lets what it set going run:
+// an item that opens a modal window posts that work, so by the time this
+// returns its window has opened and been answered.
+inline void Choose(QAction* action)
+{
+    action->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }

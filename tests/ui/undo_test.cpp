@@ -393,7 +393,7 @@ void UndoTest::modifiedMarker_followsSaveChangeAndUndo()
     const QString path = m_directory.filePath(QStringLiteral("ann.chr"));
     FileDialogSeen dialog;
     ExpectFileDialog(m_modals, path, &dialog);
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
     QVERIFY(dialog.seen);
     QVERIFY(!m_window->isWindowModified());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("ann.chr — ") + kAppTitle);
