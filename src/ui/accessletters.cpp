@@ -69,6 +69,11 @@ class Busy final {
 
 } // namespace
 
+QString LiteralCaption(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 QChar AccessLetterOf(const QString& caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {

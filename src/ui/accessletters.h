@@ -12,6 +12,10 @@ namespace vantorel {
 // such); a null QChar when the caption has none.
 QChar AccessLetterOf(const QString& caption);
 
+// A caption that shows `text` as it is: an "&" in a file or character name is
+// shown, rather than taken as the mark of an access letter.
+QString LiteralCaption(QString text);
+
 // `caption` with an access letter that is not in `taken` (upper-case
 // letters), and that letter added to `taken`: a caption that has one keeps it;
 // otherwise the first letter of a word is preferred, then any other letter or
@@ -24,8 +28,8 @@ QString WithAccessLetter(const QString& caption, QString& taken);
 // whatever language it is in: each menu and the menu bar whenever an item
 // is added or its caption changes (an undo caption, a recent file, another
 // language), a dialog's push buttons as they are shown (every question's
-// Save, Discard, Cancel...), then the captions that name its boxes. The main window's own buttons are left alone,
-// so that Alt with a letter opens the menus there.
+// Save, Discard, Cancel...), then the captions that name its boxes. The main window's own buttons are left
+// alone, so that Alt with a letter opens the menus there.
 class AccessLetters final : public QObject {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "ui/documentcommands.h"
 
 #include "files/pathchecks.h"
+#include "ui/accessletters.h"
 #include "ui/characterdocument.h"
 #include "ui/desktopsettings.h"
 #include "ui/filechoicedialog.h"
@@ -32,7 +33,7 @@ QString RecentEntryText(const QString& path)
         folder.replace(0, home.size(), QStringLiteral("~"));
     }
     return QCoreApplication::translate("vantorel::DocumentCommands", "%1 (%2)")
-        .arg(ShownPath(file.fileName()), ShownPath(folder));
+        .arg(LiteralCaption(ShownPath(file.fileName())), LiteralCaption(ShownPath(folder)));
 }
 
 } // namespace

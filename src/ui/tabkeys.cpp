@@ -18,7 +18,8 @@ TabKeys::TabKeys(QTabWidget& tabs, QWidget* window) : QObject(window), m_tabs(ta
     add("NextTab", {QKeySequence(Qt::CTRL | Qt::Key_Tab)}, 1);
     // With Shift held, Tab arrives as Backtab.
     add("PreviousTab",
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
         -1);
 }
 

@@ -191,17 +191,46 @@ void KeyboardTest::accessLetter_isChosenFromTheCaption_data()
     QTest::addColumn<QString>("lettered");
     QTest::addColumn<QString>("takenAfter");
 
-    QTest::newRow("first letter") << "Save" << "" << "&Save" << "S";
-    QTest::newRow("first letter of a later word") << "Save As..." << "S" << "Save &As..." << "SA";
-    QTest::newRow("any letter when no word's first is free")
-        << "Print Preview..." << "P" << "P&rint Preview..." << "PR";
-    QTest::newRow("a letter of its own is kept") << "&Yes" << "N" << "&Yes" << "NY";
-    QTest::newRow("an ampersand shown as such is no letter")
-        << "Tom && Jerry" << "T" << "Tom && &Jerry" << "TJ";
-    QTest::newRow("letters beyond ASCII") << "Ändern" << "" << "&Ändern" << "Ä";
-    QTest::newRow("digits serve too") << "1 hero.chr" << "" << "&1 hero.chr" << "1";
-    QTest::newRow("every letter taken leaves it as it is") << "Go" << "GO" << "Go" << "GO";
-    QTest::newRow("nothing to underline") << "..." << "" << "..." << "";
+    QTest::newRow("first letter") << "Save"
+                                  << ""
+                                  << "&Save"
+                                  << "S";
+    QTest::newRow("first letter of a later word") << "Save As..."
+                                                  << "S"
+                                                  << "Save &As..."
+                                                  << "SA";
+    QTest::newRow("any letter when no word's first is free") << "Print Preview..."
+                                                             << "P"
+                                                             << "P&rint Preview..."
+                                                             << "PR";
+    QTest::newRow("a letter of its own is kept") << "&Yes"
+                                                 << "N"
+                                                 << "&Yes"
+                                                 << "NY";
+    QTest::newRow("an ampersand shown as such is no letter") << "Tom && Jerry"
+                                                             << "T"
+                                                             << "Tom && &Jerry"
+                                                             << "TJ";
+    QTest::newRow("a name's ampersand stays one")
+        << vantorel::LiteralCaption(QStringLiteral("Tom & Jerry")) << ""
+        << "&Tom && Jerry"
+        << "T";
+    QTest::newRow("letters beyond ASCII") << "Ändern"
+                                          << ""
+                                          << "&Ändern"
+                                          << "Ä";
+    QTest::newRow("digits serve too") << "1 hero.chr"
+                                      << ""
+                                      << "&1 hero.chr"
+                                      << "1";
+    QTest::newRow("every letter taken leaves it as it is") << "Go"
+                                                           << "GO"
+                                                           << "Go"
+                                                           << "GO";
+    QTest::newRow("nothing to underline") << "..."
+                                          << ""
+                                          << "..."
+                                          << "";
 }
 
 void KeyboardTest::accessLetter_isChosenFromTheCaption()
@@ -247,7 +276,8 @@ void KeyboardTest::keyboardFocus_showsTheHintBesideTheControl()
     QCOMPARE(QToolTip::text(), described);
     const QWidget* tip = ToolTipWindow();
     QVERIFY(tip);
-    const QRect beside = QRect(reached->mapToGlobal(QPoint(0, 0)), reached->size()).adjusted(-40, -40, 40, 40);
+    const QRect beside =
+        QRect(reached->mapToGlobal(QPoint(0, 0)), reached->size()).adjusted(-40, -40, 40, 40);
     QVERIFY2(beside.contains(tip->geometry().topLeft()), "the hint is not by the control");
 
     // The focus leaves for a control without a hint: the hint goes.
@@ -340,46 +370,49 @@ void KeyboardTest::question_answersByAccessLetter_data()
     };
     QTest::newRow("unsaved changes before another file")
         << RaiseQuestion([](KeyboardTest& t, const ModalScript::Answer& answer) {
-               const QString hero = WriteFile(t.m_directory, QStringLiteral("hero.chr"), "<NAME>Hero</NAME>\r\n");
+               const QString hero =
+                   WriteFile(t.m_directory, QStringLiteral("hero.chr"), "<NAME>Hero</NAME>\r\n");
                t.click(Indexed("AttUp", 0));
                t.m_modals.expect(answer);
                t.m_window->Commands().loadFile(hero);
            })
-        << QStringList{"Save", "Discard", "Cancel"} << "Cancel" << "1";
+        << QStringList{"Save", "Discard", "Cancel"} << "Cancel"
+        << "1";
     QTest::newRow("unsaved changes before Quit")
-        << chooseAfterChange("Quit") << QStringList{"Save", "Discard", "Cancel"} << "Cancel" << "1";
-    QTest::newRow("About")
-        << RaiseQuestion([](KeyboardTest& t, const ModalScript::Answer& answer) {
-               t.m_modals.expect(answer);
-               Choose(t.action(QStringLiteral("About")));
-           })
-        << QStringList{"OK"} << "OK" << "0";
+        << chooseAfterChange("Quit") << QStringList{"Save", "Discard", "Cancel"} << "Cancel"
+        << "1";
+    QTest::newRow("About") << RaiseQuestion([](KeyboardTest& t, const ModalScript::Answer& answer) {
+        t.m_modals.expect(answer);
+        Choose(t.action(QStringLiteral("About")));
+    }) << QStringList{"OK"} << "OK"
+                           << "0";
     QTest::newRow("a file that cannot be read")
         << RaiseQuestion([](KeyboardTest& t, const ModalScript::Answer& answer) {
                t.m_modals.expect(answer);
                t.m_window->Commands().loadFile(t.m_directory.filePath(QStringLiteral("missing.chr")));
            })
-        << QStringList{"OK"} << "OK" << "0";
+        << QStringList{"OK"} << "OK"
+        << "0";
     QTest::newRow("random character")
         << RaiseQuestion([](KeyboardTest& t, const ModalScript::Answer& answer) {
                t.m_modals.expect(answer);
                Choose(t.action(QStringLiteral("RandomCharacter")));
            })
-        << QStringList{"New Seed", "OK", "Cancel"} << "Cancel" << "0";
-    QTest::newRow("remove a named specialization")
-        << RaiseQuestion([](KeyboardTest& t, const ModalScript::Answer& answer) {
-               // On its own, not as the window's modal dialog: the question over
-               // it is the modal window here.
-               t.m_form = std::make_unique<vantorel::SpecialForm>();
-               t.m_form->setWindowModality(Qt::NonModal);
-               t.m_form->SetVisit("Fencing", {static_cast<int16_t>(1), {"Rapier"}});
-               t.m_form->show();
-               QVERIFY(QTest::qWaitForWindowExposed(t.m_form.get()));
-               t.m_modals.expect(answer);
-               QTest::mouseClick(t.m_form->findChild<QPushButton*>(QStringLiteral("RemoveButton")),
-                                 Qt::LeftButton);
-           })
-        << QStringList{"Yes", "No"} << "No" << "0";
+        << QStringList{"New Seed", "OK", "Cancel"} << "Cancel"
+        << "0";
+    QTest::newRow("remove a named specialization") << RaiseQuestion([](KeyboardTest& t,
+                                                                       const ModalScript::Answer& answer) {
+        // On its own, not as the window's modal dialog: the question over
+        // it is the modal window here.
+        t.m_form = std::make_unique<vantorel::SpecialForm>();
+        t.m_form->setWindowModality(Qt::NonModal);
+        t.m_form->SetVisit("Fencing", {static_cast<int16_t>(1), {"Rapier"}});
+        t.m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.m_form.get()));
+        t.m_modals.expect(answer);
+        QTest::mouseClick(t.m_form->findChild<QPushButton*>(QStringLiteral("RemoveButton")), Qt::LeftButton);
+    }) << QStringList{"Yes", "No"} << "No"
+                                                   << "0";
 }
 
 void KeyboardTest::question_answersByAccessLetter()
@@ -405,7 +438,8 @@ void KeyboardTest::question_answersByAccessLetter()
     shown.sort();
     captions.sort();
     QCOMPARE(shown, captions);
-    QVERIFY2(Clashes(seen.letters).isEmpty(), qPrintable(seen.letters + QStringLiteral(": ") + Clashes(seen.letters)));
+    QVERIFY2(Clashes(seen.letters).isEmpty(),
+             qPrintable(seen.letters + QStringLiteral(": ") + Clashes(seen.letters)));
     // Alt with the letter answered as a click would.
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(pressed);
@@ -490,14 +524,22 @@ void KeyboardTest::modalMenuItem_returnsBeforeItsWindowIsAnswered_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<bool>("unsaved");
 
-    QTest::newRow("Load") << "Load" << "File" << false;
-    QTest::newRow("Save") << "Save" << "File" << false;
-    QTest::newRow("Quit over unsaved changes") << "Quit" << "File" << true;
-    QTest::newRow("Export Text") << "ExportText" << "Export" << false;
-    QTest::newRow("Random Character") << "RandomCharacter" << "Options" << false;
-    QTest::newRow("How Points Work") << "QuickGuide" << "Help" << false;
-    QTest::newRow("Skill Catalogue") << "CatalogueReport" << "Help" << false;
-    QTest::newRow("About") << "About" << "Help" << false;
+    QTest::newRow("Load") << "Load"
+                          << "File" << false;
+    QTest::newRow("Save") << "Save"
+                          << "File" << false;
+    QTest::newRow("Quit over unsaved changes") << "Quit"
+                                               << "File" << true;
+    QTest::newRow("Export Text") << "ExportText"
+                                 << "Export" << false;
+    QTest::newRow("Random Character") << "RandomCharacter"
+                                      << "Options" << false;
+    QTest::newRow("How Points Work") << "QuickGuide"
+                                     << "Help" << false;
+    QTest::newRow("Skill Catalogue") << "CatalogueReport"
+                                     << "Help" << false;
+    QTest::newRow("About") << "About"
+                           << "Help" << false;
 }
 
 void KeyboardTest::modalMenuItem_returnsBeforeItsWindowIsAnswered()
