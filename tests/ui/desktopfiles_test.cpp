@@ -136,7 +136,7 @@ QStringList DesktopFilesTest::recentEntries() const
     QStringList texts;
     for (const QAction* entry : menu->actions()) {
         if (entry->objectName().startsWith(QLatin1String("RecentFile("))) {
-            texts << entry->text();
+            texts << Shown(entry->text());
         }
     }
     return texts;

@@ -222,7 +222,7 @@ void FileDialogsTest::nameThatIsNoUtf8_opensByEveryRoute()
         auto* recent = child<QMenu>(QStringLiteral("RecentFiles"));
         emit recent->aboutToShow();
         QAction* entry = child<QAction>(QStringLiteral("RecentFile(0)"));
-        QCOMPARE(entry->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("h\\xE9ro.chr"));
+        QCOMPARE(Shown(entry->text()).section(QLatin1Char(' '), 0, 0), QStringLiteral("h\\xE9ro.chr"));
         Choose(entry);
     }
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Hero"));

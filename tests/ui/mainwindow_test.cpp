@@ -209,6 +209,8 @@ void MainWindowTest::pressShortcut(Qt::Key key)
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
+    // What the shortcut posted (a file dialog, say) runs before the test looks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 // ----------------------------------------------------------- window and menus
