@@ -1,5 +1,6 @@
 #include "ui/characterwindows.h"
 
+#include "ui/accessletters.h"
 #include "ui/characterdocument.h"
 #include "ui/documentcommands.h"
 #include "ui/formwidgets.h"
@@ -147,7 +148,7 @@ void CharacterWindows::addCommands(MainWindow* window)
     // Quit leaves the program, so it closes every window, not only its own.
     if (auto* quit = window->findChild<QAction*>(QStringLiteral("Quit"))) {
         disconnect(quit, &QAction::triggered, nullptr, nullptr);
-        connect(quit, &QAction::triggered, this, &CharacterWindows::closeAll);
+        ConnectOpeningModal(quit, this, &CharacterWindows::closeAll);
     }
 
     if (auto* exports = window->findChild<QMenu*>(QStringLiteral("Export"))) {
@@ -176,7 +177,7 @@ void CharacterWindows::fillWindowMenu(QMenu* menu, MainWindow* window)
     for (qsizetype i = 0; i < open.size(); ++i) {
         MainWindow* shown = open[i];
         const std::string name = "WindowItem(" + std::to_string(i) + ")";
-        QAction* item = MakeAction(menu, name.c_str(), WindowLabel(shown->Document()));
+        QAction* item = MakeAction(menu, name.c_str(), LiteralCaption(WindowLabel(shown->Document())));
         item->setCheckable(true);
         item->setChecked(shown == window);
         connect(item, &QAction::triggered, shown, [shown] { bringToFront(shown); });

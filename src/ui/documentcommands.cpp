@@ -1,6 +1,7 @@
 #include "ui/documentcommands.h"
 
 #include "files/pathchecks.h"
+#include "ui/accessletters.h"
 #include "ui/characterdocument.h"
 #include "ui/desktopsettings.h"
 #include "ui/filechoicedialog.h"
@@ -32,7 +33,7 @@ QString RecentEntryText(const QString& path)
         folder.replace(0, home.size(), QStringLiteral("~"));
     }
     return QCoreApplication::translate("vantorel::DocumentCommands", "%1 (%2)")
-        .arg(ShownPath(file.fileName()), ShownPath(folder));
+        .arg(LiteralCaption(ShownPath(file.fileName())), LiteralCaption(ShownPath(folder)));
 }
 
 } // namespace
@@ -43,7 +44,7 @@ DocumentCommands::DocumentCommands(CharacterDocument& document, QMenu* fileMenu,
     setObjectName(QStringLiteral("DocumentCommands"));
     QAction* loadAction = MakeAction(fileMenu, "Load", tr("Load"));
     loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(loadAction, &QAction::triggered, this, &DocumentCommands::load);
+    ConnectOpeningModal(loadAction, this, &DocumentCommands::load);
 
     m_recentFiles = MakeMenu(fileMenu, "RecentFiles", tr("Open Recent"));
     fileMenu->addMenu(m_recentFiles);
@@ -53,7 +54,7 @@ DocumentCommands::DocumentCommands(CharacterDocument& document, QMenu* fileMenu,
 
     QAction* saveAction = MakeAction(fileMenu, "Save", tr("Save"));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(saveAction, &QAction::triggered, this, &DocumentCommands::save);
+    ConnectOpeningModal(saveAction, this, &DocumentCommands::save);
 }
 
 QString DocumentCommands::dialogFolder() const
@@ -76,7 +77,7 @@ void DocumentCommands::fillRecentFiles()
         QAction* entry = m_recentFiles->addAction(RecentEntryText(path));
         entry->setObjectName(IndexedName("RecentFile", i));
         entry->setStatusTip(ShownPath(QDir::toNativeSeparators(path)));
-        connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
+        ConnectOpeningModal(entry, this, [this, path] { openRecent(path); });
     }
     m_recentFiles->addSeparator();
     QAction* clear = MakeAction(m_recentFiles, "ClearRecentFiles", tr("Clear List"));

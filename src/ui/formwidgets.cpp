@@ -3,6 +3,7 @@
 #include "core/programversion.h"
 #include "sheet/colours.h"
 #include "ui/colourtheme.h"
+#include "ui/widgets/focustip.h"
 #include "ui/widgets/uifonts.h"
 
 #include <QAction>
@@ -149,6 +150,7 @@ QPushButton* MakeStepButton(QWidget* parent, const QString& objectName, const QS
     button->setAutoDefault(false);
     button->setGeometry(geometry);
     button->setAccessibleName(accessibleName);
+    ShowToolTipOnFocus(button);
     return button;
 }
 

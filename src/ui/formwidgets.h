@@ -2,6 +2,7 @@
 
 #include "ui/utf8text.h"
 
+#include <QAction>
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -10,7 +11,6 @@
 
 #include <string>
 
-class QAction;
 class QDialog;
 class QDialogButtonBox;
 class QFrame;
@@ -36,6 +36,19 @@ void ShowWarningBox(QWidget* parent, const QString& text, const QString& detail 
 // A new action `text` named `objectName` in `menu`, before `before` when
 // given, else at the end.
 QAction* MakeAction(QMenu* menu, const char* objectName, const QString& text, QAction* before = nullptr);
+
+// Runs `work` (a member of `context`, or a callable) each time `action` is
+// chosen, but only once the choice itself has returned, as the next thing
+// the event loop does: for work that opens a modal window (a dialog, a file
+// dialog, a question), whose event loop must not run inside whoever chose.
+// An assistive tool that chooses the item through the accessibility
+// interface gets its answer at once rather than when the window closes; keys,
+// clicks and shortcuts work as before.
+template <typename Context, typename Work>
+void ConnectOpeningModal(QAction* action, const Context* context, Work work)
+{
+    QObject::connect(action, &QAction::triggered, context, work, Qt::QueuedConnection);
+}
 
 // A new menu `title` named `objectName`, owned by `parent`.
 QMenu* MakeMenu(QWidget* parent, const char* objectName, const QString& title);
@@ -75,7 +88,8 @@ QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& objectName, const QSt
                            const QRect& geometry, const QString& accessibleName);
 
 // A small "+" or "-" button that Tab reaches but a click does not focus, so
-// the box being typed in keeps the focus.
+// the box being typed in keeps the focus. Reached by the keyboard, it shows
+// its tooltip beside it, as the mouse would.
 QPushButton* MakeStepButton(QWidget* parent, const QString& objectName, const QString& text,
                             const QRect& geometry, bool bold, const QString& accessibleName);
 

@@ -3,6 +3,7 @@
 #include "core/charactersheet.h"
 #include "core/programversion.h"
 #include "files/cataloguereport.h"
+#include "ui/accessletters.h"
 #include "ui/attributespage.h"
 #include "ui/cataloguereportdialog.h"
 #include "ui/clickhints.h"
@@ -14,6 +15,7 @@
 #include "ui/sheetcommands.h"
 #include "ui/sheetpage.h"
 #include "ui/skillspage.h"
+#include "ui/tabkeys.h"
 #include "ui/viewcommands.h"
 #include "ui/widgets/programstyle.h"
 #include "ui/widgets/uifonts.h"
@@ -88,6 +90,7 @@ MainWindow::MainWindow(QWidget* parent, const CharacterRules* started)
 {
     // Before the menu bar is made: see ProgramStyle.
     ProgramStyle::Install();
+    AccessLetters::Install();
     setObjectName(QStringLiteral("ZaduZir"));
     setWindowTitle(ProgramTitle());
     setAcceptDrops(true);
@@ -116,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent, const CharacterRules* started)
     connect(&m_document, &CharacterDocument::changed, m_sheet,
             [this] { m_sheet->setSheet(MakeCharacterSheet(m_document.Rules())); });
     setCentralWidget(m_tabs);
+    new TabKeys(*m_tabs, this);
     m_feedback.SetTabs(m_tabs);
     m_feedback.SetRules(&m_document.Rules());
     connect(&m_document, &CharacterDocument::announced, this,
@@ -147,16 +151,16 @@ void MainWindow::buildMenus()
 
     QMenu* help = MakeMenu(this, "Help", tr("Help"));
     QAction* guide = MakeAction(help, "QuickGuide", tr("How Points Work"));
-    connect(guide, &QAction::triggered, this, [this] { QuickGuideDialog(this).exec(); });
+    ConnectOpeningModal(guide, this, [this] { QuickGuideDialog(this).exec(); });
     QAction* report = MakeAction(help, "CatalogueReport", tr("Skill Catalogue..."));
-    connect(report, &QAction::triggered, this, &MainWindow::showCatalogueReport);
+    ConnectOpeningModal(report, this, &MainWindow::showCatalogueReport);
     help->addSeparator();
     QAction* about = MakeAction(help, "About", tr("About"));
-    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+    ConnectOpeningModal(about, this, &MainWindow::showAbout);
     menuBar()->addMenu(help);
 
-    // The menus carry no access letters, so F10, as on other Linux desktops,
-    // opens the first menu; the arrow keys lead on from there.
+    // F10, as on other Linux desktops, opens the first menu too; the arrow
+    // keys lead on from there.
     auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
     openMenus->setObjectName(QStringLiteral("MenuKey"));
     connect(openMenus, &QShortcut::activated, this,
@@ -174,7 +178,8 @@ void MainWindow::buildFileMenu()
     QAction* quit = MakeAction(file, "Quit", tr("Quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    // Closing may ask about unsaved changes.
+    ConnectOpeningModal(quit, this, &QWidget::close);
     // Print, Print Preview and Export, between separators, before Quit.
     auto* sheet = new SheetCommands(
         file, this, [this] { return MakeCharacterSheet(m_document.Rules()); }, quit);

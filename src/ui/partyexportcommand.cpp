@@ -21,7 +21,7 @@ PartyExportCommand::PartyExportCommand(QMenu* menu, QWidget* window, const Chara
       m_startFolder(std::move(startFolder))
 {
     QAction* action = MakeAction(menu, "ExportParty", tr("Party Sheet..."));
-    connect(action, &QAction::triggered, this, &PartyExportCommand::run);
+    ConnectOpeningModal(action, this, &PartyExportCommand::run);
 }
 
 void PartyExportCommand::run()

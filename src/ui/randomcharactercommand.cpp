@@ -21,7 +21,7 @@ RandomCharacterCommand::RandomCharacterCommand(CharacterDocument& document, Docu
 {
     menu->addSeparator();
     QAction* action = MakeAction(menu, "RandomCharacter", tr("Random Character..."));
-    connect(action, &QAction::triggered, this, &RandomCharacterCommand::run);
+    ConnectOpeningModal(action, this, &RandomCharacterCommand::run);
 }
 
 void RandomCharacterCommand::run()

@@ -59,11 +59,11 @@ SheetCommands::SheetCommands(QMenu* fileMenu, QWidget* window, SheetSource sourc
         fileMenu->insertSeparator(before);
     }
 
-    connect(print, &QAction::triggered, this, &SheetCommands::print);
-    connect(preview, &QAction::triggered, this, &SheetCommands::printPreview);
-    connect(pdf, &QAction::triggered, this, &SheetCommands::exportPdf);
-    connect(text, &QAction::triggered, this, &SheetCommands::exportText);
-    connect(json, &QAction::triggered, this, &SheetCommands::exportJson);
+    ConnectOpeningModal(print, this, &SheetCommands::print);
+    ConnectOpeningModal(preview, this, &SheetCommands::printPreview);
+    ConnectOpeningModal(pdf, this, &SheetCommands::exportPdf);
+    ConnectOpeningModal(text, this, &SheetCommands::exportText);
+    ConnectOpeningModal(json, this, &SheetCommands::exportJson);
 }
 
 // The plugin stays loaded until the program ends, as Qt's plugins do.

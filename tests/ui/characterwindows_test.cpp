@@ -167,8 +167,8 @@ void CharacterWindowsTest::windowMenu_listsTheCharactersAndBringsOneForward()
     const QList<QAction*> items = menu->actions();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0]->objectName(), QStringLiteral("WindowItem(0)"));
-    QCOMPARE(items[0]->text(), QStringLiteral("Aria — not saved*"));
-    QCOMPARE(items[1]->text(), QStringLiteral("Brom — not saved*"));
+    QCOMPARE(Shown(items[0]->text()), QStringLiteral("Aria — not saved*"));
+    QCOMPARE(Shown(items[1]->text()), QStringLiteral("Brom — not saved*"));
     QVERIFY(items[0]->isChecked());
     QVERIFY(!items[1]->isChecked());
     // The menu is in front of Help, and lists the windows again as it opens.
@@ -205,7 +205,7 @@ void CharacterWindowsTest::quit_asksForEachModifiedWindow()
         ExpectMessageBox(m_modals, &seen[static_cast<std::size_t>(k)],
                          static_cast<QMessageBox::StandardButton>(answers[k]));
     }
-    Action(m_windows->windows().constFirst(), "Quit")->trigger();
+    Choose(Action(m_windows->windows().constFirst(), "Quit"));
     QTRY_COMPARE(m_windows->windows().size(), left);
     for (const BoxSeen& box : seen) {
         QCOMPARE(box.objectName, QStringLiteral("UnsavedChanges"));
@@ -230,10 +230,10 @@ void CharacterWindowsTest::randomCharacter_sameSeedSameFile_oneStepOfUndo()
     for (QByteArray& bytes : saved) {
         MainWindow* window = m_windows->open();
         ExpectRandomDialog(m_modals, QStringLiteral("Warrior"), QStringLiteral("4242"));
-        Action(window, "RandomCharacter")->trigger();
+        Choose(Action(window, "RandomCharacter"));
         QTRY_VERIFY(m_modals.done());
         QCOMPARE(window->Document().UndoLabel(), QStringLiteral("Random Character"));
-        QCOMPARE(Action(window, "Undo")->text(), QStringLiteral("Undo Random Character"));
+        QCOMPARE(Shown(Action(window, "Undo")->text()), QStringLiteral("Undo Random Character"));
         const QString path = m_directory.filePath(QStringLiteral("random.chr"));
         QVERIFY(window->Document().SaveFile(path).ok);
         bytes = ReadAll(path);
@@ -264,7 +264,7 @@ void CharacterWindowsTest::randomCharacter_asksBeforeReplacingUnsavedWork()
     ExpectRandomDialog(m_modals, QStringLiteral("Sage"), QStringLiteral("7"));
     BoxSeen box;
     ExpectMessageBox(m_modals, &box, static_cast<QMessageBox::StandardButton>(answer));
-    Action(window, "RandomCharacter")->trigger();
+    Choose(Action(window, "RandomCharacter"));
     QTRY_VERIFY(m_modals.done());
     QCOMPARE(box.text, QStringLiteral("Save changes to the character before replacing it?"));
     QCOMPARE(window->Document().Rules().Record().Name.str() != "Kept", replaced);
@@ -288,7 +288,7 @@ void CharacterWindowsTest::randomCharacter_offersOkOnlyForASeed()
     MainWindow* window = m_windows->windows().constFirst();
     bool okOffered = !offered;
     ExpectRandomDialog(m_modals, QStringLiteral("Balanced"), seed, &okOffered);
-    Action(window, "RandomCharacter")->trigger();
+    Choose(Action(window, "RandomCharacter"));
     QTRY_VERIFY(m_modals.done());
     QCOMPARE(okOffered, offered);
     QCOMPARE(window->Document().IsModified(), offered);
@@ -312,7 +312,7 @@ void CharacterWindowsTest::partySheet_ofTheOpenWindows_listsEveryMember()
     });
     FileDialogSeen dialog;
     ExpectFileDialog(m_modals, pdf, &dialog);
-    Action(second, "ExportParty")->trigger();
+    Choose(Action(second, "ExportParty"));
     QTRY_VERIFY(m_modals.done());
     QTRY_VERIFY(QFileInfo::exists(pdf));
     QCOMPARE(dialog.defaultSuffix, QStringLiteral("pdf"));

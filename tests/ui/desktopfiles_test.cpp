@@ -136,7 +136,7 @@ QStringList DesktopFilesTest::recentEntries() const
     QStringList texts;
     for (const QAction* entry : menu->actions()) {
         if (entry->objectName().startsWith(QLatin1String("RecentFile("))) {
-            texts << entry->text();
+            texts << Shown(entry->text());
         }
     }
     return texts;
@@ -197,7 +197,7 @@ void DesktopFilesTest::closeGuard_unmodified_asksNothing()
 {
     click(QStringLiteral("AttUp(0)"));
     action(QStringLiteral("Undo"))->trigger();
-    action(QStringLiteral("Quit"))->trigger();
+    Choose(action(QStringLiteral("Quit")));
     QVERIFY(!m_window->isVisible());
 }
 
@@ -286,14 +286,14 @@ void DesktopFilesTest::dialogs_startWhereTheLastFileWas()
     ExpectFileDialog(m_modals, saved, &first);
     BoxSeen overwrite;
     ExpectMessageBox(m_modals, &overwrite); // Yes
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
     QCOMPARE(first.directory, QDir(QCoreApplication::applicationDirPath()).absolutePath());
     QVERIFY(overwrite.seen);
 
     // The current file's folder, and its name proposed.
     FileDialogSeen second;
     ExpectFileDialog(m_modals, QString(), &second);
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
     QCOMPARE(second.directory, QFileInfo(saved).absolutePath());
     QCOMPARE(second.proposedName, QStringLiteral("bea.chr"));
 
@@ -302,7 +302,7 @@ void DesktopFilesTest::dialogs_startWhereTheLastFileWas()
     openWindow();
     FileDialogSeen third;
     ExpectFileDialog(m_modals, QString(), &third);
-    action(QStringLiteral("Load"))->trigger();
+    Choose(action(QStringLiteral("Load")));
     QCOMPARE(third.directory, QFileInfo(saved).absolutePath());
 }
 
@@ -317,14 +317,14 @@ void DesktopFilesTest::openRecent_acrossTwoRuns()
     const QString copy = m_directory.filePath(QStringLiteral("copy.chr"));
     FileDialogSeen dialog;
     ExpectFileDialog(m_modals, copy, &dialog);
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
     QVERIFY(m_window->Commands().loadFile(hero)); // again: once in the list, newest first
 
     m_window.reset();
     openWindow();
     const QString where = QDir::toNativeSeparators(m_directory.path());
     QCOMPARE(recentEntries(), QStringList({"hero.chr (" + where + ")", "copy.chr (" + where + ")"}));
-    child<QAction>(QStringLiteral("RecentFile(1)"))->trigger();
+    Choose(child<QAction>(QStringLiteral("RecentFile(1)")));
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Hero"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("copy.chr — Vantorel Character Generation"));
     QCOMPARE(recentEntries().constFirst(), "copy.chr (" + where + ")");
@@ -333,7 +333,7 @@ void DesktopFilesTest::openRecent_acrossTwoRuns()
     QVERIFY(QFile::remove(hero));
     BoxSeen gone;
     ExpectMessageBox(m_modals, &gone);
-    child<QAction>(QStringLiteral("RecentFile(1)"))->trigger();
+    Choose(child<QAction>(QStringLiteral("RecentFile(1)")));
     QVERIFY2(gone.text.contains(hero), qPrintable(gone.text));
     QCOMPARE(recentEntries(), QStringList({"copy.chr (" + where + ")"}));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("copy.chr — Vantorel Character Generation"));
@@ -371,7 +371,7 @@ void DesktopFilesTest::drop()
     dropFiles(files);
     if (warningHolds.isEmpty()) {
         QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Hero"));
-        QCOMPARE(action(QStringLiteral("Undo"))->text(), QStringLiteral("Undo Load hero.chr"));
+        QCOMPARE(Shown(action(QStringLiteral("Undo"))->text()), QStringLiteral("Undo Load hero.chr"));
         action(QStringLiteral("Undo"))->trigger();
     } else {
         QVERIFY2(warning.text.contains(warningHolds), qPrintable(warning.text));
@@ -409,7 +409,7 @@ void DesktopFilesTest::notACharacterFile_isRefusedByEveryRoute()
     }
     ExpectMessageBox(m_modals, &warning);
     if (route == QLatin1String("Load")) {
-        action(QStringLiteral("Load"))->trigger();
+        Choose(action(QStringLiteral("Load")));
     } else if (route == QLatin1String("drop")) {
         dropFiles({notes});
     } else if (route == QLatin1String("Open Recent")) {

@@ -194,7 +194,7 @@ void ExplanationsTest::help_explainsPointsAndCatalogue()
         }
         modal->close();
     });
-    child<QAction>(QStringLiteral("QuickGuide"))->trigger();
+    Choose(child<QAction>(QStringLiteral("QuickGuide")));
     QVERIFY2(guide.contains(QLatin1String("Specialization")) ||
                  guide.contains(QLatin1String("specialization")),
              qPrintable(guide.left(200)));
@@ -206,7 +206,7 @@ void ExplanationsTest::help_explainsPointsAndCatalogue()
         }
         modal->close();
     });
-    child<QAction>(QStringLiteral("CatalogueReport"))->trigger();
+    Choose(child<QAction>(QStringLiteral("CatalogueReport")));
     QVERIFY2(report.contains(m_directory.filePath(QStringLiteral("skills.txt"))), qPrintable(report));
     QVERIFY2(report.contains(QLatin1String("Line 3")), qPrintable(report));
 }

@@ -205,7 +205,7 @@ void FileDialogsTest::nameThatIsNoUtf8_opensByEveryRoute()
         // is what the player picks.
         FileDialogSeen dialog;
         ExpectFileDialog(m_modals, QFile::decodeName(path), &dialog);
-        action(QStringLiteral("Load"))->trigger();
+        Choose(action(QStringLiteral("Load")));
     } else if (route == QLatin1String("drop")) {
         QMimeData data;
         data.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
@@ -222,8 +222,8 @@ void FileDialogsTest::nameThatIsNoUtf8_opensByEveryRoute()
         auto* recent = child<QMenu>(QStringLiteral("RecentFiles"));
         emit recent->aboutToShow();
         QAction* entry = child<QAction>(QStringLiteral("RecentFile(0)"));
-        QCOMPARE(entry->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("h\\xE9ro.chr"));
-        entry->trigger();
+        QCOMPARE(Shown(entry->text()).section(QLatin1Char(' '), 0, 0), QStringLiteral("h\\xE9ro.chr"));
+        Choose(entry);
     }
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Hero"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("h\\xE9ro.chr — ") + kAppTitle);
@@ -241,7 +241,7 @@ void FileDialogsTest::nameThatIsNoUtf8_isSavedOverExactly()
     BoxSeen replace;
     ExpectFileDialog(m_modals, QFile::decodeName(path), &dialog);
     ExpectMessageBox(m_modals, &replace); // Yes
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
 
     QCOMPARE(dialog.proposedName, QFile::decodeName(kLatin1Name));
     QVERIFY(replace.seen);
@@ -285,7 +285,7 @@ void FileDialogsTest::readOnlyTarget_isRefusedBeforeAnyQuestion()
     BoxSeen warning;
     expectDialogTwice(locked, free, &stayed);
     ExpectMessageBox(m_modals, &warning);
-    action(command)->trigger();
+    Choose(action(command));
 
     QVERIFY(warning.seen);
     QCOMPARE(warning.icon, QMessageBox::Warning);
@@ -325,7 +325,7 @@ void FileDialogsTest::exportOntoTheCharactersFile_isRefused()
     BoxSeen warning;
     expectDialogTwice(chosen, QString(), &stayed);
     ExpectMessageBox(m_modals, &warning);
-    action(QStringLiteral("ExportText"))->trigger();
+    Choose(action(QStringLiteral("ExportText")));
 
     QVERIFY(warning.seen);
     QVERIFY2(warning.text.contains(chosen) && warning.text.contains(hero), qPrintable(warning.text));

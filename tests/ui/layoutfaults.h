@@ -97,11 +97,15 @@ inline void CheckTextFits(const QWidget* widget, QStringList& faults)
             }
             continue;
         }
-        if (metrics.horizontalAdvance(text) > room.width()) {
-            faults << Describe(widget) + QStringLiteral(": \"%1\" needs %2 px, has %3")
-                                             .arg(text)
-                                             .arg(metrics.horizontalAdvance(text))
-                                             .arg(room.width());
+        // A button's or a box caption's "&" marks its access letter and takes no room.
+        const bool lettered = (qobject_cast<const QPushButton*>(widget) || (label && label->buddy())) &&
+                              text.contains(QLatin1Char('&'));
+        const int needed =
+            lettered ? metrics.size(Qt::TextShowMnemonic, text).width() : metrics.horizontalAdvance(text);
+        if (needed > room.width()) {
+            faults
+                << Describe(widget) +
+                       QStringLiteral(": \"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(room.width());
         }
         if (label && metrics.height() > room.height()) {
             faults

@@ -209,6 +209,8 @@ void MainWindowTest::pressShortcut(Qt::Key key)
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
+    // What the shortcut posted (a file dialog, say) runs before the test looks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 // ----------------------------------------------------------- window and menus
@@ -296,7 +298,7 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
 {
     QStringList titles;
     for (QAction* menu : m_window->menuBar()->actions()) {
-        titles << menu->text();
+        titles << Shown(menu->text());
     }
     QCOMPARE(titles, QStringList({"File", "Edit", "View", "Options", "Help"}));
 
@@ -328,19 +330,19 @@ void MainWindowTest::menus_haveTheirItemsAndShortcuts()
     };
     for (const Item& item : items) {
         QAction* entry = action(QLatin1String(item.name));
-        QCOMPARE(entry->text(), QLatin1String(item.text));
+        QCOMPARE(Shown(entry->text()), QLatin1String(item.text));
         QCOMPARE(entry->shortcut(), item.shortcut);
         QCOMPARE(entry->isEnabled(), item.enabled);
         QVERIFY(child<QMenu>(QLatin1String(item.menu))->actions().contains(entry));
     }
     auto* campaignLevel = child<QMenu>(QStringLiteral("CampaignLevel"));
-    QCOMPARE(campaignLevel->title(), QStringLiteral("Campaign Level..."));
+    QCOMPARE(Shown(campaignLevel->title()), QStringLiteral("Campaign Level..."));
     QVERIFY(child<QMenu>(QStringLiteral("Options"))->actions().contains(campaignLevel->menuAction()));
     QVERIFY(child<QMenu>(QStringLiteral("File"))
                 ->actions()
                 .contains(child<QMenu>(QStringLiteral("Export"))->menuAction()));
     auto* recent = child<QMenu>(QStringLiteral("RecentFiles"));
-    QCOMPARE(recent->title(), QStringLiteral("Open Recent"));
+    QCOMPARE(Shown(recent->title()), QStringLiteral("Open Recent"));
     QVERIFY(child<QMenu>(QStringLiteral("File"))->actions().contains(recent->menuAction()));
     QCOMPARE(action(QStringLiteral("Redo"))->shortcuts(),
              QList<QKeySequence>(
@@ -804,7 +806,7 @@ void MainWindowTest::about_showsThreeLines()
 {
     BoxSeen about;
     expectMessageBox(&about);
-    action(QStringLiteral("About"))->trigger();
+    Choose(action(QStringLiteral("About")));
     QVERIFY(about.seen);
     QCOMPARE(about.title, QStringLiteral("About ZaduZir"));
     QCOMPARE(about.text, QStringLiteral("Vantorel Character Generation 1.0\r\n\r\nBy the Vantorel team"));
@@ -871,7 +873,7 @@ void MainWindowTest::saveFailure_warnsAndKeepsOldFile()
     expectFileDialog(path, &dialog);
     expectMessageBox(&overwrite); // answered Yes
     expectMessageBox(&warning);
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
     QVERIFY(overwrite.seen);
     QVERIFY(warning.seen);
     QCOMPARE(warning.title, kAppTitle);
@@ -888,7 +890,7 @@ void MainWindowTest::loadMissingFile_warnsAndKeepsCharacter()
     BoxSeen warning;
     expectFileDialog(path, &dialog);
     expectMessageBox(&warning);
-    action(QStringLiteral("Load"))->trigger();
+    Choose(action(QStringLiteral("Load")));
     QVERIFY(warning.seen);
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QVERIFY2(warning.text.contains(path), qPrintable(warning.text));

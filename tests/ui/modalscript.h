@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -82,3 +84,26 @@ class ModalScript final {
     QList<QPointer<QDialog>> m_answered;
     QStringList m_unexpected;
 };
+
+// A caption as the screen shows it: without the "&" that marks its access
+// letter ("&&" shows one "&").
+inline QString Shown(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) {
+            break;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// Chooses `action` as its menu item does, and lets what it set going run:
+// an item that opens a modal window posts that work, so by the time this
+// returns its window has opened and been answered.
+inline void Choose(QAction* action)
+{
+    action->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}

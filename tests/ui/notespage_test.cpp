@@ -109,7 +109,7 @@ class NotesPageTest final : public QObject {
         QVERIFY(child<vantorel::NotesPage>(QStringLiteral("NotesPage"))->IsBuilt());
     }
     const vantorel::CharacterRecord& record() const { return m_window->Document().Rules().Record(); }
-    QString undoText() const { return child<QAction>(QStringLiteral("Undo"))->text(); }
+    QString undoText() const { return Shown(child<QAction>(QStringLiteral("Undo"))->text()); }
     // "Choose Picture..." answered with `path`; `box`, when given, records
     // the message box expected after it.
     void choose(const QString& path, BoxSeen* box = nullptr)

@@ -160,14 +160,14 @@ void SheetCommandsTest::menu_hasTheCommandsBeforeTheGivenItem()
                                       : item->objectName());
     }
     QCOMPARE(names, QStringList({"", "", "-", "Print", "PrintPreview", "Export", "-", ""}));
-    QCOMPARE(action("Print")->text(), QStringLiteral("Print..."));
+    QCOMPARE(Shown(action("Print")->text()), QStringLiteral("Print..."));
     QCOMPARE(action("Print")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QCOMPARE(action("PrintPreview")->text(), QStringLiteral("Print Preview..."));
+    QCOMPARE(Shown(action("PrintPreview")->text()), QStringLiteral("Print Preview..."));
     auto* exportMenu = FindNamed<QMenu>(m_window.get(), QStringLiteral("Export"));
-    QCOMPARE(exportMenu->title(), QStringLiteral("Export"));
+    QCOMPARE(Shown(exportMenu->title()), QStringLiteral("Export"));
     QCOMPARE(exportMenu->actions(),
              QList<QAction*>({action("ExportPdf"), action("ExportText"), action("ExportJson")}));
-    QCOMPARE(action("ExportJson")->text(), QStringLiteral("JSON..."));
+    QCOMPARE(Shown(action("ExportJson")->text()), QStringLiteral("JSON..."));
 }
 
 void SheetCommandsTest::exportText_writesTheTextSheetWhereTheUserChose()
@@ -176,7 +176,7 @@ void SheetCommandsTest::exportText_writesTheTextSheetWhereTheUserChose()
     const CharacterRules::State before = m_rules->Snapshot();
     expectExportDialog(path);
 
-    action("ExportText")->trigger();
+    Choose(action("ExportText"));
 
     QCOMPARE(ReadAll(path), QByteArray::fromStdString(vantorel::SheetText(MakeCharacterSheet(*m_rules))));
     QVERIFY(m_rules->Snapshot() == before);
@@ -188,7 +188,7 @@ void SheetCommandsTest::exportPdf_suggestsTheNameAndWritesOnePage()
     QString offered;
     expectExportDialog(path, &offered);
 
-    action("ExportPdf")->trigger();
+    Choose(action("ExportPdf"));
 
     QCOMPARE(offered, QStringLiteral("Iskra Velmorn.pdf"));
     // The dialog adds the suffix the user left out.
@@ -203,7 +203,7 @@ void SheetCommandsTest::exportJson_writesTheWholeCharacterAsTheSchemaDescribes()
     QString offered;
     expectExportDialog(path, &offered);
 
-    action("ExportJson")->trigger();
+    Choose(action("ExportJson"));
 
     QCOMPARE(offered, QStringLiteral("Iskra Velmorn.json"));
     const QString written = path + QStringLiteral(".json");
@@ -223,7 +223,7 @@ void SheetCommandsTest::exportFailure_warnsWithTheReason()
                        [folder] { QDir(folder).removeRecursively(); });
     expectWarning(&warning);
 
-    action("ExportText")->trigger();
+    Choose(action("ExportText"));
 
     QCOMPARE(
         warning,
@@ -240,7 +240,7 @@ void SheetCommandsTest::exportWhoseFolderIsUnconfirmed_isWrittenWithAWarning()
     expectExportDialog(path);
     expectWarning(&warning);
     SetFolderSyncFails(true);
-    action("ExportText")->trigger();
+    Choose(action("ExportText"));
     SetFolderSyncFails(false);
 
     QCOMPARE(warning,
@@ -261,8 +261,8 @@ void SheetCommandsTest::exportDialog_opensInTheStartFolderThenWhereTheLastExport
     expectExportDialog(exports + QStringLiteral("/iskra.md"), nullptr, {}, &first);
     expectExportDialog(exports + QStringLiteral("/iskra.pdf"), nullptr, {}, &second);
 
-    action("ExportText")->trigger();
-    action("ExportPdf")->trigger();
+    Choose(action("ExportText"));
+    Choose(action("ExportPdf"));
 
     QCOMPARE(first, characters);
     QCOMPARE(second, exports);
@@ -285,7 +285,7 @@ void SheetCommandsTest::printPreview_showsOnePage()
         modal->close();
     });
 
-    action("PrintPreview")->trigger();
+    Choose(action("PrintPreview"));
 
     QCOMPARE(pages, 1);
     // Big enough to read the page: most of the screen's height.
@@ -319,7 +319,7 @@ void SheetCommandsTest::print_toAPdfFile()
         QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
     });
 
-    action("Print")->trigger();
+    Choose(action("Print"));
 
     QVERIFY(answered);
     const QByteArray printed = ReadAll(path);
@@ -340,7 +340,7 @@ void SheetCommandsTest::missingPlugin_warnsInsteadOfPrinting()
     QString warning;
     expectWarning(&warning);
 
-    action("Print")->trigger();
+    Choose(action("Print"));
 
     QVERIFY2(warning.startsWith(QStringLiteral("Printing is not available: ")), qPrintable(warning));
 }

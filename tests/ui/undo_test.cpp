@@ -222,17 +222,17 @@ void UndoTest::everyKindOfStep_undoneAndRedone()
     step(*this);
     const QStringList after = ShownScreen(m_window.get());
     QVERIFY(after != before);
-    QCOMPARE(action(QStringLiteral("Undo"))->text(), QStringLiteral("Undo ") + label);
+    QCOMPARE(Shown(action(QStringLiteral("Undo"))->text()), QStringLiteral("Undo ") + label);
     QVERIFY(action(QStringLiteral("Undo"))->isEnabled());
 
     action(QStringLiteral("Undo"))->trigger();
     QCOMPARE(ShownScreen(m_window.get()), before);
-    QCOMPARE(action(QStringLiteral("Redo"))->text(), QStringLiteral("Redo ") + label);
+    QCOMPARE(Shown(action(QStringLiteral("Redo"))->text()), QStringLiteral("Redo ") + label);
     QVERIFY(action(QStringLiteral("Redo"))->isEnabled());
 
     action(QStringLiteral("Redo"))->trigger();
     QCOMPARE(ShownScreen(m_window.get()), after);
-    QCOMPARE(action(QStringLiteral("Redo"))->text(), QStringLiteral("Redo"));
+    QCOMPARE(Shown(action(QStringLiteral("Redo"))->text()), QStringLiteral("Redo"));
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
 }
 
@@ -300,7 +300,7 @@ void UndoTest::typingRun_isOneStepUntilTheFocusLeaves()
     QTest::keyClick(melee, Qt::Key_Backspace);
     QTest::keyClicks(melee, QStringLiteral("2"));
     QCOMPARE(box(QStringLiteral("RemainingSkillPoints"))->text(), QStringLiteral("36"));
-    QCOMPARE(action(QStringLiteral("Undo"))->text(), QStringLiteral("Undo Edit Melee Level"));
+    QCOMPARE(Shown(action(QStringLiteral("Undo"))->text()), QStringLiteral("Undo Edit Melee Level"));
     action(QStringLiteral("Undo"))->trigger();
     QCOMPARE(melee->text(), QStringLiteral("0"));
     QCOMPARE(box(QStringLiteral("RemainingSkillPoints"))->text(), QStringLiteral("40"));
@@ -355,7 +355,7 @@ void UndoTest::undoAcrossLoadAndReset_bringsBackFileAndCharacter()
     QCOMPARE(box(QStringLiteral("CharacterName"))->text(), QStringLiteral("Hero"));
     QVERIFY(action(QStringLiteral("Gritty"))->isChecked());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("hero.chr — ") + kAppTitle);
-    QCOMPARE(action(QStringLiteral("Undo"))->text(), QStringLiteral("Undo Load hero.chr"));
+    QCOMPARE(Shown(action(QStringLiteral("Undo"))->text()), QStringLiteral("Undo Load hero.chr"));
 
     // The fresh character belongs to no file, and nothing is unsaved: the
     // file holds what was reset.
@@ -393,7 +393,7 @@ void UndoTest::modifiedMarker_followsSaveChangeAndUndo()
     const QString path = m_directory.filePath(QStringLiteral("ann.chr"));
     FileDialogSeen dialog;
     ExpectFileDialog(m_modals, path, &dialog);
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
     QVERIFY(dialog.seen);
     QVERIFY(!m_window->isWindowModified());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("ann.chr — ") + kAppTitle);

@@ -90,7 +90,7 @@ void UnsavedWorkTest::cleanup()
 void UnsavedWorkTest::bring(const QString& route, const QString& file)
 {
     if (route == QLatin1String("Load")) {
-        action(QStringLiteral("Load"))->trigger();
+        Choose(action(QStringLiteral("Load")));
     } else if (route == QLatin1String("Open Recent")) {
         m_window->Commands().openRecent(file);
     } else if (route == QLatin1String("drop")) {
@@ -177,7 +177,7 @@ void UnsavedWorkTest::replacingSavedWork_asksNothing()
     FileDialogSeen cancelled;
     ExpectFileDialog(m_modals, QString(), &cancelled);
     click(QStringLiteral("AttUp(0)"));
-    action(QStringLiteral("Load"))->trigger();
+    Choose(action(QStringLiteral("Load")));
     QVERIFY(cancelled.seen);
     QCOMPARE(box(QStringLiteral("Att(0)"))->text(), QStringLiteral("1"));
 
@@ -197,7 +197,7 @@ void UnsavedWorkTest::reset_leavesTheFileBehind()
     QTest::keyClicks(box(QStringLiteral("CharacterName")), QStringLiteral("Bea"));
     FileDialogSeen dialog;
     ExpectFileDialog(m_modals, QString(), &dialog);
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
     QCOMPARE(dialog.proposedName, QStringLiteral("Bea.chr"));
     QCOMPARE(dialog.directory, QFileInfo(m_hero).absolutePath());
 
@@ -239,7 +239,7 @@ void UnsavedWorkTest::saveWhoseFolderIsUnconfirmed_countsAsSaved()
     ExpectFileDialog(m_modals, path, &dialog);
     ExpectMessageBox(m_modals, &warning);
     SetFolderSyncFails(true);
-    action(QStringLiteral("Save"))->trigger();
+    Choose(action(QStringLiteral("Save")));
     SetFolderSyncFails(false);
 
     QVERIFY(warning.seen);

@@ -352,7 +352,7 @@ void ZoomTest::dialogs_scaleWithTheWindow()
         seen = modal->font().pointSizeF();
         modal->close();
     });
-    action("About")->trigger();
+    Choose(action("About"));
     QTRY_VERIFY(m_modals.done());
     QCOMPARE(seen, 2 * pointSize);
 
@@ -362,7 +362,7 @@ void ZoomTest::dialogs_scaleWithTheWindow()
         guide = modal->size();
         modal->close();
     });
-    action("QuickGuide")->trigger();
+    Choose(action("QuickGuide"));
     QTRY_VERIFY(m_modals.done());
     QCOMPARE(guide, QSize(1200, 1280));
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/skillnamelabel.h"
 
+#include "ui/widgets/focustip.h"
 #include "ui/widgets/skillnameaccessible.h"
 
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QToolTip>
 
 namespace vantorel {
 
@@ -34,6 +36,20 @@ SkillNameLabel::SkillNameLabel(QWidget* parent) : QLabel(parent)
 void SkillNameLabel::activate()
 {
     emit activated();
+}
+
+void SkillNameLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    if (IsKeyboardFocus(event->reason())) {
+        ShowTipOnceFocused(this, [this] { return Description(); });
+    }
+}
+
+void SkillNameLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    QToolTip::hideText();
 }
 
 void SkillNameLabel::keyPressEvent(QKeyEvent* event)

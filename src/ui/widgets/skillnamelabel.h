@@ -8,8 +8,9 @@ namespace vantorel {
 
 // A skill's name on the Skills tab. Clicking it asks for that skill's
 // specializations; so that this works without a mouse too, the name takes the
-// keyboard focus by Tab, shows a focus frame, answers Space and Enter like a
-// button, and presents itself to assistive tools as a button.
+// keyboard focus by Tab, shows a focus frame and its description as a
+// tooltip, answers Space and Enter like a button, and presents itself to
+// assistive tools as a button.
 class SkillNameLabel final : public QLabel {
     Q_OBJECT
 
@@ -31,6 +32,10 @@ class SkillNameLabel final : public QLabel {
     void activated();
 
   protected:
+    // Reached by the keyboard, the name explains itself as the status line
+    // does under the mouse: its description, as a tooltip beside it.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
