@@ -380,6 +380,33 @@ QRect SheetPage::drawnRect(int line) const
     return rect;
 }
 
+int SheetPage::OffsetAt(QPoint point) const
+{
+    if (m_stale) {
+        return -1;
+    }
+    const QPoint at = viewport()->mapFromGlobal(point) + QPoint(0, verticalScrollBar()->value());
+    if (!viewport()->rect().contains(viewport()->mapFromGlobal(point))) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < m_lines.size() && i < m_placed.size(); ++i) {
+        const int bottom = i + 1 < m_placed.size() ? m_placed[i + 1].top : m_height;
+        const std::vector<SheetReading::Key>& reads = m_lines[i].reads;
+        if (at.y() < m_placed[i].top || at.y() >= bottom || reads.empty()) {
+            continue;
+        }
+        // Two tables side by side: the right one's line right of the middle.
+        const bool right = reads.size() > 1 && at.x() > viewport()->width() / 2;
+        const SheetReading::Key key = reads[right ? 1 : 0];
+        for (int line = 0; line < reading().lineCount(); ++line) {
+            if (reading().keyOf(line) == key) {
+                return reading().startOf(line);
+            }
+        }
+    }
+    return -1;
+}
+
 void SheetPage::showLine(int line)
 {
     const QRect rect = drawnRect(line);

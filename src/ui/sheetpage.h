@@ -59,6 +59,7 @@ class SheetPage final : public QAbstractScrollArea, public ReadableLines {
     void SetCaretOffset(int offset) override;
     void ShowOffset(int offset) override;
     QRect LineRectAt(int offset) const override;
+    int OffsetAt(QPoint point) const override;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -18,8 +18,8 @@ std::vector<SheetPageLine> SheetPageLines::Of(const CharacterSheet& sheet)
     using Shape = SheetPageLine::Shape;
     using Style = SheetPageLine::Style;
     std::vector<SheetPageLine> lines;
-    const auto add = [&lines](QStringList cells, Shape shape, Style style = Style::Plain, bool warning = false,
-                            bool firstBold = false) {
+    const auto add = [&lines](QStringList cells, Shape shape, Style style = Style::Plain,
+                              bool warning = false, bool firstBold = false) {
         lines.push_back(SheetPageLine{std::move(cells), shape, style, warning, firstBold, {}});
     };
     // What the line just added shows of the reading lines.

@@ -98,18 +98,7 @@ QRect LinesAccessible::characterRect(int offset) const
 
 int LinesAccessible::offsetAtPoint(const QPoint& point) const
 {
-    const QString all = lines().ReadingText();
-    for (qsizetype start = 0; start <= all.size();) {
-        if (lines().LineRectAt(static_cast<int>(start)).contains(point)) {
-            return static_cast<int>(start);
-        }
-        const qsizetype end = all.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) {
-            break;
-        }
-        start = end + 1;
-    }
-    return -1;
+    return lines().OffsetAt(point);
 }
 
 void LinesAccessible::scrollToSubstring(int startIndex, int /*endIndex*/)

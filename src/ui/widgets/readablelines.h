@@ -23,6 +23,9 @@ class ReadableLines {
     // Where the line holding `offset` is drawn, in screen coordinates;
     // empty while it is drawn nowhere.
     virtual QRect LineRectAt(int offset) const = 0;
+    // Where the line drawn at `point` (in screen coordinates) starts; -1
+    // where no line is drawn.
+    virtual int OffsetAt(QPoint point) const = 0;
 
   protected:
     ReadableLines() = default;
