@@ -60,7 +60,7 @@ mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/state" "$
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
     XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
-    GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
+    GSETTINGS_BACKEND=memory
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 
 # A display that Xvfb picks and tells.
@@ -69,12 +69,9 @@ started="$started $!"
 until_true test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-# A session bus on a socket in the work folder. The services it starts do
-# not see the display: the accessibility bus's launcher would otherwise put
-# the bus's address on the display's root window. Qt 6.4 connects to an
-# address found there (or in AT_SPI_BUS_ADDRESS) without ever registering
-# the program; asked through the session bus, it does.
-setsid env -u DISPLAY dbus-daemon --session --nofork --address="unix:path=$work/session-bus" \
+# A session bus on a socket in the work folder, leading a process group of
+# its own for the services it starts.
+setsid dbus-daemon --session --nofork --address="unix:path=$work/session-bus" \
     --print-address=3 3>"$work/session-address" 2>"$work/dbus.log" &
 bus_group=$!
 until_true test -s "$work/session-address" || fail "the session bus did not start"
@@ -82,7 +79,9 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-address")
 export DBUS_SESSION_BUS_ADDRESS
 
 # The accessibility bus, which the session bus starts (through the launcher)
-# when first asked for its address; that address for the client.
+# when first asked for its address; that address for the client only: Qt 6.4
+# given it in AT_SPI_BUS_ADDRESS connects without ever registering the
+# program, while asked through the session bus it does.
 a11y_address() {
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         2>/dev/null | tr -d ' ' >"$work/a11y-address" && [ -s "$work/a11y-address" ]
