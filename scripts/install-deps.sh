@@ -10,7 +10,8 @@ clang libclang-rt-14-dev lld
 libbenchmark-dev hyperfine time
 xvfb xauth imagemagick
 fonts-liberation dpkg-dev desktop-file-utils appstream strace xdotool
-poppler-utils shared-mime-info libxml2-utils python3-jsonschema"
+poppler-utils shared-mime-info libxml2-utils python3-jsonschema
+at-spi2-core python3-pyatspi dbus-daemon dbus-bin"
 
 missing=""
 for p in $PACKAGES; do

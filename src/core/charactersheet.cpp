@@ -3,6 +3,8 @@
 #include "core/characterrules.h"
 #include "core/texthelpers.h"
 
+#include <algorithm>
+
 namespace vantorel {
 
 namespace {
@@ -117,6 +119,9 @@ std::vector<SheetReadingLine> ReadingLines(const CharacterSheet& sheet)
         }
     }
     add(Part::Title, 0, sheet.Title);
+    if (!sheet.Concept.empty()) {
+        add(Part::Concept, 0, sheet.Concept);
+    }
     for (std::size_t k = 0; k < sheet.Facts.size(); ++k) {
         add(Part::Fact, k, sheet.Facts[k]);
     }
@@ -146,6 +151,16 @@ std::vector<SheetReadingLine> ReadingLines(const CharacterSheet& sheet)
                 text += ", " + Counted(skill.Specializations, "specialization", "specializations");
             }
             add(Part::Skill, skillIndex++, text + ", cost " + Decimal(skill.Cost));
+        }
+    }
+    const auto writings = sheet.Writings();
+    for (std::size_t k = 0; k < writings.size(); ++k) {
+        add(Part::WritingHeading, k, std::string(writings[k].first));
+        const std::string_view text = writings[k].second->view();
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            add(Part::Writing, k, std::string(text.substr(start, end - start)));
+            start = end + 1;
         }
     }
     return lines;

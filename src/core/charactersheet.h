@@ -109,6 +109,7 @@ struct SheetReadingLine final {
         ProblemsHeading,
         Problem, // Index: the problem's
         Title,
+        Concept,
         Fact, // Index: the fact's
         AttributesHeading,
         Attribute, // Index: the attribute's
@@ -117,8 +118,10 @@ struct SheetReadingLine final {
         Points,  // Index: 0 for the attribute points, 1 for the skill points
         SkillsHeading,
         NoSkills,
-        Category, // Index: the category's place among Categories
-        Skill,    // Index: the skill's place counted across all Categories
+        Category,       // Index: the category's place among Categories
+        Skill,          // Index: the skill's place counted across all Categories
+        WritingHeading, // Index: the text's place among Writings()
+        Writing,        // Index: as its heading's; one line per paragraph
     };
     Part Of = Part::Title;
     int Index = 0;
@@ -127,9 +130,10 @@ struct SheetReadingLine final {
 };
 
 // The sheet line by line, top to bottom, as a screen reader walks it: the
-// problems, the name, the facts, the attributes, then the derived values
-// (which the drawn sheet puts beside them), the pools and the skills by
-// category. A complex skill says so in words, and a count of 0 is left out.
+// problems, the name, the concept, the facts, the attributes, then the derived
+// values (which the drawn sheet puts beside them), the pools, the skills by
+// category, and the long texts, each under its heading a paragraph a line. A
+// complex skill says so in words, and a count of 0 is left out.
 std::vector<SheetReadingLine> ReadingLines(const CharacterSheet& sheet);
 
 // The sheet of the character of `rules`: record, catalogue and the derived

@@ -71,8 +71,11 @@ void AttributesPage::buildAttributeLine(QWidget* parent, int i, QPoint origin)
     MakeCaption(parent, IndexedName("AttLabel", i), ToQString(AttributeCaption[index]),
                 QRect(x, y + 2, 104, 17), m_att[index]);
 
-    connect(m_attDown[index], &QPushButton::clicked, this, [this, i] { m_document.LowerAttribute(i); });
-    connect(m_attUp[index], &QPushButton::clicked, this, [this, i] { m_document.RaiseAttribute(i); });
+    // Connected on the value box, which assistive tools then name as what
+    // each button controls.
+    connect(m_attDown[index], &QPushButton::clicked, m_att[index],
+            [this, i] { m_document.LowerAttribute(i); });
+    connect(m_attUp[index], &QPushButton::clicked, m_att[index], [this, i] { m_document.RaiseAttribute(i); });
     connect(m_att[index], &QLineEdit::textEdited, this,
             [this, i](const QString& text) { m_document.SetAttributeText(i, text); });
     watchTyping(m_att[index]);

@@ -100,7 +100,8 @@ MainWindow::MainWindow(QWidget* parent, const CharacterRules* started)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs->setAccessibleName(tr("Character sheet"));
+    // Not "Character sheet": that is the Sheet page's name.
+    m_tabs->setAccessibleName(tr("Character tabs"));
     m_tabs->setFont(FormFont());
     m_tabs->setFixedSize(kTabContainerSize);
     // Each page is made inside the tabs, so that its controls start out in the

@@ -5,9 +5,13 @@
 #include "sheet/sheetlayout.h"
 #include "ui/colourtheme.h"
 #include "ui/formwidgets.h"
+#include "ui/sheetpagelines.h"
+#include "ui/widgets/accessiblefactory.h"
+#include "ui/widgets/linesaccessible.h"
 #include "ui/widgets/uifonts.h"
 #include "ui/zoom.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -30,9 +34,6 @@ constexpr int kTableGap = 12;
 constexpr int kTitleLines = 3; // a longer name is cut with an ellipsis
 constexpr int kTitlePixelSize = 15;
 constexpr int kHeadingPixelSize = 13;
-// The most of one long text (the notes, say) the page lays out: wrapping a
-// million characters on every change would stall the window.
-constexpr qsizetype kMostWritingShown = 20000;
 
 // The page's measures at 100 %, at the zoom in force.
 int Px(int pixels)
@@ -50,6 +51,7 @@ int MarkerWidth(const QFont& font)
 
 SheetPage::SheetPage(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    InstallAccessibleFactory<SheetPage, LinesAccessible>();
     setObjectName(QStringLiteral("SheetPage"));
     setAccessibleName(tr("Character sheet"));
     setFont(FormFont());
@@ -67,6 +69,7 @@ void SheetPage::setSheet(const CharacterSheet& sheet)
     }
     m_sheet = sheet;
     m_stale = true;
+    m_readingStale = true;
     if (isVisible()) {
         buildLines();
         place();
@@ -103,71 +106,7 @@ void SheetPage::changeEvent(QEvent* event)
 
 void SheetPage::buildLines()
 {
-    m_lines.clear();
-    const auto add = [this](QStringList cells, Shape shape, Style style = Style::Plain, bool warning = false,
-                            bool firstBold = false) {
-        m_lines.push_back(Line{std::move(cells), shape, style, warning, firstBold});
-    };
-    if (!m_sheet.Problems.empty()) {
-        add({tr("Problems")}, Shape::Table, Style::Bold, true);
-        for (const std::string& problem : m_sheet.Problems) {
-            add({QStringLiteral("\u2022"), ToQString(problem)}, Shape::Wrapped, Style::Plain, true);
-        }
-    }
-    add({ToQString(m_sheet.Title)}, Shape::Wrapped, Style::Title);
-    if (!m_sheet.Concept.empty()) {
-        add({ToQString(m_sheet.Concept)}, Shape::Wrapped, Style::Concept);
-    }
-    for (const std::string& fact : m_sheet.Facts) {
-        add({ToQString(fact)}, Shape::Table);
-    }
-
-    add({tr("Attribute"), tr("Value"), tr("Cost"), tr("Derived value"), tr("Value")}, Shape::TwoTables,
-        Style::Bold);
-    for (std::size_t i = 0; i < m_sheet.Attributes.size(); ++i) {
-        const SheetAttribute& attribute = m_sheet.Attributes[i];
-        QStringList cells{ToQString(attribute.Caption), QString::number(attribute.Value),
-                          QString::number(attribute.Cost)};
-        if (i < m_sheet.Derived.size()) {
-            cells << ToQString(m_sheet.Derived[i].Caption) << ToQString(m_sheet.Derived[i].Value);
-        }
-        add(cells, Shape::TwoTables);
-    }
-    for (const SheetPoints* points : {&m_sheet.AttributePoints, &m_sheet.SkillPoints}) {
-        add({ToQString(points->Caption) + QLatin1Char(':'), ToQString(points->Summary())}, Shape::Run,
-            Style::Plain, points->Overspent(), true);
-    }
-
-    add({tr("Skills"), tr("(bold: complex; Sp.: specializations)")}, Shape::Run, Style::Heading);
-    if (m_sheet.Categories.empty()) {
-        add({tr("No skills.")}, Shape::Table, Style::Muted);
-    } else {
-        add({tr("Skill"), tr("Level"), tr("Sp."), tr("Cost")}, Shape::Table, Style::Bold);
-    }
-    for (const SheetCategory& category : m_sheet.Categories) {
-        add({ToQString(category.Name)}, Shape::Table, Style::Category);
-        for (const SheetSkill& skill : category.Skills) {
-            add({ToQString(skill.NameWithSpecializations()), QString::number(skill.Level),
-                 skill.Specializations > 0 ? QString::number(skill.Specializations) : QString(),
-                 QString::number(skill.Cost)},
-                Shape::Table, Style::Plain, false, skill.Complex);
-        }
-    }
-
-    for (const auto& [heading, writing] : m_sheet.Writings()) {
-        add({ToQString(heading)}, Shape::Table, Style::Heading);
-        QString text = ToQString(writing->view().substr(0, kMostWritingShown * 4));
-        const bool cut = text.size() > kMostWritingShown;
-        if (cut) {
-            text.truncate(kMostWritingShown);
-        }
-        for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-            add({paragraph}, Shape::Wrapped);
-        }
-        if (cut) {
-            add({tr("\u2026 the Notes tab holds the whole text.")}, Shape::Table, Style::Muted);
-        }
-    }
+    m_lines = SheetPageLines::Of(m_sheet);
 }
 
 QFont SheetPage::fontOf(Style style, bool bold) const
@@ -231,12 +170,6 @@ void SheetPage::place()
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setSingleStep(lineHeight(Style::Plain));
     verticalScrollBar()->setRange(0, std::max(0, m_height - viewport()->height()));
-
-    QStringList all;
-    for (const ShownLine& shown : shownLines()) {
-        all << shown.text;
-    }
-    setAccessibleDescription(all.join(QLatin1Char('\n')));
     m_stale = false;
     viewport()->update();
 }
@@ -369,6 +302,133 @@ void SheetPage::paintLine(QPainter& painter, const Line& line, const Placed& pla
     }
 }
 
+// ------------------------------------------------------------------ reading
+
+const SheetReading& SheetPage::reading() const
+{
+    if (m_readingStale) {
+        m_reading = SheetReading(m_sheet);
+        m_readingStale = false;
+    }
+    return m_reading;
+}
+
+QString SheetPage::ReadingText() const
+{
+    return reading().text();
+}
+
+int SheetPage::CaretOffset() const
+{
+    return reading().startOf(m_caretLine);
+}
+
+void SheetPage::SetCaretOffset(int offset)
+{
+    moveCaret(reading().lineAt(offset));
+}
+
+void SheetPage::ShowOffset(int offset)
+{
+    showLine(reading().lineAt(offset));
+}
+
+QRect SheetPage::LineRectAt(int offset) const
+{
+    const QRect rect = drawnRect(reading().lineAt(offset));
+    return rect.isEmpty() ? rect : QRect(viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+QRect SheetPage::drawnRect(int line) const
+{
+    if (m_stale || line < 0 || line >= reading().lineCount()) {
+        return {};
+    }
+    const SheetReading::Key key = reading().keyOf(line);
+    std::size_t drawn = m_lines.size();
+    bool right = false;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::vector<SheetReading::Key>& reads = m_lines[i].reads;
+        if (const auto found = std::find(reads.begin(), reads.end(), key); found != reads.end()) {
+            drawn = i;
+            right = found != reads.begin();
+            break;
+        }
+        // A long text's paragraphs past what the page shows: its last one.
+        if (key.part == SheetReadingLine::Part::Writing && !reads.empty() && reads.front().part == key.part &&
+            reads.front().index == key.index) {
+            drawn = i;
+        }
+    }
+    if (drawn >= m_placed.size()) {
+        return {};
+    }
+    const int margin = Px(kMargin);
+    const int width = viewport()->width() - 2 * margin;
+    const int scrolled = verticalScrollBar()->value();
+    const int top = m_placed[drawn].top - scrolled;
+    const int bottom = (drawn + 1 < m_placed.size() ? m_placed[drawn + 1].top : m_height - margin) - scrolled;
+    QRect rect(margin, top, width, bottom - top);
+    // Two tables side by side: the left one's line, or the right one's.
+    if (m_lines[drawn].shape == Shape::TwoTables) {
+        const int half = (width - Px(kTableGap)) / 2;
+        rect.setWidth(half);
+        if (right) {
+            rect.moveLeft(margin + half + Px(kTableGap));
+        }
+    }
+    return rect;
+}
+
+int SheetPage::OffsetAt(QPoint point) const
+{
+    if (m_stale) {
+        return -1;
+    }
+    const QPoint at = viewport()->mapFromGlobal(point) + QPoint(0, verticalScrollBar()->value());
+    if (!viewport()->rect().contains(viewport()->mapFromGlobal(point))) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < m_lines.size() && i < m_placed.size(); ++i) {
+        const int bottom = i + 1 < m_placed.size() ? m_placed[i + 1].top : m_height;
+        const std::vector<SheetReading::Key>& reads = m_lines[i].reads;
+        if (at.y() < m_placed[i].top || at.y() >= bottom || reads.empty()) {
+            continue;
+        }
+        // Two tables side by side: the right one's line right of the middle.
+        const bool right = reads.size() > 1 && at.x() > viewport()->width() / 2;
+        const SheetReading::Key key = reads[right ? 1 : 0];
+        for (int line = 0; line < reading().lineCount(); ++line) {
+            if (reading().keyOf(line) == key) {
+                return reading().startOf(line);
+            }
+        }
+    }
+    return -1;
+}
+
+void SheetPage::showLine(int line)
+{
+    const QRect rect = drawnRect(line);
+    if (rect.isEmpty()) {
+        return;
+    }
+    QScrollBar* scroll = verticalScrollBar();
+    if (rect.top() < 0) {
+        scroll->setValue(scroll->value() + rect.top());
+    } else if (rect.bottom() >= viewport()->height()) {
+        scroll->setValue(scroll->value() + rect.bottom() + 1 - viewport()->height());
+    }
+}
+
+void SheetPage::moveCaret(int line)
+{
+    m_caretLine = std::clamp(line, 0, std::max(0, reading().lineCount() - 1));
+    showLine(m_caretLine);
+    QAccessibleTextCursorEvent moved(this, CaretOffset());
+    QAccessible::updateAccessibility(&moved);
+}
+
 // ------------------------------------------------------------------ copying
 
 void SheetPage::keyPressEvent(QKeyEvent* event)
@@ -377,7 +437,27 @@ void SheetPage::keyPressEvent(QKeyEvent* event)
         copySheet();
         return;
     }
-    QAbstractScrollArea::keyPressEvent(event);
+    const int last = reading().lineCount() - 1;
+    if (event->matches(QKeySequence::MoveToNextLine)) {
+        moveCaret(m_caretLine + 1);
+    } else if (event->matches(QKeySequence::MoveToPreviousLine)) {
+        moveCaret(m_caretLine - 1);
+    } else if (event->matches(QKeySequence::MoveToStartOfDocument) || event->key() == Qt::Key_Home) {
+        moveCaret(0);
+    } else if (event->matches(QKeySequence::MoveToEndOfDocument) || event->key() == Qt::Key_End) {
+        moveCaret(last);
+    } else {
+        // Page Up and Page Down scroll; the caret goes to the first line in view.
+        const int scrolled = verticalScrollBar()->value();
+        QAbstractScrollArea::keyPressEvent(event);
+        if (verticalScrollBar()->value() != scrolled) {
+            int line = 0;
+            while (line < last && drawnRect(line).bottom() < 0) {
+                ++line;
+            }
+            moveCaret(line);
+        }
+    }
 }
 
 void SheetPage::contextMenuEvent(QContextMenuEvent* event)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/charactersheet.h"
+#include "ui/sheetpagelines.h"
+#include "ui/sheetreading.h"
+#include "ui/widgets/readablelines.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -16,12 +19,16 @@ namespace vantorel {
 // downward, the problems at the top in the warning colour. The page draws its
 // lines itself, so that following the character costs next to nothing: a
 // text document takes milliseconds to lay out a full character's tables.
-// Ctrl+C, or "Copy Sheet as Text" in its context menu, copies the text sheet;
-// the page's accessible description reads the whole sheet.
+// Ctrl+C, or "Copy Sheet as Text" in its context menu, copies the text sheet.
+//
+// Screen readers meet it as a read-only text of the sheet's reading lines
+// (SheetReading), current even while the tab is hidden, with a caret that Up
+// and Down move a line at a time (Home and End, with Ctrl, to either end)
+// and that the page follows; nothing marks the caret on screen.
 //
 // Use: add it as a tab and call setSheet(MakeCharacterSheet(rules)) after
 // every action; while the tab is not on show that only keeps the sheet.
-class SheetPage final : public QAbstractScrollArea {
+class SheetPage final : public QAbstractScrollArea, public ReadableLines {
     Q_OBJECT
 
   public:
@@ -46,6 +53,14 @@ class SheetPage final : public QAbstractScrollArea {
     // The lines the page draws now, top to bottom, wrapped lines as drawn.
     std::vector<ShownLine> shownLines() const;
 
+    // The sheet as screen readers read it (see ReadableLines).
+    QString ReadingText() const override;
+    int CaretOffset() const override;
+    void SetCaretOffset(int offset) override;
+    void ShowOffset(int offset) override;
+    QRect LineRectAt(int offset) const override;
+    int OffsetAt(QPoint point) const override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -55,22 +70,9 @@ class SheetPage final : public QAbstractScrollArea {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    enum class Style { Plain, Bold, Title, Heading, Category, Muted, Concept };
-    enum class Shape {
-        Wrapped,   // one text, broken to the page's width
-        Table,     // a text and up to three numbers at fixed columns
-        TwoTables, // an attribute's three cells beside a derived value's two
-        Run,       // cells one after another, the first in bold
-    };
-
-    // A line of the sheet before it is placed.
-    struct Line final {
-        QStringList cells;
-        Shape shape = Shape::Table;
-        Style style = Style::Plain;
-        bool warning = false;
-        bool firstBold = false; // a complex skill's name in a plain line
-    };
+    using Style = SheetPageLine::Style;
+    using Shape = SheetPageLine::Shape;
+    using Line = SheetPageLine;
 
     // A line placed on the page: its top, and for a wrapped line its lines.
     struct Placed final {
@@ -86,11 +88,23 @@ class SheetPage final : public QAbstractScrollArea {
     QColor inkOf(const Line& line) const;
     QColor mutedInk() const;
     void copySheet() const;
+    const SheetReading& reading() const;
+    // Where reading line `line` is drawn, in the viewport's coordinates as
+    // scrolled now; empty while the page is not laid out for the sheet held.
+    QRect drawnRect(int line) const;
+    // Puts the caret on reading line `line` (clamped), brings it into view
+    // and tells assistive tools.
+    void moveCaret(int line);
+    void showLine(int line);
     QFont fontOf(Style style, bool bold = false) const;
     int lineHeight(Style style) const;
 
     CharacterSheet m_sheet;
     bool m_stale = false;
+    // Read from m_sheet when first asked for after a change.
+    mutable SheetReading m_reading;
+    mutable bool m_readingStale = true;
+    int m_caretLine = 0;
     std::vector<Line> m_lines;
     std::vector<Placed> m_placed;
     int m_height = 0;

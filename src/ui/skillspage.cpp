@@ -4,6 +4,7 @@
 #include "ui/characterdocument.h"
 #include "ui/colourtheme.h"
 #include "ui/formwidgets.h"
+#include "ui/widgets/choicelist.h"
 #include "ui/widgets/skillnamelabel.h"
 #include "ui/widgets/uifonts.h"
 #include "ui/zoom.h"
@@ -68,10 +69,9 @@ void SkillsPage::build()
     const QPoint pageOrigin = PageOrigin(m_tabs) / Zoom::Factor();
     const auto onPage = [pageOrigin](const QRect& rect) { return rect.translated(-pageOrigin); };
 
-    m_skillCats = new QComboBox(this);
+    m_skillCats = new ChoiceList(this);
     m_skillCats->setObjectName(QStringLiteral("SkillCats"));
-    m_skillCats->setEditable(false);
-    m_skillCats->setAccessibleName(tr("Skill type"));
+    m_skillCats->setAccessibleName(tr("Skill Type"));
     m_skillCats->view()->setAccessibleName(tr("Skill types"));
     for (std::string_view name : CategoryName) {
         m_skillCats->addItem(ToQString(name));
@@ -94,6 +94,10 @@ void SkillsPage::build()
     m_skillMaxLabel2 =
         MakeLabel(this, QStringLiteral("SkillMaxLabel2"), QStringLiteral("2"),
                   onPage(FromTwips(5220, 540, 255, 255)), FormFont(), Qt::AlignLeft | Qt::AlignVCenter);
+    // The caption names the figure, and Tab reaches the figure, so that
+    // screen readers say "Skill Max: 2" rather than a bare number.
+    m_skillMaxLabel1->setBuddy(m_skillMaxLabel2);
+    m_skillMaxLabel2->setFocusPolicy(Qt::TabFocus);
 
     for (int row = 0; row < kShownRowCount; ++row) {
         buildSkillRow(row, pageOrigin);
@@ -156,8 +160,12 @@ void SkillsPage::buildSkillRow(int row, QPoint pageOrigin)
     controls.label->SetDescriber([this, row] { return statusFor(row); });
     connect(controls.label, &SkillNameLabel::activated, this,
             [this, row] { m_document.EditSpecializations(row); });
-    connect(controls.down, &QPushButton::clicked, this, [this, row] { m_document.LowerSkillLevel(row); });
-    connect(controls.up, &QPushButton::clicked, this, [this, row] { m_document.RaiseSkillLevel(row); });
+    // Connected on the level box, which assistive tools then name as what
+    // each button controls.
+    connect(controls.down, &QPushButton::clicked, controls.box,
+            [this, row] { m_document.LowerSkillLevel(row); });
+    connect(controls.up, &QPushButton::clicked, controls.box,
+            [this, row] { m_document.RaiseSkillLevel(row); });
     connect(controls.box, &QLineEdit::textEdited, this,
             [this, row](const QString& text) { m_document.SetSkillLevelText(row, text); });
     connect(controls.box, &QLineEdit::editingFinished, &m_document, &CharacterDocument::EndTypingRun);
@@ -169,7 +177,7 @@ std::vector<QWidget*> SkillsPage::FocusOrder() const
     if (!IsBuilt()) {
         return {};
     }
-    std::vector<QWidget*> order{m_skillCats, m_remainingSkillPoints};
+    std::vector<QWidget*> order{m_skillCats, m_remainingSkillPoints, m_skillMaxLabel2};
     for (const SkillRow& row : m_rows) {
         order.insert(order.end(), {row.label, row.down, row.box, row.up});
     }
@@ -221,8 +229,7 @@ void SkillsPage::refreshHeader()
     const ShownValues& shown = m_document.Rules().Shown();
     SetPointsLeft(m_remainingSkillPoints, shown.RemainingSkillPoints, shown.RemainingSkillPointsRed);
     if (shown.SkillCats >= 0 && m_skillCats->currentIndex() != shown.SkillCats) {
-        const QSignalBlocker blocker(m_skillCats);
-        m_skillCats->setCurrentIndex(shown.SkillCats);
+        m_skillCats->ShowEntry(shown.SkillCats);
     }
     SetTextIfChanged(m_skillMaxLabel2, shown.SkillMaxLabel2);
     const Explanations explanations = m_document.Rules().Explain();

@@ -7,7 +7,6 @@
 #include <array>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +15,7 @@ class QTabWidget;
 namespace vantorel {
 
 class CharacterDocument;
+class ChoiceList;
 class SkillNameLabel;
 
 // The Skills tab: the category list, the skill points, the Skill Max caption,
@@ -95,7 +95,7 @@ class SkillsPage final : public QWidget {
     CharacterDocument& m_document;
     const QTabWidget& m_tabs;
     bool m_built = false;
-    QComboBox* m_skillCats = nullptr;
+    ChoiceList* m_skillCats = nullptr;
     QLineEdit* m_remainingSkillPoints = nullptr;
     QLabel* m_skillMaxLabel1 = nullptr;
     QLabel* m_skillMaxLabel2 = nullptr;

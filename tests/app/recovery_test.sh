@@ -29,15 +29,7 @@ fail() {
 # one run of the program and the next, refusing whoever connects meanwhile.
 Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
 started="$started $!"
-# Waits (at most a minute, polling) until the command given succeeds.
-until_true() {
-    steps=0
-    until "$@"; do
-        steps=$((steps + 1))
-        [ $steps -lt 600 ] || return 1
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/waiting.sh"
 until_true test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
 mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/state" "$work/runtime"

@@ -236,6 +236,30 @@ TEST(CharacterSheetReadingTest, freshCharacter_linesKnowTheirPartOfTheSheet)
     EXPECT_EQ(lines.back(), (SheetReadingLine{Part::NoSkills, 0, "No skills."}));
 }
 
+// The concept under the name, and the long texts after the skills, a
+// paragraph a line: an empty paragraph stays a line, as it stands on the page.
+TEST(CharacterSheetReadingTest, conceptAndTexts_readWhereTheSheetShowsThem)
+{
+    using Part = SheetReadingLine::Part;
+    SampleRules fresh;
+    CharacterSheet sheet = MakeCharacterSheet(fresh.rules);
+    sheet.Concept = "Exiled duellist";
+    sheet.Background = "Born in Vesk.";
+    sheet.Notes = "Owes 3 gold.\n\nTrusts no one.";
+    const std::vector<SheetReadingLine> lines = ReadingLines(sheet);
+
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines[1], (SheetReadingLine{Part::Concept, 0, "Exiled duellist"}));
+    const std::vector<SheetReadingLine> texts(lines.end() - 6, lines.end());
+    EXPECT_EQ(texts, (std::vector<SheetReadingLine>{{Part::WritingHeading, 0, "Background"},
+                                                    {Part::Writing, 0, "Born in Vesk."},
+                                                    {Part::WritingHeading, 1, "Notes"},
+                                                    {Part::Writing, 1, "Owes 3 gold."},
+                                                    {Part::Writing, 1, ""},
+                                                    {Part::Writing, 1, "Trusts no one."}}));
+    EXPECT_EQ(lines[lines.size() - 7], (SheetReadingLine{Part::NoSkills, 0, "No skills."}));
+}
+
 // ------------------------------------------------------------------ problems
 
 // Agility: Acrobatics, *Fencing (Melee), Melee, Hand-to-Hand, Knife Fighting

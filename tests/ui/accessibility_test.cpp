@@ -280,7 +280,9 @@ void AccessibilityTest::focusChain_followsReadingOrder_data()
     }
     QTest::newRow("Attributes") << 0 << attributes;
 
-    QStringList skills{QStringLiteral("SkillCats"), QStringLiteral("RemainingSkillPoints")};
+    // The Skill Max figure too, which its caption names for screen readers.
+    QStringList skills{QStringLiteral("SkillCats"), QStringLiteral("RemainingSkillPoints"),
+                       QStringLiteral("SkillMaxLabel2")};
     for (int row = 0; row < kAgilitySkills; ++row) {
         skills << Indexed("SkillLabel", row) << Indexed("MilitarySkillDown", row)
                << Indexed("MilitarySkillBox", row) << Indexed("MilitarySkillUp", row);

@@ -57,6 +57,13 @@ class ScreenReaderTest final : public QObject {
     void everyChange_isAnnounced_data();
     void everyChange_isAnnounced();
     void announcement_isANotificationThatIsNotDrawn();
+    void controls_nameWhatTheyAre_data();
+    void controls_nameWhatTheyAre();
+    void categoryList_holdsTheCategoryOnShow_data();
+    void categoryList_holdsTheCategoryOnShow();
+    void stepButtons_controlTheirValueBox_data();
+    void stepButtons_controlTheirValueBox();
+    void skillMax_captionLabelsItsValue();
 
   private:
     template <typename T> T* child(const QString& name) const { return FindNamed<T>(m_window.get(), name); }
@@ -218,6 +225,118 @@ void ScreenReaderTest::announcement_isANotificationThatIsNotDrawn()
     QVERIFY(!item->state().invisible);
     QVERIFY(!item->state().focusable);
     QCOMPARE(m_window->grab().toImage(), before);
+}
+
+// ------------------------------------------------------------ names and values
+
+void ScreenReaderTest::controls_nameWhatTheyAre_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    // The container and the page it holds are told apart.
+    QTest::newRow("the tab container") << QStringLiteral("SSTab1") << QStringLiteral("Character tabs");
+    QTest::newRow("the Sheet page") << QStringLiteral("SheetPage") << QStringLiteral("Character sheet");
+    QTest::newRow("the category list") << QStringLiteral("SkillCats") << QStringLiteral("Skill Type");
+}
+
+void ScreenReaderTest::controls_nameWhatTheyAre()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    showTab(1);
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(child<QWidget>(control));
+    QCOMPARE(item->text(QAccessible::Name), name);
+}
+
+void ScreenReaderTest::categoryList_holdsTheCategoryOnShow_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("category");
+
+    QTest::newRow("at the start") << Action::ClickRaiseAttribute << QStringLiteral("Agility");
+    QTest::newRow("another picked by keyboard")
+        << Action::PickCategoryByKeyboard << QStringLiteral("Appearance");
+    QTest::newRow("the first again after Reset") << Action::Reset << QStringLiteral("Agility");
+}
+
+// A closed list tells screen readers what it holds as its value and as the
+// one selected entry among its items; both follow every change of category.
+void ScreenReaderTest::categoryList_holdsTheCategoryOnShow()
+{
+    QFETCH(Action, action);
+    QFETCH(QString, category);
+    showTab(1);
+    auto* list = child<QComboBox>(QStringLiteral("SkillCats"));
+    if (action != Action::ClickRaiseAttribute) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    if (action == Action::Reset) {
+        trigger("Reset");
+    }
+
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(item->text(QAccessible::Value), category);
+    QStringList selected;
+    QList<QAccessibleInterface*> pending{item};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* next = pending.takeFirst();
+        for (int i = 0; i < next->childCount(); ++i) {
+            QAccessibleInterface* entry = next->child(i);
+            if (entry->role() == QAccessible::ListItem && entry->state().selected) {
+                selected << entry->text(QAccessible::Name);
+            }
+            pending << entry;
+        }
+    }
+    QCOMPARE(selected, QStringList{category});
+}
+
+void ScreenReaderTest::stepButtons_controlTheirValueBox_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("Raise Agility") << 0 << Indexed("AttUp", 0) << Indexed("Att", 0);
+    QTest::newRow("Lower Willpower") << 0 << Indexed("AttDown", 9) << Indexed("Att", 9);
+    QTest::newRow("Raise Melee level")
+        << 1 << Indexed("MilitarySkillUp", 0) << Indexed("MilitarySkillBox", 0);
+    QTest::newRow("Lower Stealth level")
+        << 1 << Indexed("MilitarySkillDown", 2) << Indexed("MilitarySkillBox", 2);
+}
+
+// Each "+" and "-" names the box whose value it changes, and nothing else,
+// as what it controls.
+void ScreenReaderTest::stepButtons_controlTheirValueBox()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    showTab(tab);
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(child<QPushButton>(button));
+    QStringList controlled;
+    for (const auto& [other, relation] : item->relations(QAccessible::Controlled)) {
+        controlled << other->object()->objectName();
+    }
+    QCOMPARE(controlled, QStringList{box});
+}
+
+// "Skill Max:" labels the figure beside it, which Tab reaches, so that a
+// screen reader says what the figure is.
+void ScreenReaderTest::skillMax_captionLabelsItsValue()
+{
+    showTab(1);
+    auto* figure = child<QLabel>(QStringLiteral("SkillMaxLabel2"));
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(figure);
+    QStringList labels;
+    for (const auto& [other, relation] : item->relations(QAccessible::Label)) {
+        labels << other->text(QAccessible::Name);
+    }
+    QCOMPARE(labels, QStringList{QStringLiteral("Skill Max:")});
+    QVERIFY(item->state().focusable);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("2"));
 }
 
 QTEST_MAIN(ScreenReaderTest)

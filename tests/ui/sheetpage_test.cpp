@@ -11,6 +11,7 @@
 
 #include "files/sheettext.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -77,6 +78,40 @@ int WarningPixels(SheetPage& page, const QRect& area)
     return count;
 }
 
+QAccessibleTextInterface* TextInterfaceOf(SheetPage* page)
+{
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(page);
+    return item ? item->textInterface() : nullptr;
+}
+
+// The lines a screen reader gets asking the text interface for one line
+// after another, as it walks a text box.
+QStringList ReadingLinesOf(SheetPage* page)
+{
+    QAccessibleTextInterface* text = TextInterfaceOf(page);
+    QStringList lines;
+    for (int offset = 0; text && offset < text->characterCount();) {
+        int start = 0;
+        int end = 0;
+        lines
+            << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).remove(QLatin1Char('\n'));
+        if (end <= offset) {
+            break;
+        }
+        offset = end;
+    }
+    return lines;
+}
+
+QStringList ExpectedReadingLines(const CharacterSheet& sheet)
+{
+    QStringList lines;
+    for (const vantorel::SheetReadingLine& line : vantorel::ReadingLines(sheet)) {
+        lines << QString::fromStdString(line.Text);
+    }
+    return lines;
+}
+
 } // namespace
 
 class SheetPageTest final : public QObject {
@@ -94,6 +129,10 @@ class SheetPageTest final : public QObject {
     void hidden_isLaidOutOnlyWhenShown();
     void wholeCharacter_conceptNamesAndTextsInTheirPlaces();
     void hugeNotes_showTheirStartAndSayWhereTheRestIs();
+    void screenReader_readsTheSheetLineByLineWhileHidden();
+    void screenReader_caretKeysWalkTheLines_data();
+    void screenReader_caretKeysWalkTheLines();
+    void screenReader_eachLineMarksWhereItIsDrawn();
 
   private:
     SheetPage* showPage(int tab);
@@ -233,10 +272,11 @@ void SheetPageTest::hidden_isLaidOutOnlyWhenShown()
 
     m_page->setSheet(RichSheet());
     QCOMPARE(TextOf(*m_page), before);
+    // What screen readers read is current at once: it needs no layout.
+    QVERIFY(ReadingLinesOf(m_page).contains(QStringLiteral("Iskra Velmorn")));
 
     showPage(1);
     QVERIFY(TextOf(*m_page).contains(QStringLiteral("Iskra Velmorn")));
-    QVERIFY(m_page->accessibleDescription().contains(QStringLiteral("Iskra Velmorn")));
 }
 
 void SheetPageTest::wholeCharacter_conceptNamesAndTextsInTheirPlaces()
@@ -282,6 +322,121 @@ void SheetPageTest::hugeNotes_showTheirStartAndSayWhereTheRestIs()
     QVERIFY(text.contains(QStringLiteral("The long road north")));
     QVERIFY(text.endsWith(QStringLiteral("\u2026 the Notes tab holds the whole text.")));
     QVERIFY(text.size() < 40'000);
+}
+
+// ------------------------------------------------------------ screen readers
+
+// A screen reader meets a read-only text of several lines, named for what it
+// is, each figure with its column in words, and no description that would
+// read the whole sheet at once on every focus. The sheet is current while
+// the tab is behind another.
+void SheetPageTest::screenReader_readsTheSheetLineByLineWhileHidden()
+{
+    showPage(0);
+    const CharacterSheet sheet = RichSheet();
+    m_page->setSheet(sheet);
+
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(m_page);
+    QCOMPARE(item->role(), QAccessible::EditableText);
+    QVERIFY(item->state().readOnly);
+    QVERIFY(item->state().multiLine);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Character sheet"));
+    QCOMPARE(item->text(QAccessible::Description), QString());
+    const QStringList lines = ReadingLinesOf(m_page);
+    QCOMPARE(lines, ExpectedReadingLines(sheet));
+    QVERIFY(lines.contains(QStringLiteral("Fencing, complex, level 2, 1 specialization, cost 13")));
+    QVERIFY(lines.contains(QStringLiteral("Strength (STR), value 0")));
+
+    Sample fresh;
+    m_page->setSheet(MakeCharacterSheet(fresh.rules));
+    QCOMPARE(ReadingLinesOf(m_page).first(), QStringLiteral("Unnamed character"));
+}
+
+void SheetPageTest::screenReader_caretKeysWalkTheLines_data()
+{
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("caretLine");
+
+    const CharacterSheet sheet = RichSheet();
+    const QStringList lines = ExpectedReadingLines(sheet);
+    const auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses) {
+        QTestEventList events;
+        for (const auto& [key, modifiers] : presses) {
+            events.addKeyClick(key, modifiers);
+        }
+        return events;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Down") << keys({{Qt::Key_Down, none}}) << lines.at(1);
+    QTest::newRow("Down, Down, Up") << keys({{Qt::Key_Down, none}, {Qt::Key_Down, none}, {Qt::Key_Up, none}})
+                                    << lines.at(1);
+    QTest::newRow("Up at the top stays") << keys({{Qt::Key_Up, none}}) << lines.at(0);
+    QTest::newRow("Ctrl+End, the last line, scrolled into view")
+        << keys({{Qt::Key_End, Qt::ControlModifier}}) << lines.last();
+    QTest::newRow("Ctrl+End, Down past the end stays")
+        << keys({{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Down, none}}) << lines.last();
+    QTest::newRow("Ctrl+End, Ctrl+Home")
+        << keys({{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ControlModifier}}) << lines.at(0);
+    // Page Down scrolls as before; the caret comes to the first line in view.
+    QTest::newRow("Page Down") << keys({{Qt::Key_PageDown, none}}) << QString();
+}
+
+// Up and Down move the caret a line at a time, and the page follows it;
+// assistive tools read the line at the caret.
+void SheetPageTest::screenReader_caretKeysWalkTheLines()
+{
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, caretLine);
+    showPage(1)->setSheet(RichSheet());
+    m_page->setFocus();
+    QAccessibleTextInterface* text = TextInterfaceOf(m_page);
+    QCOMPARE(text->cursorPosition(), 0);
+
+    keys.simulate(m_page);
+
+    const int caret = text->cursorPosition();
+    int start = 0;
+    int end = 0;
+    const QString line =
+        text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end).remove(QLatin1Char('\n'));
+    QCOMPARE(start, caret);
+    if (!caretLine.isEmpty()) {
+        QCOMPARE(line, caretLine);
+    } else {
+        QVERIFY(m_page->verticalScrollBar()->value() > 0);
+        QVERIFY2(caret > 0, "the caret came along with the page");
+    }
+    const QRect page(m_page->viewport()->mapToGlobal(QPoint(0, 0)), m_page->viewport()->size());
+    QVERIFY2(page.contains(text->characterRect(caret)), "the line read is in view");
+}
+
+// Where each line is drawn, for a screen magnifier and for reading by mouse:
+// an attribute and the derived value beside it each mark their own half of
+// the row; a tool moving the caret brings its line into view.
+void SheetPageTest::screenReader_eachLineMarksWhereItIsDrawn()
+{
+    const CharacterSheet sheet = RichSheet();
+    showPage(1)->setSheet(sheet);
+    QAccessibleTextInterface* text = TextInterfaceOf(m_page);
+    const QString all = text->text(0, text->characterCount());
+    const auto rectOf = [&](const QString& line) {
+        const auto offset = static_cast<int>(all.indexOf(line));
+        return offset < 0 ? QRect() : text->characterRect(offset);
+    };
+    const QRect agility = rectOf(QStringLiteral("Agility (AGI), value 2"));
+    const QRect strength = rectOf(QStringLiteral("Strength (STR), value 0"));
+    QVERIFY(!agility.isEmpty() && !strength.isEmpty());
+    QCOMPARE(agility.top(), strength.top());
+    QVERIFY(agility.right() < strength.left());
+    QCOMPARE(text->offsetAtPoint(strength.center()),
+             static_cast<int>(all.indexOf(QStringLiteral("Strength (STR)"))));
+
+    const auto last = static_cast<int>(all.lastIndexOf(QLatin1Char('\n')) + 1);
+    const QRect page(m_page->viewport()->mapToGlobal(QPoint(0, 0)), m_page->viewport()->size());
+    QVERIFY2(!page.contains(text->characterRect(last)), "the last line starts out of view");
+    text->setCursorPosition(last + 2);
+    QCOMPARE(text->cursorPosition(), last);
+    QVERIFY2(page.contains(text->characterRect(last)), "the line at the caret is in view");
 }
 
 QTEST_MAIN(SheetPageTest)
