@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Perception (PER)</source>
-        <translation>Wahrnehmung (WAH)</translation>
+        <translation>Wahrnehm. (WAH)</translation>
     </message>
     <message>
         <source>Psyche (PSY)</source>
@@ -1149,7 +1149,7 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Skill Type</source>
-        <translation>Fertigkeitsart</translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Skill points left</source>
@@ -1157,11 +1157,11 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Skill Points</source>
-        <translation>Fertigkeitspunkte</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Skill Max:</source>
-        <translation>Fertigkeitsmax.:</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>skill %1</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Knowledge (KNO)</source>
-        <translation>Conocimiento (CON)</translation>
+        <translation>Saber (SAB)</translation>
     </message>
     <message>
         <source>Perception (PER)</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Knowledge</source>
-        <translation>Conocimiento</translation>
+        <translation>Saber</translation>
     </message>
     <message>
         <source>Perception</source>
@@ -506,7 +506,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nombre</translation>
+        <translation>Nom.</translation>
     </message>
     <message>
         <source>Attribute points left</source>
@@ -1149,7 +1149,7 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Skill Type</source>
-        <translation>Tipo de habilidad</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Skill points left</source>
@@ -1157,11 +1157,11 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Skill Points</source>
-        <translation>Puntos de habilidad</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Skill Max:</source>
-        <translation>Máx. habilidad:</translation>
+        <translation>Máximo:</translation>
     </message>
     <message>
         <source>skill %1</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Unarmed Dam (UD)</source>
-        <translation>Dég. mains nues (DMN)</translation>
+        <translation>Dég. mains nues (DM)</translation>
     </message>
     <message>
         <source>Unarmed Damage</source>
@@ -1149,7 +1149,7 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Skill Type</source>
-        <translation>Type de compétence</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Skill points left</source>
@@ -1157,11 +1157,11 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Skill Points</source>
-        <translation>Points de compétence</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Skill Max:</source>
-        <translation>Max. compétence :</translation>
+        <translation>Maximum :</translation>
     </message>
     <message>
         <source>skill %1</source>

@@ -2,11 +2,15 @@
 // each loads, and that a missing or damaged translation leaves the window in
 // English without a word to the player.
 
+#include "core/charactersheet.h"
 #include "core/translate.h"
+#include "layoutfaults.h"
 #include "modalscript.h"
 #include "scratchsettings.h"
+#include "sheet/characterjson.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
+#include "ui/sheetpage.h"
 #include "windowlookup.h"
 #include "windowsession.h"
 
@@ -15,14 +19,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 using vantorel::Language;
+
+namespace {
+
+// Melee needs nothing; Stealth needs Melee at level 2.
+const char* const kCatalogue = "Melee\tAgility\r\n"
+                               "*Acrobatics\tAgility\r\n"
+                               "Stealth\tAgility\tMelee\r\n";
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class LanguageTest final : public QObject {
     Q_OBJECT
@@ -39,13 +63,26 @@ class LanguageTest final : public QObject {
     void missingOrDamagedFiles_keepEnglishSilently_data();
     void missingOrDamagedFiles_keepEnglishSilently();
     void languageMenu_remembersTheChoiceForTheNextStart();
+    void window_speaksTheLanguage_data();
+    void window_speaksTheLanguage();
+    void window_fitsEveryText_data();
+    void window_fitsEveryText();
+    void files_neverChangeWithTheLanguage();
 
   private:
+    // A window on kCatalogue in `code`.
+    void openIn(const QString& code);
+    template <typename T> T* child(const QString& name) const { return FindNamed<T>(m_window.get(), name); }
+
     std::unique_ptr<ScratchSettings> m_settings;
+    QTemporaryDir m_folder;
+    std::unique_ptr<vantorel::MainWindow> m_window;
+    ModalScript m_modals;
 };
 
 void LanguageTest::initTestCase()
 {
+    QVERIFY(UseCatalogue(m_folder, kCatalogue));
     m_settings = std::make_unique<ScratchSettings>();
 }
 
@@ -56,7 +93,16 @@ void LanguageTest::init()
 
 void LanguageTest::cleanup()
 {
+    if (m_window) {
+        QCOMPARE(CloseWindow(m_window, m_modals), QStringList());
+    }
     Language::Install(QStringLiteral("en"));
+}
+
+void LanguageTest::openIn(const QString& code)
+{
+    QVERIFY(Language::Install(code));
+    QVERIFY(OpenWindow(m_window, m_modals));
 }
 
 void LanguageTest::settingAndSystem_chooseTheLanguage_data()
@@ -156,24 +202,175 @@ void LanguageTest::missingOrDamagedFiles_keepEnglishSilently()
 
 void LanguageTest::languageMenu_remembersTheChoiceForTheNextStart()
 {
-    QTemporaryDir folder;
-    QVERIFY(UseCatalogue(folder, "Melee\tAgility\r\n"));
-    ModalScript modals;
-    std::unique_ptr<vantorel::MainWindow> window;
-    QVERIFY(OpenWindow(window, modals));
-    auto* menu = FindNamed<QMenu>(window.get(), QStringLiteral("Language"));
-    QVERIFY(menu->title().contains(QStringLiteral("next start")));
-    QVERIFY(FindNamed<QAction>(window.get(), QStringLiteral("LanguageSystem"))->isChecked());
-    FindNamed<QAction>(window.get(), QStringLiteral("LanguageFrench"))->trigger();
+    openIn(QStringLiteral("en"));
+    QVERIFY(child<QMenu>(QStringLiteral("Language"))->title().contains(QStringLiteral("next start")));
+    QVERIFY(child<QAction>(QStringLiteral("LanguageSystem"))->isChecked());
+    child<QAction>(QStringLiteral("LanguageFrench"))->trigger();
     QCOMPARE(Language::Setting(), Language::Choice::French);
     // This window stays as it is: its texts are made.
     QCOMPARE(Language::Current(), QStringLiteral("en"));
-    QCOMPARE(CloseWindow(window, modals), QStringList());
+    QCOMPARE(CloseWindow(m_window, m_modals), QStringList());
 
-    QVERIFY(OpenWindow(window, modals));
-    QVERIFY(FindNamed<QAction>(window.get(), QStringLiteral("LanguageFrench"))->isChecked());
-    QVERIFY(!FindNamed<QAction>(window.get(), QStringLiteral("LanguageSystem"))->isChecked());
-    QCOMPARE(CloseWindow(window, modals), QStringList());
+    QVERIFY(OpenWindow(m_window, m_modals));
+    QVERIFY(child<QAction>(QStringLiteral("LanguageFrench"))->isChecked());
+    QVERIFY(!child<QAction>(QStringLiteral("LanguageSystem"))->isChecked());
+}
+
+void LanguageTest::window_speaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("cancel"); // Qt's own
+    QTest::newRow("English") << "en"
+                             << "View"
+                             << "Agility (AGI)"
+                             << "Cannot lower Stealth below 0"
+                             << "You have not met the prerequisites for this skill"
+                             << "Acrobatics: Click to specialize"
+                             << "Skills"
+                             << "Cancel";
+    QTest::newRow("German") << "de"
+                            << "Ansicht"
+                            << "Gewandtheit (GEW)"
+                            << "Stealth kann nicht unter 0 gesenkt werden"
+                            << "Sie erfüllen die Voraussetzungen für diese Fertigkeit nicht"
+                            << "Acrobatics: Zum Spezialisieren klicken"
+                            << "Fertigkeiten"
+                            << "Abbrechen";
+    QTest::newRow("French") << "fr"
+                            << "Affichage"
+                            << "Agilité (AGI)"
+                            << "Impossible de baisser Stealth en dessous de 0"
+                            << "Vous ne remplissez pas les prérequis de cette compétence"
+                            << "Acrobatics : cliquez pour spécialiser"
+                            << "Compétences"
+                            << "Annuler";
+    QTest::newRow("Spanish") << "es"
+                             << "Ver"
+                             << "Agilidad (AGI)"
+                             << "No se puede bajar Stealth por debajo de 0"
+                             << "No cumple los requisitos previos de esta habilidad"
+                             << "Acrobatics: haga clic para especializar"
+                             << "Habilidades"
+                             << "Cancelar";
+}
+
+void LanguageTest::window_speaksTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(QString, refusal);
+    QFETCH(QString, warning);
+    QFETCH(QString, status);
+    QFETCH(QString, heading);
+    QFETCH(QString, cancel);
+    openIn(code);
+    QCOMPARE(child<QMenu>(QStringLiteral("View"))->title(), menu);
+    QCOMPARE(child<QLabel>(Indexed("AttLabel", 0))->text(), caption);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+
+    auto* tabs = child<QTabWidget>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    // Stealth is at 0: lowering it is refused, and said so beside the button.
+    QTest::mouseClick(child<QPushButton>(Indexed("MilitarySkillDown", 2)), Qt::LeftButton);
+    QTRY_COMPARE(child<QLabel>(QStringLiteral("RefusalNotice"))->text(), refusal);
+    // Raising it needs Melee at level 2 first.
+    QString warned;
+    m_modals.expect([&warned](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        warned = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(Indexed("MilitarySkillUp", 2)), Qt::LeftButton);
+    QTRY_VERIFY(m_modals.done());
+    QCOMPARE(warned, warning);
+    // The pointer over a skill's name fills the status line.
+    QLabel* acrobatics = child<QLabel>(Indexed("SkillLabel", 1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(acrobatics->rect().center()),
+                     QPointF(acrobatics->mapToGlobal(acrobatics->rect().center())), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(acrobatics, &move);
+    QVERIFY2(child<QLabel>(QStringLiteral("StatusBar"))->text().startsWith(status),
+             qPrintable(child<QLabel>(QStringLiteral("StatusBar"))->text()));
+
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    QStringList lines;
+    for (const vantorel::SheetPage::ShownLine& line :
+         child<vantorel::SheetPage>(QStringLiteral("SheetPage"))->shownLines()) {
+        lines << line.text.section(QLatin1Char('\t'), 0, 0);
+    }
+    QVERIFY2(lines.contains(heading), qPrintable(lines.join(QLatin1Char('|'))));
+}
+
+void LanguageTest::window_fitsEveryText_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Spanish") << "es";
+}
+
+void LanguageTest::window_fitsEveryText()
+{
+    QFETCH(QString, code);
+    openIn(code);
+    auto* tabs = child<QTabWidget>(QStringLiteral("SSTab1"));
+    for (int index = 0; index < tabs->count(); ++index) {
+        tabs->setCurrentIndex(index);
+        QApplication::processEvents();
+        const QStringList faults = layoutfaults::LayoutFaults(tabs->widget(index));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+}
+
+void LanguageTest::files_neverChangeWithTheLanguage()
+{
+    // The same character, made and saved in each language, then loaded and
+    // saved again in each of the others; its sheet as JSON along with it.
+    const QStringList codes{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
+                            QStringLiteral("es")};
+    QTemporaryDir folder;
+    QByteArray english;
+    QByteArray englishJson;
+    for (const QString& code : codes) {
+        openIn(code);
+        vantorel::CharacterDocument& document = m_window->Document();
+        document.SetName(QStringLiteral("Zoë Ñúñez"));
+        document.SelectCampaign(vantorel::Campaign::Cinematic);
+        document.RaiseAttribute(0);
+        document.RaiseAttribute(0);
+        document.RaiseSkillLevel(0);
+        document.SetNotes(QStringLiteral("Notes"));
+        const QString saved = folder.filePath(code + QStringLiteral(".chr"));
+        QVERIFY(document.SaveFile(saved).ok);
+        const QByteArray json =
+            vantorel::CharacterJson::Render(vantorel::MakeCharacterSheet(document.Rules()));
+        QCOMPARE(CloseWindow(m_window, m_modals), QStringList());
+        if (english.isNull()) {
+            english = ReadAll(saved);
+            englishJson = json;
+        }
+        QCOMPARE(ReadAll(saved), english);
+        QCOMPARE(json, englishJson);
+
+        for (const QString& other : codes) {
+            openIn(other);
+            QVERIFY(m_window->Document().LoadFile(saved).ok);
+            const QString again = folder.filePath(code + QLatin1Char('-') + other + QStringLiteral(".chr"));
+            QVERIFY(m_window->Document().SaveFile(again).ok);
+            QCOMPARE(CloseWindow(m_window, m_modals), QStringList());
+            QCOMPARE(ReadAll(again), english);
+        }
+    }
 }
 
 QTEST_MAIN(LanguageTest)
