@@ -1204,11 +1204,11 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Remove Specialization</source>
-        <translation>Spezialisierung entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add Specialization</source>
-        <translation>Spezialisierung hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Specialization names</source>

@@ -1204,11 +1204,11 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Remove Specialization</source>
-        <translation>Quitar especialización</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Add Specialization</source>
-        <translation>Añadir especialización</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Specialization names</source>

@@ -397,7 +397,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Each specialization costs %1 skill points</source>
-        <translation>Chaque spécialisation coûte %1 points de compétence</translation>
+        <translation>Chaque spécialisation coûte %1 points</translation>
     </message>
     <message>
         <source>You can&apos;t specialize until you have at least 1 level in a skill</source>
@@ -1204,11 +1204,11 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Remove Specialization</source>
-        <translation>Retirer une spécialisation</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Add Specialization</source>
-        <translation>Ajouter une spécialisation</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Specialization names</source>

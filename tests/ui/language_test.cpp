@@ -11,6 +11,7 @@
 #include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "ui/sheetpage.h"
+#include "ui/specialform.h"
 #include "windowlookup.h"
 #include "windowsession.h"
 
@@ -330,6 +331,14 @@ void LanguageTest::window_fitsEveryText()
         const QStringList faults = layoutfaults::LayoutFaults(tabs->widget(index));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
+    QCOMPARE(CloseWindow(m_window, m_modals), QStringList());
+    // The specialization dialog, with the longest count it shows.
+    vantorel::SpecialForm form;
+    form.SetValues("Hand-to-Hand", 32767);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QStringList faults = layoutfaults::LayoutFaults(&form);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void LanguageTest::files_neverChangeWithTheLanguage()
