@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>%1 no specializations</source>
+        <translation>%1 keine Spezialisierungen</translation>
+    </message>
+    <message>
+        <source>%1 %2 specialization</source>
+        <translation>%1 %2 Spezialisierung</translation>
+    </message>
+    <message>
+        <source>%1 %2 specializations</source>
+        <translation>%1 %2 Spezialisierungen</translation>
+    </message>
+    <message>
+        <source>Campaign level %1</source>
+        <translation>Kampagnenstufe %1</translation>
+    </message>
+    <message>
+        <source>New Player Limits on</source>
+        <translation>Einsteigergrenzen an</translation>
+    </message>
+    <message>
+        <source>New Player Limits off</source>
+        <translation>Einsteigergrenzen aus</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1 attribute point left</source>
+        <translation>%1 Attributpunkt übrig</translation>
+    </message>
+    <message>
+        <source>%1 attribute points left</source>
+        <translation>%1 Attributpunkte übrig</translation>
+    </message>
+    <message>
+        <source>%1 skill point left</source>
+        <translation>%1 Fertigkeitspunkt übrig</translation>
+    </message>
+    <message>
+        <source>%1 skill points left</source>
+        <translation>%1 Fertigkeitspunkte übrig</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 skills, %2 held</source>
+        <translation>%1-Fertigkeiten, %2 belegt</translation>
+    </message>
+</context>
+<context>
     <name>Attribute</name>
     <message>
         <source>Agility (AGI)</source>
@@ -1091,7 +1146,7 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Cost</source>
-        <translation>Kosten</translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>Derived value</source>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>%1 no specializations</source>
+        <translation>%1 sin especializaciones</translation>
+    </message>
+    <message>
+        <source>%1 %2 specialization</source>
+        <translation>%1 %2 especialización</translation>
+    </message>
+    <message>
+        <source>%1 %2 specializations</source>
+        <translation>%1 %2 especializaciones</translation>
+    </message>
+    <message>
+        <source>Campaign level %1</source>
+        <translation>Nivel de campaña %1</translation>
+    </message>
+    <message>
+        <source>New Player Limits on</source>
+        <translation>Límites para principiantes activados</translation>
+    </message>
+    <message>
+        <source>New Player Limits off</source>
+        <translation>Límites para principiantes desactivados</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 attribute point left</source>
+        <translation>queda %1 punto de atributo</translation>
+    </message>
+    <message>
+        <source>%1 attribute points left</source>
+        <translation>quedan %1 puntos de atributo</translation>
+    </message>
+    <message>
+        <source>%1 skill point left</source>
+        <translation>queda %1 punto de habilidad</translation>
+    </message>
+    <message>
+        <source>%1 skill points left</source>
+        <translation>quedan %1 puntos de habilidad</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 skills, %2 held</source>
+        <translation>habilidades de %1, %2 adquiridas</translation>
+    </message>
+</context>
+<context>
     <name>Attribute</name>
     <message>
         <source>Agility (AGI)</source>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>%1 no specializations</source>
+        <translation>%1 aucune spécialisation</translation>
+    </message>
+    <message>
+        <source>%1 %2 specialization</source>
+        <translation>%1 %2 spécialisation</translation>
+    </message>
+    <message>
+        <source>%1 %2 specializations</source>
+        <translation>%1 %2 spécialisations</translation>
+    </message>
+    <message>
+        <source>Campaign level %1</source>
+        <translation>Niveau de campagne %1</translation>
+    </message>
+    <message>
+        <source>New Player Limits on</source>
+        <translation>Limites pour débutants activées</translation>
+    </message>
+    <message>
+        <source>New Player Limits off</source>
+        <translation>Limites pour débutants désactivées</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
+    <message>
+        <source>%1 attribute point left</source>
+        <translation>%1 point d’attribut restant</translation>
+    </message>
+    <message>
+        <source>%1 attribute points left</source>
+        <translation>%1 points d’attribut restants</translation>
+    </message>
+    <message>
+        <source>%1 skill point left</source>
+        <translation>%1 point de compétence restant</translation>
+    </message>
+    <message>
+        <source>%1 skill points left</source>
+        <translation>%1 points de compétence restants</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 skills, %2 held</source>
+        <translation>compétences %1, %2 acquises</translation>
+    </message>
+</context>
+<context>
     <name>Attribute</name>
     <message>
         <source>Agility (AGI)</source>
