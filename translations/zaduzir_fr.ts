@@ -1142,7 +1142,7 @@ By the Vantorel team</source>
     </message>
     <message>
         <source>Value</source>
-        <translation>Valeur</translation>
+        <translation>Val.</translation>
     </message>
     <message>
         <source>Cost</source>
