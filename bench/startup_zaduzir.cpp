@@ -4,6 +4,7 @@
 
 #include "core/programversion.h"
 #include "quitwhenshown.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZADUZIR_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantorel.zaduzir"));
     QApplication app(argc, argv);
+    // In the language the settings or the desktop choose (LANGUAGE=de
+    // measures a German start).
+    vantorel::Language::StartUp();
 
     vantorel::MainWindow window;
     QApplication::setWindowIcon(window.windowIcon());
