@@ -59,6 +59,8 @@ class LanguageTest final : public QObject {
 
     void settingAndSystem_chooseTheLanguage_data();
     void settingAndSystem_chooseTheLanguage();
+    void startUp_speaksTheLanguageChosen_data();
+    void startUp_speaksTheLanguageChosen();
     void eachLanguage_loads_data();
     void eachLanguage_loads();
     void missingOrDamagedFiles_keepEnglishSilently_data();
@@ -136,6 +138,29 @@ void LanguageTest::settingAndSystem_chooseTheLanguage()
         QSettings().setValue(QStringLiteral("view/language"), setting);
     }
     QCOMPARE(Language::Code(Language::Setting(), system), expected);
+}
+
+void LanguageTest::startUp_speaksTheLanguageChosen_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("German") << "de"
+                            << "de";
+    QTest::newRow("French") << "fr"
+                            << "fr";
+    QTest::newRow("Spanish") << "es"
+                             << "es";
+    QTest::newRow("English") << "en"
+                             << "en";
+}
+
+void LanguageTest::startUp_speaksTheLanguageChosen()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, expected);
+    QSettings().setValue(QStringLiteral("view/language"), setting);
+    Language::StartUp();
+    QCOMPARE(Language::Current(), expected);
 }
 
 void LanguageTest::eachLanguage_loads_data()
