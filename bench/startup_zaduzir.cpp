@@ -1,6 +1,7 @@
 // The program's own start-up, exactly as it runs for the user when started
-// without arguments (src/app/main.cpp, through StartWindows), ended as soon
-// as the window has painted. The program itself takes no such instruction.
+// without arguments (src/app/main.cpp, through StartWindows), in the
+// language the settings or the desktop choose (LANGUAGE=de measures a German
+// start), ended as soon as the window has painted. The program itself takes no such instruction.
 
 #include "core/programversion.h"
 #include "quitwhenshown.h"

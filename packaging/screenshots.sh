@@ -7,7 +7,8 @@
 #       tab's own picture comes from packaging/sheet-pictures.sh);
 #   tooltip.png  what a "+" would do; refusal-notice.png  a refused "+";
 #   edit-menu.png, specialization-dialog.png, catalogue-report.png,
-#   quick-guide.png.
+#   quick-guide.png;
+#   german.png  the three tabs at 100 % as a German desktop shows them.
 # The character is a small one written here; the catalogue is the sample one
 # beside the program.
 # Usage: packaging/screenshots.sh [PROGRAM]   (default: build/src/app/zaduzir)
@@ -90,6 +91,23 @@ for tab in attributes skills; do
     convert "$work/$tab.png" "PNG24:$docs/$tab-tab.png"
     echo "docs/$tab-tab.png"
 done
+
+# The window follows the desktop's language; settings of its own, so that no
+# language chosen there, nor a recovery question, comes in between.
+mkdir -p "$work/german/Vantorel"
+printf '[view]\nzoom=100\n' >"$work/german/Vantorel/ZaduZir.conf"
+export XDG_CONFIG_HOME="$work/german" XDG_STATE_HOME="$work/german" LANGUAGE=de LC_ALL=de_DE.UTF-8
+start 100
+for tab in attributes skills sheet; do
+    import -window "$window" "$work/$tab.png"
+    xdotool key --window "$window" ctrl+Tab
+    sleep 0.5
+done
+convert "$work/attributes.png" "$work/skills.png" "$work/sheet.png" -background white +append \
+    "PNG24:$docs/german.png"
+echo docs/german.png
+stop
+unset XDG_CONFIG_HOME XDG_STATE_HOME LANGUAGE LC_ALL
 
 # The positions below are those of the window at 100 %, which places its
 # controls by hand.

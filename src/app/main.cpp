@@ -172,6 +172,8 @@ int main(int argc, char* argv[])
     if (vantorel::SingleProgram::HandOver(files)) {
         return 0;
     }
+    // The window in the player's language (StartWindows); the answers above
+    // stay English.
     vantorel::CharacterWindows windows;
     vantorel::SingleProgram single;
     vantorel::StartWindows(windows, single, vantorel::FileNameToQString(request.file));

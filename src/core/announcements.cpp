@@ -1,6 +1,7 @@
 #include "core/announcements.h"
 
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <vector>
 
@@ -24,15 +25,20 @@ std::string Joined(const std::vector<std::string>& parts)
 // "Melee 2 specializations", "Melee 1 specialization", "Melee no specializations".
 std::string SpecializationsOf(const std::string& skill, int count)
 {
-    return skill + " " +
-           (count <= 0 ? std::string("no specializations")
-                       : Counted(count, "specialization", "specializations"));
+    if (count <= 0) {
+        return FormatText(Translate("Announcement", "%1 no specializations"), {skill});
+    }
+    return FormatText(count == 1 ? Translate("Announcement", "%1 %2 specialization")
+                                 : Translate("Announcement", "%1 %2 specializations"),
+                      {skill, Decimal(count)});
 }
 
-void AddPointsLeft(int before, int after, const char* pool, std::vector<std::string>& parts)
+// `one` and `many` say how many points are left ("%1 skill point left").
+void AddPointsLeft(int before, int after, const std::string& one, const std::string& many,
+                   std::vector<std::string>& parts)
 {
     if (before != after) {
-        parts.push_back(Decimal(after) + " " + pool + (after == 1 ? " point left" : " points left"));
+        parts.push_back(FormatText(after == 1 ? one : many, {Decimal(after)}));
     }
 }
 
@@ -48,16 +54,18 @@ std::string DescribeChange(const CharacterRules::State& before, const CharacterR
         parts.push_back(DescribeCategory(now, catalogue, now.CurrentCategory));
     }
     if (now.CampaignSetting != was.CampaignSetting) {
-        parts.push_back("Campaign level " + std::string(CampaignName(now.CampaignSetting)));
+        parts.push_back(FormatText(Translate("Announcement", "Campaign level %1"),
+                                   {ShownCampaignName(now.CampaignSetting)}));
     }
     if (now.NewPlayerLimits != was.NewPlayerLimits) {
-        parts.push_back(std::string("New Player Limits ") + (now.NewPlayerLimits ? "on" : "off"));
+        parts.push_back(now.NewPlayerLimits ? Translate("Announcement", "New Player Limits on")
+                                            : Translate("Announcement", "New Player Limits off"));
     }
 
     std::vector<std::string> values;
     for (int i = 0; i < kAttributeCount; ++i) {
         if (now.AttributeValue[i] != was.AttributeValue[i]) {
-            values.push_back(AttributeName(i) + " " + Decimal(now.AttributeValue[i]));
+            values.push_back(ShownAttributeName(i) + " " + Decimal(now.AttributeValue[i]));
         }
     }
     std::vector<std::string> counts;
@@ -80,18 +88,22 @@ std::string DescribeChange(const CharacterRules::State& before, const CharacterR
     if (values.size() > kMostNamed) {
         const std::size_t more = values.size() - kMostNamed;
         values.resize(kMostNamed);
-        values.back() += " and " + Decimal(static_cast<long long>(more)) + " more";
+        values.back() = FormatText(Translate("Announcement", "%1 and %2 more"),
+                                   {values.back(), Decimal(static_cast<long long>(more))});
     }
     parts.insert(parts.end(), values.begin(), values.end());
 
-    AddPointsLeft(was.AttributePointsLeft, now.AttributePointsLeft, "attribute", parts);
-    AddPointsLeft(was.SkillPointsLeft, now.SkillPointsLeft, "skill", parts);
+    AddPointsLeft(was.AttributePointsLeft, now.AttributePointsLeft,
+                  Translate("Announcement", "%1 attribute point left"),
+                  Translate("Announcement", "%1 attribute points left"), parts);
+    AddPointsLeft(was.SkillPointsLeft, now.SkillPointsLeft, Translate("Announcement", "%1 skill point left"),
+                  Translate("Announcement", "%1 skill points left"), parts);
     return Joined(parts);
 }
 
 std::string DescribeStep(const std::string& step, const std::string& change)
 {
-    return change.empty() ? step : step + ": " + change;
+    return change.empty() ? step : FormatText(Translate("Announcement", "%1: %2"), {step, change});
 }
 
 std::string DescribeCategory(const CharacterRecord& record, const SkillCatalogue& catalogue, int category)
@@ -107,8 +119,8 @@ std::string DescribeCategory(const CharacterRecord& record, const SkillCatalogue
             ++held;
         }
     }
-    return std::string(CategoryName[static_cast<std::size_t>(category)]) + " skills, " + Decimal(held) +
-           " held";
+    return FormatText(Translate("Announcement", "%1 skills, %2 held"),
+                      {CategoryName[static_cast<std::size_t>(category)], Decimal(held)});
 }
 
 } // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include "ui/characterwindows.h"
 #include "ui/documentcommands.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "ui/recoverykeeper.h"
 #include "ui/singleprogram.h"
@@ -13,6 +14,7 @@ namespace vantorel {
 
 MainWindow* StartWindows(CharacterWindows& windows, SingleProgram& single, const QString& file)
 {
+    Language::StartUp();
     windows.setKeepsRecoveryCopies(true);
     QObject::connect(&single, &SingleProgram::filesHandedOver, &windows, &CharacterWindows::openHandedOver);
     single.listen();
