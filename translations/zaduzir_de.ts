@@ -790,10 +790,6 @@ Soll die Datei ersetzt werden?</translation>
 <context>
     <name>vantorel::MainWindow</name>
     <message>
-        <source>Character sheet</source>
-        <translation>Charakterbogen</translation>
-    </message>
-    <message>
         <source>Attributes</source>
         <translation>Attribute</translation>
     </message>
@@ -890,6 +886,10 @@ Soll die Datei ersetzt werden?</translation>
 <byte value="xd"/>
 By the Vantorel team</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Character tabs</source>
+        <translation>Charakter-Registerkarten</translation>
     </message>
 </context>
 <context>
@@ -1194,10 +1194,6 @@ By the Vantorel team</source>
 </context>
 <context>
     <name>vantorel::SkillsPage</name>
-    <message>
-        <source>Skill type</source>
-        <translation>Fertigkeitsart</translation>
-    </message>
     <message>
         <source>Skill types</source>
         <translation>Fertigkeitsarten</translation>

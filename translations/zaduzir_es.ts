@@ -790,10 +790,6 @@ Do you want to replace it?</source>
 <context>
     <name>vantorel::MainWindow</name>
     <message>
-        <source>Character sheet</source>
-        <translation>Hoja de personaje</translation>
-    </message>
-    <message>
         <source>Attributes</source>
         <translation>Atributos</translation>
     </message>
@@ -890,6 +886,10 @@ Do you want to replace it?</source>
 <byte value="xd"/>
 By the Vantorel team</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Character tabs</source>
+        <translation>Pestañas del personaje</translation>
     </message>
 </context>
 <context>
@@ -1194,10 +1194,6 @@ By the Vantorel team</source>
 </context>
 <context>
     <name>vantorel::SkillsPage</name>
-    <message>
-        <source>Skill type</source>
-        <translation>Tipo de habilidad</translation>
-    </message>
     <message>
         <source>Skill types</source>
         <translation>Tipos de habilidad</translation>

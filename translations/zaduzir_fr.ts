@@ -790,10 +790,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>vantorel::MainWindow</name>
     <message>
-        <source>Character sheet</source>
-        <translation>Fiche de personnage</translation>
-    </message>
-    <message>
         <source>Attributes</source>
         <translation>Attributs</translation>
     </message>
@@ -890,6 +886,10 @@ Voulez-vous le remplacer ?</translation>
 <byte value="xd"/>
 By the Vantorel team</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Character tabs</source>
+        <translation>Onglets du personnage</translation>
     </message>
 </context>
 <context>
@@ -1194,10 +1194,6 @@ By the Vantorel team</source>
 </context>
 <context>
     <name>vantorel::SkillsPage</name>
-    <message>
-        <source>Skill type</source>
-        <translation>Type de compétence</translation>
-    </message>
     <message>
         <source>Skill types</source>
         <translation>Types de compétence</translation>

@@ -297,7 +297,7 @@ void LanguageTest::window_speaksTheLanguage()
     QFETCH(QString, heading);
     QFETCH(QString, cancel);
     openIn(code);
-    QCOMPARE(child<QMenu>(QStringLiteral("View"))->title(), menu);
+    QCOMPARE(Shown(child<QMenu>(QStringLiteral("View"))->title()), menu);
     QCOMPARE(child<QLabel>(Indexed("AttLabel", 0))->text(), caption);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 
