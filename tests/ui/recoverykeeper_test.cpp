@@ -20,6 +20,9 @@ using vantorel::RecoveryKeeper;
 namespace {
 
 const char* const kCatalogue = "Melee\tAgility\r\n";
+// How long a copy may take to come or go: it is written a second after the
+// change, on a thread of its own, which a busy machine may hold up.
+constexpr int kCopyWait = 30000;
 const QByteArray kHero = "<NAME>Hero</NAME>\r\n<SETTING>2</SETTING>\r\n<ATT_AGILITY>2</ATT_AGILITY>\r\n";
 
 } // namespace
@@ -85,7 +88,7 @@ void RecoveryKeeperTest::copy_goesWhenTheWorkIsNoLongerUnsaved()
     QVERIFY(copies().isEmpty());
     m_document->RaiseAttribute(0);
     // Nobody asks for it: the change's own timer writes it.
-    QTRY_COMPARE(copies().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, kCopyWait);
     QFile copy(m_recovery + QLatin1Char('/') + copies().constFirst());
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QVERIFY(copy.readAll().contains("<ATT_AGILITY>1</ATT_AGILITY>"));
@@ -99,14 +102,14 @@ void RecoveryKeeperTest::copy_goesWhenTheWorkIsNoLongerUnsaved()
     } else {
         m_keeper.reset();
     }
-    QTRY_VERIFY(copies().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(copies().isEmpty(), kCopyWait);
 }
 
 void RecoveryKeeperTest::copyOfALiveRun_isNotOffered()
 {
     m_document->RaiseAttribute(0);
     m_keeper->writeNow();
-    QTRY_COMPARE(copies().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, kCopyWait);
 
     // Another run at the same time, on the same folder.
     vantorel::SilentScreen screen;
