@@ -83,7 +83,7 @@ QByteArray CharacterJson::Render(const CharacterSheet& sheet)
         }
     }
     QJsonArray problems;
-    for (const std::string& problem : sheet.Problems) {
+    for (const std::string& problem : sheet.ProblemsInEnglish) {
         problems.append(Text(problem));
     }
     const QJsonValue portrait =

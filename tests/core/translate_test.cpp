@@ -29,9 +29,15 @@ TEST(FormatText, placesArgumentsWhereThePatternSays)
     for (const FormatCase& c : cases) {
         std::string result;
         switch (c.arguments.size()) {
-        case 0: result = FormatText(c.pattern, {}); break;
-        case 1: result = FormatText(c.pattern, {c.arguments[0]}); break;
-        default: result = FormatText(c.pattern, {c.arguments[0], c.arguments[1]}); break;
+        case 0:
+            result = FormatText(c.pattern, {});
+            break;
+        case 1:
+            result = FormatText(c.pattern, {c.arguments[0]});
+            break;
+        default:
+            result = FormatText(c.pattern, {c.arguments[0], c.arguments[1]});
+            break;
         }
         EXPECT_EQ(result, c.expected) << c.label;
     }
