@@ -236,6 +236,7 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     CharacterSheet sheet;
     sheet.Name = record.Name;
     sheet.Title = TitleOf(record.Name);
+    sheet.CampaignSetting = record.CampaignSetting;
     sheet.CampaignLevel = CampaignName(record.CampaignSetting);
     sheet.NewPlayerLimits = record.NewPlayerLimits;
     sheet.Concept = record.Concept;

@@ -67,9 +67,10 @@ struct SheetCategory final {
 // the Sheet tab, the printed page, the PDF and the text sheet all say the
 // same. Texts are UTF-8.
 struct CharacterSheet final {
-    std::string Name;          // as typed; may be empty
-    std::string Title;         // the name with control characters as blanks, or "Unnamed character"
-    std::string CampaignLevel; // "Gritty", "Adventure" or "Cinematic"
+    std::string Name;  // as typed; may be empty
+    std::string Title; // the name with control characters as blanks, or "Unnamed character"
+    Campaign CampaignSetting = Campaign::Adventure;
+    std::string CampaignLevel; // "Gritty", "Adventure" or "Cinematic", as the reader's language says it
     bool NewPlayerLimits = true;
     // "Campaign level: Adventure" and "New Player Limits: on" (or "off").
     std::vector<std::string> Facts;
