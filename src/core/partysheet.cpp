@@ -37,6 +37,7 @@ std::string ConceptOf(const CharacterSheet& sheet)
 PartySheet MakePartySheet(std::vector<CharacterSheet> members)
 {
     PartySheet party;
+    party.Title = Translate("PartySheet", "Party sheet");
     party.Summary =
         CountedText(static_cast<long long>(members.size()), Translate("PartySheet", "%1 character"),
                     Translate("PartySheet", "%1 characters"));
