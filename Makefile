@@ -4,7 +4,7 @@
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean package install bench format format-check
+.PHONY: all deps configure build run test clean package install bench format format-check translations
 
 all: build
 
@@ -22,6 +22,11 @@ run: build
 
 test: build
 	ctest --preset dev -j $(JOBS)
+
+# Every translations/*.ts file brought up to date with the texts of the
+# sources, for translators to open in Qt Linguist (see README, Languages).
+translations: configure
+	@cmake --build --preset dev --target update_translations
 
 # A Debian package of the program: $(BUILD_DIR)/zaduzir_<version>_<arch>.deb.
 package: build

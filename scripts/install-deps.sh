@@ -5,6 +5,7 @@ set -eu
 
 PACKAGES="cmake ninja-build g++ make pkg-config clang-format ccache
 qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
+qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
 libgtest-dev libgmock-dev
 clang libclang-rt-14-dev lld
 libbenchmark-dev hyperfine time

@@ -3,6 +3,7 @@
 #include "app/exportcommand.h"
 #include "core/programversion.h"
 #include "ui/characterwindows.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "ui/recoverykeeper.h"
 #include "ui/singleprogram.h"
@@ -173,6 +174,8 @@ int main(int argc, char* argv[])
     if (vantorel::SingleProgram::HandOver(files)) {
         return 0;
     }
+    // The window in the player's language; the answers above stay English.
+    vantorel::Language::StartUp();
     vantorel::CharacterWindows windows;
     windows.setKeepsRecoveryCopies(true);
     vantorel::SingleProgram single;

@@ -1,6 +1,7 @@
 #include "ui/viewcommands.h"
 
 #include "ui/formwidgets.h"
+#include "ui/language.h"
 #include "ui/viewsettings.h"
 #include "ui/zoom.h"
 
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace vantorel {
@@ -88,6 +90,7 @@ ViewCommands::ViewCommands(QMenu* viewMenu, QWidget* window, std::function<void(
         m_themes[k] = action;
     }
     viewMenu->addMenu(themeMenu);
+    addLanguageMenu(viewMenu);
 
     m_window->installEventFilter(this);
 }
@@ -300,6 +303,33 @@ void ViewCommands::setTheme(ColourTheme::Choice theme)
     for (std::size_t k = 0; k < m_themes.size(); ++k) {
         m_themes[k]->setChecked(kThemeChoices[k] == theme);
     }
+}
+
+// ------------------------------------------------------------------ language
+
+void ViewCommands::addLanguageMenu(QMenu* viewMenu)
+{
+    // The window's texts are made once, so a new choice waits for the next
+    // start, as the menu's title says. Each language by its own name.
+    QMenu* languageMenu = MakeMenu(viewMenu, "Language", tr("Language (applies at the next start)"));
+    auto* languages = new QActionGroup(this);
+    languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    const std::tuple<Language::Choice, const char*, QString> items[] = {
+        {Language::Choice::System, "LanguageSystem", tr("Follow System")},
+        {Language::Choice::English, "LanguageEnglish", QStringLiteral("English")},
+        {Language::Choice::German, "LanguageGerman", QStringLiteral("Deutsch")},
+        {Language::Choice::French, "LanguageFrench", QStringLiteral("Français")},
+        {Language::Choice::Spanish, "LanguageSpanish", QStringLiteral("Español")},
+    };
+    const Language::Choice remembered = Language::Setting();
+    for (const auto& [choice, name, caption] : items) {
+        QAction* action = MakeAction(languageMenu, name, caption);
+        action->setCheckable(true);
+        action->setChecked(choice == remembered);
+        languages->addAction(action);
+        connect(action, &QAction::triggered, this, [choice = choice] { Language::SetSetting(choice); });
+    }
+    viewMenu->addMenu(languageMenu);
 }
 
 void ViewCommands::remember() const

@@ -20,7 +20,10 @@ namespace vantorel {
 // The View menu: "Zoom In" (ZoomIn, Ctrl++ and Ctrl+=), "Zoom Out" (ZoomOut,
 // Ctrl+-), "Actual Size" (ZoomReset, Ctrl+0) and the "Theme" submenu (Theme)
 // with "Follow System" (ThemeSystem), "Light" (ThemeLight) and "Dark"
-// (ThemeDark); and the window's place on the screens.
+// (ThemeDark); the "Language" submenu (Language) with "Follow System"
+// (LanguageSystem) and each language by its own name (LanguageEnglish,
+// LanguageGerman, LanguageFrench, LanguageSpanish), which takes effect at the
+// next start; and the window's place on the screens.
 //
 // The zoom (Zoom) and the theme (ColourTheme) are the whole program's; this
 // class keeps the zoom within what the window's screen can show, on whichever
@@ -89,6 +92,7 @@ class ViewCommands final : public QObject {
     // title bar first.
     void keepInside(const QRect& area);
     void refreshActions();
+    void addLanguageMenu(QMenu* viewMenu);
 
     QWidget* m_window;
     std::function<void()> m_fixSize;

@@ -44,6 +44,9 @@ mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/state" "$
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
     XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
+# The window in English, whichever language the machine speaks: the test
+# finds it by its title.
+export LANGUAGE=en LC_ALL=C.UTF-8
 recovery="$work/state/zaduzir/recovery"
 title="Vantorel Character Generation"
 
