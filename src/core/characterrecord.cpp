@@ -1,5 +1,7 @@
 #include "core/characterrecord.h"
 
+#include "core/translate.h"
+
 namespace vantorel {
 
 const std::array<std::string_view, kSkillCategoryCount> CategoryName = {
@@ -8,21 +10,69 @@ const std::array<std::string_view, kSkillCategoryCount> CategoryName = {
 };
 
 const std::array<std::string_view, kAttributeCount> AttributeCaption = {
-    "Agility (AGI)",   "Appearance (APP)", "Build (BLD)",      "Creativity (CRE)", "Fitness (FIT)",
-    "Influence (INF)", "Knowledge (KNO)",  "Perception (PER)", "Psyche (PSY)",     "Willpower (WIL)",
+    TranslatableText("Attribute", "Agility (AGI)"),   TranslatableText("Attribute", "Appearance (APP)"),
+    TranslatableText("Attribute", "Build (BLD)"),     TranslatableText("Attribute", "Creativity (CRE)"),
+    TranslatableText("Attribute", "Fitness (FIT)"),   TranslatableText("Attribute", "Influence (INF)"),
+    TranslatableText("Attribute", "Knowledge (KNO)"), TranslatableText("Attribute", "Perception (PER)"),
+    TranslatableText("Attribute", "Psyche (PSY)"),    TranslatableText("Attribute", "Willpower (WIL)"),
 };
 
 const std::array<DerivedValueNames, kDerivedCount> DerivedNames = {{
-    {"Strength (STR)", "Strength"},
-    {"Health (HEA)", "Health"},
-    {"Stamina (STA)", "Stamina"},
-    {"Unarmed Dam (UD)", "Unarmed Damage"},
-    {"Armed Damage (AD)", "Armed Damage"},
-    {"Flesh Wound", "Flesh Wound"},
-    {"Deep Wound", "Deep Wound"},
-    {"Instant Death", "Instant Death"},
-    {"System Shock", "System Shock"},
+    {TranslatableText("Attribute", "Strength (STR)"), TranslatableText("Attribute", "Strength")},
+    {TranslatableText("Attribute", "Health (HEA)"), TranslatableText("Attribute", "Health")},
+    {TranslatableText("Attribute", "Stamina (STA)"), TranslatableText("Attribute", "Stamina")},
+    {TranslatableText("Attribute", "Unarmed Dam (UD)"), TranslatableText("Attribute", "Unarmed Damage")},
+    {TranslatableText("Attribute", "Armed Damage (AD)"), TranslatableText("Attribute", "Armed Damage")},
+    {TranslatableText("Attribute", "Flesh Wound"), TranslatableText("Attribute", "Flesh Wound")},
+    {TranslatableText("Attribute", "Deep Wound"), TranslatableText("Attribute", "Deep Wound")},
+    {TranslatableText("Attribute", "Instant Death"), TranslatableText("Attribute", "Instant Death")},
+    {TranslatableText("Attribute", "System Shock"), TranslatableText("Attribute", "System Shock")},
 }};
+
+namespace {
+
+// The first words of the captions, for the translators: the window's
+// sentences name attributes by them.
+constexpr std::array<const char*, kAttributeCount> kAttributeWords = {
+    TranslatableText("Attribute", "Agility"),   TranslatableText("Attribute", "Appearance"),
+    TranslatableText("Attribute", "Build"),     TranslatableText("Attribute", "Creativity"),
+    TranslatableText("Attribute", "Fitness"),   TranslatableText("Attribute", "Influence"),
+    TranslatableText("Attribute", "Knowledge"), TranslatableText("Attribute", "Perception"),
+    TranslatableText("Attribute", "Psyche"),    TranslatableText("Attribute", "Willpower"),
+};
+
+} // namespace
+
+std::string ShownAttributeName(int i)
+{
+    return IsAttribute(i) ? Translate("Attribute", kAttributeWords[static_cast<std::size_t>(i)])
+                          : std::string();
+}
+
+std::string ShownAttributeCaption(int i)
+{
+    return IsAttribute(i) ? Translate("Attribute", AttributeCaption[static_cast<std::size_t>(i)].data())
+                          : std::string();
+}
+
+std::string ShownDerivedCaption(int k)
+{
+    return k >= 0 && k < kDerivedCount
+               ? Translate("Attribute", DerivedNames[static_cast<std::size_t>(k)].Caption.data())
+               : std::string();
+}
+
+std::string ShownDerivedName(int k)
+{
+    return k >= 0 && k < kDerivedCount
+               ? Translate("Attribute", DerivedNames[static_cast<std::size_t>(k)].Name.data())
+               : std::string();
+}
+
+std::string ShownCampaignName(Campaign level)
+{
+    return Translate("Campaign", CampaignName(level).data());
+}
 
 std::string AttributeName(int i)
 {
@@ -52,13 +102,13 @@ std::string_view CampaignName(Campaign level)
 {
     switch (level) {
     case Campaign::Gritty:
-        return "Gritty";
+        return TranslatableText("Campaign", "Gritty");
     case Campaign::Cinematic:
-        return "Cinematic";
+        return TranslatableText("Campaign", "Cinematic");
     case Campaign::Adventure:
         break;
     }
-    return "Adventure";
+    return TranslatableText("Campaign", "Adventure");
 }
 
 const std::vector<std::string>& SpecializationNameTable::Of(SkillSlot slot) const

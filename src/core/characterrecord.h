@@ -94,6 +94,15 @@ struct DerivedValueNames final {
 // The derived values shown in Att(10)..Att(18), in that order.
 extern const std::array<DerivedValueNames, kDerivedCount> DerivedNames;
 
+// The names above as the window shows them, in the player's language
+// (Translate); the names above stay English for files and the command line.
+// Index rules as above; k is a derived value's place, 0..kDerivedCount-1.
+std::string ShownAttributeName(int i);
+std::string ShownAttributeCaption(int i);
+std::string ShownDerivedCaption(int k);
+std::string ShownDerivedName(int k);
+std::string ShownCampaignName(Campaign level);
+
 // The names a player gave the specializations of each skill, in the order the
 // specializations were added. A specialization without a name has an empty
 // one; a list never ends in an empty name, so a skill whose specializations

@@ -4,6 +4,7 @@
 #include "core/rulehelpers.h"
 #include "core/saturate.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,14 +87,15 @@ void CharacterRules::RaiseAttribute(int i)
     const int v = m_record.AttributeValue[i];
     const int cost = AttributeCost(v + 1) - AttributeCost(v);
     if (v >= m_record.AttributeMax) {
-        m_screen.Beep("Cannot raise " + AttributeName(i) + " past " + Decimal(m_record.AttributeMax) +
-                      ": that is the highest an attribute may be");
+        m_screen.Beep(
+            FormatText(Translate("Rules", "Cannot raise %1 past %2: that is the highest an attribute may be"),
+                       {ShownAttributeName(i), Decimal(m_record.AttributeMax)}));
         return;
     }
     if (cost > m_record.AttributePointsLeft) {
-        m_screen.Beep("Cannot raise " + AttributeName(i) + " to " + Decimal(v + 1) + ": needs " +
-                      Decimal(cost) + " attribute points, " + Decimal(m_record.AttributePointsLeft) +
-                      " left");
+        m_screen.Beep(FormatText(
+            Translate("Rules", "Cannot raise %1 to %2: needs %3 attribute points, %4 left"),
+            {ShownAttributeName(i), Decimal(v + 1), Decimal(cost), Decimal(m_record.AttributePointsLeft)}));
         return;
     }
     SetAttributePointsLeft(static_cast<long long>(m_record.AttributePointsLeft) - cost);
@@ -113,8 +115,9 @@ void CharacterRules::LowerAttribute(int i)
     }
     const int v = m_record.AttributeValue[i];
     if (v <= m_record.AttributeMin) {
-        m_screen.Beep("Cannot lower " + AttributeName(i) + " below " + Decimal(m_record.AttributeMin) +
-                      ": that is the lowest an attribute may be");
+        m_screen.Beep(
+            FormatText(Translate("Rules", "Cannot lower %1 below %2: that is the lowest an attribute may be"),
+                       {ShownAttributeName(i), Decimal(m_record.AttributeMin)}));
         return;
     }
     SetAttributePointsLeft(static_cast<long long>(m_record.AttributePointsLeft) + AttributeCost(v) -
@@ -162,9 +165,10 @@ void CharacterRules::AttributeTextChanged(int i)
     }
     const int typed = GetNum(m_shown.Att[i]);
     if (typed > m_record.AttributeMax || typed < m_record.AttributeMin) {
-        m_screen.Beep("Cannot set " + AttributeName(i) + " to " + Decimal(typed) +
-                      ": an attribute must be between " + Decimal(m_record.AttributeMin) + " and " +
-                      Decimal(m_record.AttributeMax));
+        m_screen.Beep(
+            FormatText(Translate("Rules", "Cannot set %1 to %2: an attribute must be between %3 and %4"),
+                       {ShownAttributeName(i), Decimal(typed), Decimal(m_record.AttributeMin),
+                        Decimal(m_record.AttributeMax)}));
         m_record.SuppressChange = true;
         WriteAttributeBox(i, Decimal(m_record.AttributeValue[i]));
         m_record.SuppressChange = false;
@@ -236,13 +240,13 @@ Explanations CharacterRules::Explain() const
 {
     Explanations explanations;
     explanations.Derived = ComputeDerived(CurrentDerivedInputs(true), true).explanation;
-    explanations.AttPoints =
-        PointsExplanation(m_record.AttributePool, m_record.AttributePointsLeft, "attribute points");
+    explanations.AttPoints = PointsExplanation(m_record.AttributePool, m_record.AttributePointsLeft,
+                                               Translate("Explain", "attribute points"));
     explanations.RemainingSkillPoints =
-        PointsExplanation(m_record.SkillPool, m_record.SkillPointsLeft, "skill points");
+        PointsExplanation(m_record.SkillPool, m_record.SkillPointsLeft, Translate("Explain", "skill points"));
     const int category = SelectedCategory();
     explanations.SkillMaxLabel2 =
-        SkillMaxOf(AttributeName(category), m_record.AttributeValue[category], true).explanation;
+        SkillMaxOf(ShownAttributeName(category), m_record.AttributeValue[category], true).explanation;
     return explanations;
 }
 

@@ -5,6 +5,7 @@
 #include "core/screenfeedback.h"
 #include "core/shownvalues.h"
 #include "core/skillcatalogue.h"
+#include "core/translate.h"
 
 #include <functional>
 #include <memory>
@@ -173,11 +174,13 @@ class CharacterRules final {
         return (static_cast<long long>(to) - from) * kSpecializationCost;
     }
 
-    // The warnings a skill change can give, word for word; the second one is
-    // followed directly by the name of the skill that depends on this one.
-    static constexpr std::string_view kPrerequisitesNotMetWarning =
-        "You have not met the prerequisites for this skill";
-    static constexpr std::string_view kPrerequisiteForWarning = "This skill is a prerequisite for ";
+    // The warnings a skill change can give, word for word in English (the
+    // window shows them translated); the second one's %1 is the name of the
+    // skill that depends on this one.
+    static constexpr const char* kPrerequisitesNotMetWarning =
+        TranslatableText("Rules", "You have not met the prerequisites for this skill");
+    static constexpr const char* kPrerequisiteForWarning =
+        TranslatableText("Rules", "This skill is a prerequisite for %1");
 
     // The line under the specialization dialog's caption that gives the price.
     static std::string SpecializationCostLine();

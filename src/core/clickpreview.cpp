@@ -2,6 +2,7 @@
 
 #include "core/silentscreen.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,25 +14,47 @@ namespace vantorel {
 
 namespace {
 
-// "3 attribute points", "1 skill point".
-std::string CountOf(long long count, const std::string& noun)
+// `count` in the pattern for one ("%1 skill point") or for more.
+std::string CountOf(long long count, const std::string& one, const std::string& many)
 {
-    return Counted(count, noun, noun + "s");
+    return FormatText(count == 1 ? one : many, {std::to_string(count)});
+}
+
+// Which points a click spends or gives back.
+enum class Points { Attribute, Skill };
+
+// "3 attribute points", "1 skill point".
+std::string PointsOf(long long count, Points points)
+{
+    return points == Points::Attribute ? CountOf(count, Translate("Preview", "%1 attribute point"),
+                                                 Translate("Preview", "%1 attribute points"))
+                                       : CountOf(count, Translate("Preview", "%1 skill point"),
+                                                 Translate("Preview", "%1 skill points"));
 }
 
 // "costs 3 attribute points (17 left)", "refunds 1 skill point (41 left)".
-std::string PointsPhrase(long long before, long long after, const std::string& noun)
+std::string PointsPhrase(long long before, long long after, Points points)
 {
     const long long change = after - before;
-    std::string phrase;
+    const std::string left = std::to_string(after);
     if (change < 0) {
-        phrase = "costs " + CountOf(-change, noun);
-    } else if (change > 0) {
-        phrase = "refunds " + CountOf(change, noun);
-    } else {
-        phrase = "costs no " + noun + "s";
+        return FormatText(Translate("Preview", "costs %1 (%2 left)"), {PointsOf(-change, points), left});
     }
-    return phrase + " (" + std::to_string(after) + " left)";
+    if (change > 0) {
+        return FormatText(Translate("Preview", "refunds %1 (%2 left)"), {PointsOf(change, points), left});
+    }
+    return FormatText(points == Points::Attribute
+                          ? Translate("Preview", "costs no attribute points (%1 left)")
+                          : Translate("Preview", "costs no skill points (%1 left)"),
+                      {left});
+}
+
+// "Raise Agility to 3: ..." or "Lower ...".
+std::string ClickLine(bool raise, const std::string& name, long long target, const std::string& effect)
+{
+    return FormatText(raise ? Translate("Preview", "Raise %1 to %2: %3")
+                            : Translate("Preview", "Lower %1 to %2: %3"),
+                      {name, std::to_string(target), effect});
 }
 
 // A line that starts with `head` and lists `items`, broken into lines of
@@ -57,8 +80,7 @@ std::string ListLines(const std::string& head, const std::vector<std::string>& i
 
 // The refusal as one line: a beep's reason already is one ("Cannot raise
 // ..."); a warning's detail is put behind what the click would have done.
-std::string RefusalLine(const SilentScreen& screen, const std::string& verb, const std::string& name,
-                        long long target)
+std::string RefusalLine(const SilentScreen& screen, bool raise, const std::string& name, long long target)
 {
     if (screen.Warning().empty()) {
         return screen.Reason();
@@ -67,10 +89,14 @@ std::string RefusalLine(const SilentScreen& screen, const std::string& verb, con
     if (!detail.empty() && detail.back() == '.') {
         detail.pop_back();
     }
-    if (screen.Warning() == CharacterRules::kPrerequisitesNotMetWarning && detail.starts_with("Needs ")) {
-        detail[0] = 'n';
+    // "Needs ..." goes on in the middle of the sentence.
+    if (screen.Warning() == Translate("Rules", CharacterRules::kPrerequisitesNotMetWarning) &&
+        !detail.empty() && detail[0] >= 'A' && detail[0] <= 'Z') {
+        detail[0] = static_cast<char>(detail[0] - 'A' + 'a');
     }
-    return "Cannot " + verb + " " + name + " to " + std::to_string(target) + ": " + detail;
+    return FormatText(raise ? Translate("Preview", "Cannot raise %1 to %2: %3")
+                            : Translate("Preview", "Cannot lower %1 to %2: %3"),
+                      {name, std::to_string(target), detail});
 }
 
 // One copy of the rules on which each click is tried from the same start.
@@ -93,21 +119,25 @@ class Trial final {
     {
         const CharacterRules& after = Run(
             [i, raise](CharacterRules& copy) { raise ? copy.RaiseAttribute(i) : copy.LowerAttribute(i); });
-        const std::string verb = raise ? "raise" : "lower";
         const int value = Before().AttributeValue[i];
         if (m_screen.Refused()) {
-            return {RefusalLine(m_screen, verb, AttributeName(i), raise ? value + 1 : value - 1), true};
+            return {RefusalLine(m_screen, raise, ShownAttributeName(i), raise ? value + 1 : value - 1), true};
         }
         const CharacterRecord& record = after.Record();
-        std::string text =
-            (raise ? "Raise " : "Lower ") + AttributeName(i) + " to " +
-            std::to_string(record.AttributeValue[i]) + ": " +
-            PointsPhrase(Before().AttributePointsLeft, record.AttributePointsLeft, "attribute point");
+        std::string text = ClickLine(
+            raise, ShownAttributeName(i), record.AttributeValue[i],
+            PointsPhrase(Before().AttributePointsLeft, record.AttributePointsLeft, Points::Attribute));
         AddSkillEffects(after, std::nullopt, text);
         if (const long long change = record.SkillPointsLeft - Before().SkillPointsLeft; change != 0) {
-            text += (change > 0 ? "\nGives back " + CountOf(change, "skill point")
-                                : "\nTakes " + CountOf(-change, "more skill point")) +
-                    " (" + std::to_string(record.SkillPointsLeft) + " left)";
+            const std::string left = std::to_string(record.SkillPointsLeft);
+            text +=
+                "\n" +
+                (change > 0
+                     ? FormatText(Translate("Preview", "Gives back %1 (%2 left)"),
+                                  {PointsOf(change, Points::Skill), left})
+                     : FormatText(-change == 1 ? Translate("Preview", "Takes %1 more skill point (%2 left)")
+                                               : Translate("Preview", "Takes %1 more skill points (%2 left)"),
+                                  {std::to_string(-change), left}));
         }
         AddDerivedEffects(after, text);
         return {text, false};
@@ -122,13 +152,12 @@ class Trial final {
         const std::string& name = after.Catalogue().NameAt(slot);
         const int level = Before().SkillLevel[slot.category][slot.row];
         if (m_screen.Refused()) {
-            return {RefusalLine(m_screen, raise ? "raise" : "lower", name, raise ? level + 1 : level - 1),
-                    true};
+            return {RefusalLine(m_screen, raise, name, raise ? level + 1 : level - 1), true};
         }
         const CharacterRecord& record = after.Record();
-        std::string text = (raise ? "Raise " : "Lower ") + name + " to " +
-                           std::to_string(record.SkillLevel[slot.category][slot.row]) + ": " +
-                           PointsPhrase(Before().SkillPointsLeft, record.SkillPointsLeft, "skill point");
+        std::string text =
+            ClickLine(raise, name, record.SkillLevel[slot.category][slot.row],
+                      PointsPhrase(Before().SkillPointsLeft, record.SkillPointsLeft, Points::Skill));
         AddSkillEffects(after, slot, text);
         AddDerivedEffects(after, text);
         return {text, false};
@@ -150,21 +179,29 @@ class Trial final {
                 const int16_t levelBefore = Before().SkillLevel[c][r];
                 const int16_t levelAfter = record.SkillLevel[c][r];
                 if (levelBefore != levelAfter && clicked != slot) {
-                    levels.push_back(name + " " + std::to_string(levelBefore) + " to " +
-                                     std::to_string(levelAfter));
+                    levels.push_back(
+                        FormatText(Translate("Preview", "%1 %2 to %3"),
+                                   {name, std::to_string(levelBefore), std::to_string(levelAfter)}));
                 }
                 const int16_t countBefore = Before().SpecializationCount[c][r];
                 const int16_t countAfter = record.SpecializationCount[c][r];
                 if (countBefore != countAfter) {
+                    const std::string count = std::to_string(countBefore);
                     specializations.push_back(
-                        countAfter == 0 ? name + " loses its " + CountOf(countBefore, "specialization")
-                                        : name + " " + CountOf(countBefore, "specialization") + " to " +
-                                              std::to_string(countAfter));
+                        countAfter == 0
+                            ? FormatText(countBefore == 1
+                                             ? Translate("Preview", "%1 loses its %2 specialization")
+                                             : Translate("Preview", "%1 loses its %2 specializations"),
+                                         {name, count})
+                            : FormatText(countBefore == 1
+                                             ? Translate("Preview", "%1 %2 specialization to %3")
+                                             : Translate("Preview", "%1 %2 specializations to %3"),
+                                         {name, count, std::to_string(countAfter)}));
                 }
             }
         }
         if (!levels.empty()) {
-            text += ListLines("Skill levels: ", levels);
+            text += ListLines(Translate("Preview", "Skill levels: "), levels);
         }
         if (!specializations.empty()) {
             text += ListLines("", specializations);
@@ -178,11 +215,12 @@ class Trial final {
             const std::string& before = ShownBefore().Att[kAttributeCount + k];
             const std::string& now = after.Shown().Att[kAttributeCount + k];
             if (before != now) {
-                changes.push_back(std::string(DerivedNames[k].Name) + " " + before + " to " + now);
+                changes.push_back(FormatText(Translate("Preview", "%1 %2 to %3"),
+                                             {ShownDerivedName(static_cast<int>(k)), before, now}));
             }
         }
         if (!changes.empty()) {
-            text += ListLines("Derived values: ", changes);
+            text += ListLines(Translate("Preview", "Derived values: "), changes);
         }
     }
 

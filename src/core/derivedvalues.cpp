@@ -2,6 +2,7 @@
 
 #include "core/characterrules.h"
 #include "core/saturate.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -9,6 +10,12 @@
 namespace vantorel {
 
 namespace {
+
+// The attributes the derived values are made of, by index.
+constexpr int kBuild = 2;
+constexpr int kFitness = 4;
+constexpr int kPsyche = 8;
+constexpr int kWillpower = 9;
 
 // "Build 2", as an explanation names a number it uses.
 std::string Named(std::string_view name, long long value)
@@ -21,9 +28,9 @@ std::string Named(std::string_view name, long long value)
 
 // The caption of derived value k without its abbreviation, as the window
 // shows it: "Unarmed Dam".
-std::string_view DerivedName(std::size_t k)
+std::string DerivedName(std::size_t k)
 {
-    const std::string_view caption = DerivedNames[k].Caption;
+    const std::string caption = ShownDerivedCaption(static_cast<int>(k));
     return caption.substr(0, caption.find(" ("));
 }
 
@@ -41,9 +48,6 @@ std::string Joined(std::initializer_list<std::string_view> parts)
     }
     return joined;
 }
-
-constexpr std::string_view kTowardZero = ", rounded toward zero";
-constexpr std::string_view kAtLeastOne = ", at least 1";
 
 } // namespace
 
@@ -63,15 +67,17 @@ DerivedValues ComputeDerived(const DerivedInputs& in, bool explain)
     if (!explain) {
         return out;
     }
-    const std::string build = Named("Build", in.build);
-    const std::string fitness = Named("Fitness", in.fitness);
+    const std::string kTowardZero = Translate("Explain", ", rounded toward zero");
+    const std::string kAtLeastOne = Translate("Explain", ", at least 1");
+    const std::string build = Named(ShownAttributeName(kBuild), in.build);
+    const std::string fitness = Named(ShownAttributeName(kFitness), in.fitness);
     const std::string strength = Named(DerivedName(0), v[0]);
     const std::string health = Named(DerivedName(1), v[1]);
     const std::string stamina = Named(DerivedName(2), v[2]);
     const std::array<std::string, kDerivedCount> sums = {
         Joined({"(", build, " + ", fitness, ") ÷ 2", kTowardZero}),
-        Joined({"(", fitness, " + ", Named("Psyche", in.psyche), " + ", Named("Willpower", in.willpower),
-                ") ÷ 3", kTowardZero}),
+        Joined({"(", fitness, " + ", Named(ShownAttributeName(kPsyche), in.psyche), " + ",
+                Named(ShownAttributeName(kWillpower), in.willpower), ") ÷ 3", kTowardZero}),
         Joined({"(", build, " + ", health, ") × 5 + 25"}),
         Joined({build, " + ", strength, " + ", Named(in.meleeName, in.meleeLevel), " + 3", kAtLeastOne}),
         Joined({build, " + ", strength, " + ", Named(in.handToHandName, in.handToHandLevel), " + 3",
@@ -91,16 +97,17 @@ ExplainedFigure SkillMaxOf(std::string_view attributeName, int attributeValue, b
 {
     ExplainedFigure figure{std::max(1, attributeValue + 2), {}};
     if (explain) {
-        figure.explanation = Joined({Named("Skill Max", figure.value), " = ",
-                                     Named(attributeName, attributeValue), " + 2", kAtLeastOne});
+        figure.explanation =
+            Joined({Named(Translate("Explain", "Skill Max"), figure.value), " = ",
+                    Named(attributeName, attributeValue), " + 2", Translate("Explain", ", at least 1")});
     }
     return figure;
 }
 
 std::string PointsExplanation(int pool, int left, std::string_view what)
 {
-    return Joined({std::to_string(pool), " ", what, ": ", std::to_string(pool - left), " spent, ",
-                   std::to_string(left), " left"});
+    return FormatText(Translate("Explain", "%1 %2: %3 spent, %4 left"),
+                      {std::to_string(pool), what, std::to_string(pool - left), std::to_string(left)});
 }
 
 } // namespace vantorel

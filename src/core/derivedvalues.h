@@ -45,7 +45,7 @@ struct ExplainedFigure final {
 ExplainedFigure SkillMaxOf(std::string_view attributeName, int attributeValue, bool explain);
 
 // How a points-left figure stands: "30 attribute points: 28 spent, 2 left"
-// (`what` is "attribute points" or "skill points").
+// (`what` is "attribute points" or "skill points", in the player's language).
 std::string PointsExplanation(int pool, int left, std::string_view what);
 
 // How the rules worked out each figure of the Attributes and Skills tabs, a

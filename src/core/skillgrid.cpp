@@ -4,6 +4,7 @@
 #include "core/derivedvalues.h"
 #include "core/rulehelpers.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,27 +20,27 @@ using rulehelpers::ShowsDecimal;
 namespace {
 
 // Appends "A|B" and "A&B" as the status line reads them, "A or B" and
-// "A and B", in one pass; a long prerequisite is cut as Shortened cuts it.
-void AppendReadablePrerequisite(std::string& text, std::string_view prerequisite)
+// "A and B" (`orWord` and `andWord` in the player's language), in one pass; a long
+// prerequisite is cut as Shortened cuts it.
+void AppendReadablePrerequisite(std::string& text, std::string_view prerequisite, std::string_view orWord,
+                                std::string_view andWord)
 {
     const std::string_view shown = ShownPart(prerequisite);
     if (shown.size() < prerequisite.size()) {
-        AppendReadablePrerequisite(text, shown);
+        AppendReadablePrerequisite(text, shown, orWord, andWord);
         text += "…";
         return;
     }
-    static constexpr std::string_view kOr = " or ";
-    static constexpr std::string_view kAnd = " and ";
     const auto ors = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '|'));
     const auto ands = static_cast<std::size_t>(std::count(prerequisite.begin(), prerequisite.end(), '&'));
     const std::size_t start = text.size();
-    text.resize(start + prerequisite.size() + ors * (kOr.size() - 1) + ands * (kAnd.size() - 1));
+    text.resize(start + prerequisite.size() + ors * (orWord.size() - 1) + ands * (andWord.size() - 1));
     auto out = text.begin() + static_cast<std::ptrdiff_t>(start);
     for (const char c : prerequisite) {
         if (c == '|') {
-            out = std::copy(kOr.begin(), kOr.end(), out);
+            out = std::copy(orWord.begin(), orWord.end(), out);
         } else if (c == '&') {
-            out = std::copy(kAnd.begin(), kAnd.end(), out);
+            out = std::copy(andWord.begin(), andWord.end(), out);
         } else {
             *out++ = c;
         }
@@ -159,23 +160,26 @@ std::string CharacterRules::StatusText(int row) const
     }
     const SkillSlot s = SlotOfRow(row);
     const int16_t count = m_record.SpecializationCount[s.category][s.row];
-    std::string status = m_catalogue->NameAt(s);
+    std::string named = m_catalogue->NameAt(s);
     if (count > 0) {
-        status += " (" + Decimal(count) + " specialization" + (count > 1 ? "s" : "") + ")";
+        named = FormatText(count > 1 ? Translate("Status", "%1 (%2 specializations)")
+                                     : Translate("Status", "%1 (%2 specialization)"),
+                           {named, Decimal(count)});
     }
-    status += ": Click to specialize\r\n";
+    std::string status = FormatText(Translate("Status", "%1: Click to specialize"), {named}) + "\r\n";
     const std::string& prerequisite = m_catalogue->SkillPrerequisite[s.category][s.row];
     const bool specialization = m_catalogue->SpecializationRequired[s.category][s.row];
     if (!prerequisite.empty()) {
-        status.append("    Prerequisites: ");
-        AppendReadablePrerequisite(status, prerequisite);
-        status.append(" at level 2");
+        std::string readable;
+        AppendReadablePrerequisite(readable, prerequisite, Translate("Status", " or "),
+                                   Translate("Status", " and "));
+        status += "    " + FormatText(Translate("Status", "Prerequisites: %1 at level 2"), {readable});
     }
     if (specialization) {
-        status += "    Specialization required to excel past level 2";
+        status += "    " + Translate("Status", "Specialization required to excel past level 2");
     }
     if (prerequisite.empty() && !specialization) {
-        status += "    No special requirements";
+        status += "    " + Translate("Status", "No special requirements");
     }
     return status;
 }

@@ -3,6 +3,7 @@
 #include "core/rulehelpers.h"
 #include "core/saturate.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <string_view>
@@ -76,16 +77,16 @@ std::optional<SkillSlot> CharacterRules::FindDependentSkill(SkillSlot slot) cons
 void CharacterRules::WarnPrerequisiteFor(SkillSlot skill, SkillSlot dependent)
 {
     const std::string& name = m_catalogue->NameAt(dependent);
-    m_screen.ShowWarning(std::string(kPrerequisiteForWarning) + name,
-                         name + " is at level " +
-                             Decimal(m_record.SkillLevel[dependent.category][dependent.row]) + " and names " +
-                             m_catalogue->NameAt(skill) + " in its prerequisites; lower " + name +
-                             " to 0 first.");
+    m_screen.ShowWarning(FormatText(Translate("Rules", kPrerequisiteForWarning), {name}),
+                         FormatText(Translate("Rules", "%1 is at level %2 and names %3 in its prerequisites; "
+                                                       "lower %1 to 0 first."),
+                                    {name, Decimal(m_record.SkillLevel[dependent.category][dependent.row]),
+                                     m_catalogue->NameAt(skill)}));
 }
 
 void CharacterRules::WarnPrerequisitesMissing(SkillSlot slot)
 {
-    m_screen.ShowWarning(std::string(kPrerequisitesNotMetWarning), MissingPrerequisites(slot));
+    m_screen.ShowWarning(Translate("Rules", kPrerequisitesNotMetWarning), MissingPrerequisites(slot));
 }
 
 std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
@@ -94,9 +95,12 @@ std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
     // the names it looked up.
     const auto needed = [this](const std::string& name) {
         if (!m_catalogue->FindSkill(name)) {
-            return Shortened(name) + " at level 2 (no skill of that name is on the skill list)";
+            return FormatText(
+                Translate("Rules", "%1 at level 2 (no skill of that name is on the skill list)"),
+                {Shortened(name)});
         }
-        return Shortened(name) + " at level 2 (now " + Decimal(LevelOf(name)) + ")";
+        return FormatText(Translate("Rules", "%1 at level 2 (now %2)"),
+                          {Shortened(name), Decimal(LevelOf(name))});
     };
     std::string rest = m_catalogue->SkillPrerequisite[slot.category][slot.row];
     if (rest.empty()) {
@@ -104,19 +108,22 @@ std::string CharacterRules::MissingPrerequisites(SkillSlot slot) const
     }
     if (rest.find('|') != std::string::npos) {
         const std::string first = GetToken(rest, '|');
-        return "Needs " + needed(first) + " or " + needed(rest);
+        return FormatText(Translate("Rules", "Needs %1 or %2"), {needed(first), needed(rest)});
     }
     if (rest.find('&') != std::string::npos) {
         const std::string first = GetToken(rest, '&');
-        std::string missing;
+        std::vector<std::string> missing;
         for (const std::string& name : {first, rest}) {
             if (LevelOf(name) < 2) {
-                missing += (missing.empty() ? "Needs " : " and ") + needed(name);
+                missing.push_back(needed(name));
             }
         }
-        return missing;
+        if (missing.size() == 2) {
+            return FormatText(Translate("Rules", "Needs %1 and %2"), {missing[0], missing[1]});
+        }
+        return missing.empty() ? std::string() : FormatText(Translate("Rules", "Needs %1"), {missing[0]});
     }
-    return "Needs " + needed(rest);
+    return FormatText(Translate("Rules", "Needs %1"), {needed(rest)});
 }
 
 long long CharacterRules::LevelsCost(SkillSlot slot, int from, int to) const
@@ -142,22 +149,27 @@ void CharacterRules::RaiseSkillLevel(int row)
     const int cap = SkillCap(s.category);
     const std::string& name = m_catalogue->NameAt(s);
     if (m_record.NewPlayerLimits && level >= cap) {
-        m_screen.Beep("Cannot raise " + name + " past " + Decimal(cap) + ": " + CapReason(s.category));
+        m_screen.Beep(FormatText(Translate("Rules", "Cannot raise %1 past %2: %3"),
+                                 {name, Decimal(cap), CapReason(s.category)}));
         return;
     }
     if (m_catalogue->SpecializationRequired[s.category][s.row] && level == 2 &&
         m_record.SpecializationCount[s.category][s.row] == 0) {
-        m_screen.Beep("Cannot raise " + name + " past 2 without a specialization: click its name to add one");
+        m_screen.Beep(FormatText(
+            Translate("Rules", "Cannot raise %1 past 2 without a specialization: click its name to add one"),
+            {name}));
         return;
     }
     if (amount > m_record.SkillPointsLeft) {
-        m_screen.Beep("Cannot raise " + name + " to " + Decimal(level + 1) + ": needs " + Decimal(amount) +
-                      " skill points, " + Decimal(m_record.SkillPointsLeft) + " left");
+        m_screen.Beep(
+            FormatText(Translate("Rules", "Cannot raise %1 to %2: needs %3 skill points, %4 left"),
+                       {name, Decimal(level + 1), Decimal(amount), Decimal(m_record.SkillPointsLeft)}));
         return;
     }
     if (m_record.NewPlayerLimits && level >= m_record.SkillLevelCap) {
-        m_screen.Beep("Cannot raise " + name + " past " + Decimal(m_record.SkillLevelCap) +
-                      ": New Player Limits cap every skill there");
+        m_screen.Beep(
+            FormatText(Translate("Rules", "Cannot raise %1 past %2: New Player Limits cap every skill there"),
+                       {name, Decimal(m_record.SkillLevelCap)}));
         return;
     }
     m_record.SuppressChange = true;
@@ -178,7 +190,7 @@ void CharacterRules::LowerSkillLevel(int row)
     const SkillSlot s = SlotOfRow(row);
     const int level = m_record.SkillLevel[s.category][s.row];
     if (level <= 0) {
-        m_screen.Beep("Cannot lower " + m_catalogue->NameAt(s) + " below 0");
+        m_screen.Beep(FormatText(Translate("Rules", "Cannot lower %1 below 0"), {m_catalogue->NameAt(s)}));
         return;
     }
     if (level == 2) {
@@ -252,7 +264,9 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
     entry = std::max(entry, 0);
     if (entry > 2 && m_catalogue->SpecializationRequired[s.category][s.row] &&
         m_record.SpecializationCount[s.category][s.row] == 0) {
-        m_screen.Beep(m_catalogue->NameAt(s) + " cannot pass level 2 without a specialization: set to 2");
+        m_screen.Beep(
+            FormatText(Translate("Rules", "%1 cannot pass level 2 without a specialization: set to 2"),
+                       {m_catalogue->NameAt(s)}));
         entry = 2;
         WriteSkillBoxQuietly(row, "2");
     }
@@ -265,11 +279,14 @@ void CharacterRules::EnterSkillLevel(int row, const std::string& text)
     const int cap = SkillCap(s.category);
     const bool lowAttribute = LowAttributeRule(s.category);
     if (entry > cap || entry > m_record.SkillLevelCap) {
-        const std::string refused = "Cannot set " + m_catalogue->NameAt(s) + " to " + Decimal(entry) + ": ";
-        m_screen.Beep(refused +
-                      (entry > m_record.SkillLevelCap
-                           ? "no skill goes past level " + Decimal(m_record.SkillLevelCap)
-                           : CapReason(s.category) + (lowAttribute ? "" : ", which is " + Decimal(cap))));
+        const std::string why =
+            entry > m_record.SkillLevelCap ? FormatText(Translate("Rules", "no skill goes past level %1"),
+                                                        {Decimal(m_record.SkillLevelCap)})
+            : lowAttribute
+                ? CapReason(s.category)
+                : FormatText(Translate("Rules", "%1, which is %2"), {CapReason(s.category), Decimal(cap)});
+        m_screen.Beep(FormatText(Translate("Rules", "Cannot set %1 to %2: %3"),
+                                 {m_catalogue->NameAt(s), Decimal(entry), why}));
         WriteSkillBoxQuietly(row, Decimal(level));
         return;
     }
@@ -294,12 +311,14 @@ int CharacterRules::SkillCap(int category) const
 
 std::string CharacterRules::CapReason(int category) const
 {
-    const std::string attribute = AttributeName(category);
+    const std::string attribute = ShownAttributeName(category);
     if (LowAttributeRule(category)) {
-        return "New Player Limits cap it at 1 while " + attribute + " is below -1";
+        return FormatText(Translate("Rules", "New Player Limits cap it at 1 while %1 is below -1"),
+                          {attribute});
     }
-    return (m_record.NewPlayerLimits ? "New Player Limits cap it at " : "it may not pass ") + attribute +
-           " + 2";
+    return FormatText(m_record.NewPlayerLimits ? Translate("Rules", "New Player Limits cap it at %1 + 2")
+                                               : Translate("Rules", "it may not pass %1 + 2"),
+                      {attribute});
 }
 
 void CharacterRules::SetSkillPointsLeft(long long value)

@@ -2,6 +2,7 @@
 
 #include "core/characterrules.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <limits>
 
@@ -12,7 +13,10 @@ namespace {
 // "5 skill points": what one specialization costs, and gives back.
 std::string EachSpecialization()
 {
-    return Counted(CharacterRules::SpecializationCharge(0, 1), "skill point", "skill points");
+    const long long charge = CharacterRules::SpecializationCharge(0, 1);
+    return FormatText(charge == 1 ? Translate("Specialization", "%1 skill point")
+                                  : Translate("Specialization", "%1 skill points"),
+                      {std::to_string(charge)});
 }
 
 } // namespace
@@ -40,36 +44,44 @@ void SpecializationCounter::Remove()
 
 std::string SpecializationCounter::TitleLine() const
 {
-    return "Specializations for " + m_skillName + ": " + std::to_string(m_count);
+    return FormatText(Translate("Specialization", "Specializations for %1: %2"),
+                      {m_skillName, std::to_string(m_count)});
 }
 
 std::string SpecializationCounter::CountLine() const
 {
-    std::string line = m_skillName + ", " + Counted(m_count, "specialization", "specializations");
-    if (m_pointsLeftAtStart) {
-        const long long left =
-            *m_pointsLeftAtStart - CharacterRules::SpecializationCharge(m_startCount, m_count);
-        line += ", " + Decimal(left) + (left == 1 ? " skill point left" : " skill points left");
+    const std::string count = std::to_string(m_count);
+    if (!m_pointsLeftAtStart) {
+        return FormatText(m_count == 1 ? Translate("Specialization", "%1, %2 specialization")
+                                       : Translate("Specialization", "%1, %2 specializations"),
+                          {m_skillName, count});
     }
-    return line;
+    const long long left = *m_pointsLeftAtStart - CharacterRules::SpecializationCharge(m_startCount, m_count);
+    // Each of the two numbers has its own singular and plural.
+    const std::string counted = FormatText(m_count == 1 ? Translate("Specialization", "%1 specialization")
+                                                        : Translate("Specialization", "%1 specializations"),
+                                           {count});
+    return FormatText(left == 1 ? Translate("Specialization", "%1, %2, %3 skill point left")
+                                : Translate("Specialization", "%1, %2, %3 skill points left"),
+                      {m_skillName, counted, Decimal(left)});
 }
 
 std::string SpecializationCounter::NothingToRemoveLine() const
 {
-    return m_skillName + " has no specializations to remove";
+    return FormatText(Translate("Specialization", "%1 has no specializations to remove"), {m_skillName});
 }
 
 std::string SpecializationCounter::AddDescription() const
 {
-    return "costs " + EachSpecialization();
+    return FormatText(Translate("Specialization", "costs %1"), {EachSpecialization()});
 }
 
 std::string SpecializationCounter::RemoveDescription() const
 {
     if (m_count <= 0) {
-        return "no specialization to remove";
+        return Translate("Specialization", "no specialization to remove");
     }
-    return "gives back " + EachSpecialization();
+    return FormatText(Translate("Specialization", "gives back %1"), {EachSpecialization()});
 }
 
 } // namespace vantorel

@@ -1,6 +1,7 @@
 #include "core/characterrules.h"
 
 #include "core/rulehelpers.h"
+#include "core/translate.h"
 
 #include <algorithm>
 
@@ -12,7 +13,8 @@ namespace vantorel {
 
 std::string CharacterRules::SpecializationCostLine()
 {
-    return "Each specialization costs " + Decimal(kSpecializationCost) + " skill points";
+    return FormatText(Translate("Rules", "Each specialization costs %1 skill points"),
+                      {Decimal(kSpecializationCost)});
 }
 
 void CharacterRules::EditSpecializations(int row)
@@ -22,8 +24,9 @@ void CharacterRules::EditSpecializations(int row)
     }
     const SkillSlot s = SlotOfRow(row);
     if (m_record.SkillLevel[s.category][s.row] <= 0) {
-        m_screen.ShowWarning("You can't specialize until you have at least 1 level in a skill",
-                             "Raise " + m_catalogue->NameAt(s) + " to level 1 first.");
+        m_screen.ShowWarning(
+            Translate("Rules", "You can't specialize until you have at least 1 level in a skill"),
+            FormatText(Translate("Rules", "Raise %1 to level 1 first."), {m_catalogue->NameAt(s)}));
         return;
     }
     int16_t& count = m_record.SpecializationCount[s.category][s.row];

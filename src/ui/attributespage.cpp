@@ -58,7 +58,7 @@ AttributesPage::AttributesPage(CharacterDocument& document, QWidget* parent)
 
 void AttributesPage::buildAttributeLine(QWidget* parent, int i, QPoint origin)
 {
-    const QString word = ToQString(AttributeName(i));
+    const QString word = ToQString(ShownAttributeName(i));
     const int x = origin.x();
     const int y = origin.y();
     const auto index = static_cast<std::size_t>(i);
@@ -68,7 +68,7 @@ void AttributesPage::buildAttributeLine(QWidget* parent, int i, QPoint origin)
                            tr("%1 value").arg(word));
     m_attUp[index] = MakeStepButton(parent, IndexedName("AttUp", i), QStringLiteral("+"),
                                     QRect(x + 153, y, 17, 21), false, tr("Raise %1").arg(word));
-    MakeCaption(parent, IndexedName("AttLabel", i), ToQString(AttributeCaption[index]),
+    MakeCaption(parent, IndexedName("AttLabel", i), ToQString(ShownAttributeCaption(i)),
                 QRect(x, y + 2, 104, 17), m_att[index]);
 
     connect(m_attDown[index], &QPushButton::clicked, this, [this, i] { m_document.LowerAttribute(i); });
@@ -86,8 +86,7 @@ void AttributesPage::watchTyping(QLineEdit* box)
 
 void AttributesPage::buildDerivedLine(QWidget* parent, int boxIndex, int labelIndex, QPoint origin)
 {
-    const QString caption =
-        ToQString(DerivedNames[static_cast<std::size_t>(boxIndex - kAttributeCount)].Caption);
+    const QString caption = ToQString(ShownDerivedCaption(boxIndex - kAttributeCount));
     const int x = origin.x();
     const int y = origin.y();
     QLineEdit* box =

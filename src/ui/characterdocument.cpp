@@ -115,17 +115,17 @@ QString CharacterDocument::skillName(int row) const
 
 void CharacterDocument::RaiseAttribute(int i)
 {
-    apply(tr("Raise %1").arg(ToQString(AttributeName(i))), [this, i] { m_rules.RaiseAttribute(i); });
+    apply(tr("Raise %1").arg(ToQString(ShownAttributeName(i))), [this, i] { m_rules.RaiseAttribute(i); });
 }
 
 void CharacterDocument::LowerAttribute(int i)
 {
-    apply(tr("Lower %1").arg(ToQString(AttributeName(i))), [this, i] { m_rules.LowerAttribute(i); });
+    apply(tr("Lower %1").arg(ToQString(ShownAttributeName(i))), [this, i] { m_rules.LowerAttribute(i); });
 }
 
 void CharacterDocument::SetAttributeText(int i, const QString& text)
 {
-    type("attribute " + std::to_string(i), tr("Edit %1").arg(ToQString(AttributeName(i))),
+    type("attribute " + std::to_string(i), tr("Edit %1").arg(ToQString(ShownAttributeName(i))),
          [this, i, &text] { m_rules.SetAttributeText(i, text.toStdString()); });
 }
 
@@ -213,7 +213,7 @@ void CharacterDocument::RemovePortrait()
 
 void CharacterDocument::SelectCampaign(Campaign level)
 {
-    apply(tr("Campaign Level %1").arg(ToQString(CampaignName(level))),
+    apply(tr("Campaign Level %1").arg(ToQString(ShownCampaignName(level))),
           [this, level] { m_rules.SelectCampaignSetting(level); });
 }
 

@@ -215,7 +215,7 @@ void MainWindow::buildOptionsMenu()
         const Campaign level = kCampaigns[k];
         // Each item is named as it reads.
         const std::string name(CampaignName(level));
-        QAction* action = MakeAction(campaignLevel, name.c_str(), ToQString(name));
+        QAction* action = MakeAction(campaignLevel, name.c_str(), ToQString(ShownCampaignName(level)));
         action->setCheckable(true);
         campaigns->addAction(action);
         connect(action, &QAction::triggered, this, [this, level] { m_document.SelectCampaign(level); });

@@ -33,7 +33,7 @@ void RandomCharacterCommand::run()
     const QString note =
         (record.NewPlayerLimits ? tr("A whole character at the campaign level %1, within New Player Limits.")
                                 : tr("A whole character at the campaign level %1."))
-            .arg(ToQString(CampaignName(record.CampaignSetting))) +
+            .arg(ToQString(ShownCampaignName(record.CampaignSetting))) +
         QLatin1Char(' ') + tr("The same seed and archetype give the same character again.");
     QStringList problems;
     if (archetypes.report.HasProblems()) {
