@@ -40,34 +40,10 @@ SheetPoints PointsOf(const char* caption, int pool, int left)
     return SheetPoints{Translate("CharacterSheet", caption), pool, pool - left, left};
 }
 
-// The sentences of the problems, kept in a table so that they can be worded
-// both in the reader's language and in English for the files programs read.
-constexpr const char* kOverspent[] = {
-    TranslatableText("CharacterSheet", "Attribute points are overspent: %1 spent of a pool of %2."),
-    TranslatableText("CharacterSheet", "Skill points are overspent: %1 spent of a pool of %2.")};
-constexpr const char* kPrerequisitesUnmet =
-    TranslatableText("CharacterSheet", "%1 is at level %2, but its prerequisites are not met: %3.");
-constexpr const char* kAboveCap = TranslatableText("CharacterSheet", "%1 is at level %2, but %3.");
-constexpr const char* kAboveCapValue =
-    TranslatableText("CharacterSheet", "%1 is at level %2, but %3, which is %4.");
-constexpr const char* kNeedsSpecialization = TranslatableText(
-    "CharacterSheet", "%1 is at level %2, but it cannot pass level 2 without a specialization.");
-constexpr const char* kSpecializationWithoutLevel = TranslatableText(
-    "CharacterSheet", "%1 has %2 specialization but no level; it still costs %3 skill points.");
-constexpr const char* kSpecializationsWithoutLevel = TranslatableText(
-    "CharacterSheet", "%1 has %2 specializations but no level; they still cost %3 skill points.");
-
-std::string English(const char* /*context*/, const char* text)
-{
-    return text;
-}
-
-void AddOverspent(const SheetPoints& points, std::size_t which, Translator words,
-                  std::vector<std::string>& problems)
+void AddOverspent(const SheetPoints& points, const std::string& pattern, std::vector<std::string>& problems)
 {
     if (points.Overspent()) {
-        problems.push_back(FormatText(words("CharacterSheet", kOverspent[which]),
-                                      {Decimal(points.Spent), Decimal(points.Pool)}));
+        problems.push_back(FormatText(pattern, {Decimal(points.Spent), Decimal(points.Pool)}));
     }
 }
 
@@ -80,8 +56,7 @@ std::string LowerFirst(std::string text)
 }
 
 // The sentences for one skill the character holds, in a fixed order.
-void AddSkillProblems(const CharacterRules& rules, SkillSlot slot, Translator words,
-                      std::vector<std::string>& problems)
+void AddSkillProblems(const CharacterRules& rules, SkillSlot slot, std::vector<std::string>& problems)
 {
     const CharacterRecord& record = rules.Record();
     const SkillCatalogue& catalogue = rules.Catalogue();
@@ -90,27 +65,37 @@ void AddSkillProblems(const CharacterRules& rules, SkillSlot slot, Translator wo
     const int count = record.SpecializationCount[slot.category][slot.row];
     const std::string levelText = Decimal(level);
     // A sentence about the skill at its level: "%1 is at level %2, but ...".
-    const auto say = [&](const char* pattern, const std::string& reason = {}, const std::string& value = {}) {
-        return FormatText(words("CharacterSheet", pattern), {name, levelText, reason, value});
+    const auto say = [&](const std::string& pattern, const std::string& reason = {},
+                         const std::string& value = {}) {
+        return FormatText(pattern, {name, levelText, reason, value});
     };
 
     if (level > 0 && !rules.PrerequisitesMet(slot)) {
-        problems.push_back(say(kPrerequisitesUnmet, LowerFirst(rules.MissingPrerequisites(slot))));
+        problems.push_back(
+            say(Translate("CharacterSheet", "%1 is at level %2, but its prerequisites are not met: %3."),
+                LowerFirst(rules.MissingPrerequisites(slot))));
     }
     // The attribute's cap is never above the highest level (Attribute max +
     // 2 is the level cap), so it is the one a level can pass.
     const int cap = rules.SkillCap(slot.category);
     if (level > cap) {
         problems.push_back(rules.LowAttributeRule(slot.category)
-                               ? say(kAboveCap, rules.CapReason(slot.category))
-                               : say(kAboveCapValue, rules.CapReason(slot.category), Decimal(cap)));
+                               ? say(Translate("CharacterSheet", "%1 is at level %2, but %3."),
+                                     rules.CapReason(slot.category))
+                               : say(Translate("CharacterSheet", "%1 is at level %2, but %3, which is %4."),
+                                     rules.CapReason(slot.category), Decimal(cap)));
     }
     if (level > 2 && count == 0 && catalogue.SpecializationRequired[slot.category][slot.row]) {
-        problems.push_back(say(kNeedsSpecialization));
+        problems.push_back(say(Translate(
+            "CharacterSheet", "%1 is at level %2, but it cannot pass level 2 without a specialization.")));
     }
     if (count > 0 && level <= 0) {
         problems.push_back(FormatText(
-            words("CharacterSheet", count == 1 ? kSpecializationWithoutLevel : kSpecializationsWithoutLevel),
+            count == 1
+                ? Translate("CharacterSheet",
+                            "%1 has %2 specialization but no level; it still costs %3 skill points.")
+                : Translate("CharacterSheet",
+                            "%1 has %2 specializations but no level; they still cost %3 skill points."),
             {name, Decimal(count), Decimal(CharacterRules::SkillCost(0, false, false, count))}));
     }
 }
@@ -237,7 +222,7 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     sheet.Name = record.Name;
     sheet.Title = TitleOf(record.Name);
     sheet.CampaignSetting = record.CampaignSetting;
-    sheet.CampaignLevel = CampaignName(record.CampaignSetting);
+    sheet.CampaignLevel = ShownCampaignName(record.CampaignSetting);
     sheet.NewPlayerLimits = record.NewPlayerLimits;
     sheet.Concept = record.Concept;
     sheet.Background = record.Background;
@@ -251,11 +236,10 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     for (int i = 0; i < kAttributeCount; ++i) {
         const int value = record.AttributeValue[i];
         sheet.Attributes[i] =
-            SheetAttribute{std::string(AttributeCaption[i]), value, CharacterRules::AttributeCost(value)};
+            SheetAttribute{ShownAttributeCaption(i), value, CharacterRules::AttributeCost(value)};
     }
     for (int k = 0; k < kDerivedCount; ++k) {
-        sheet.Derived[k] =
-            SheetDerivedValue{std::string(DerivedNames[k].Caption), rules.Shown().Att[kAttributeCount + k]};
+        sheet.Derived[k] = SheetDerivedValue{ShownDerivedCaption(k), rules.Shown().Att[kAttributeCount + k]};
     }
     sheet.AttributePoints = PointsOf(TranslatableText("CharacterSheet", "Attribute points"),
                                      record.AttributePool, record.AttributePointsLeft);
@@ -287,14 +271,20 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     }
     // The sentences in the reader's language, and again in English for the
     // files that programs read.
-    for (const Translator words : {Translator{&Translate}, Translator{&English}}) {
-        std::vector<std::string>& problems = words == &Translate ? sheet.Problems : sheet.ProblemsInEnglish;
-        AddOverspent(sheet.AttributePoints, 0, words, problems);
-        AddOverspent(sheet.SkillPoints, 1, words, problems);
+    const auto addProblems = [&](std::vector<std::string>& problems) {
+        AddOverspent(sheet.AttributePoints,
+                     Translate("CharacterSheet", "Attribute points are overspent: %1 spent of a pool of %2."),
+                     problems);
+        AddOverspent(sheet.SkillPoints,
+                     Translate("CharacterSheet", "Skill points are overspent: %1 spent of a pool of %2."),
+                     problems);
         for (const SkillSlot slot : held) {
-            AddSkillProblems(rules, slot, words, problems);
+            AddSkillProblems(rules, slot, problems);
         }
-    }
+    };
+    addProblems(sheet.Problems);
+    const EnglishOnly english;
+    addProblems(sheet.ProblemsInEnglish);
     return sheet;
 }
 

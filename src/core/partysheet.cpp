@@ -50,14 +50,14 @@ PartySheet MakePartySheet(std::vector<CharacterSheet> members)
     }
     party.Columns.push_back({Translate("PartySheet", "Level"), false});
     for (int i = 0; i < kAttributeCount; ++i) {
-        party.Columns.push_back({std::string(AttributeShortName(i)), true});
+        party.Columns.push_back({std::string(BracketedShortName(ShownAttributeCaption(i))), true});
     }
     const std::string levelLegend = Translate("PartySheet", "Level: the campaign level.");
     std::string derived;
-    for (const DerivedValueNames& names : DerivedNames) {
-        party.Columns.push_back({ShortHeading(names.Caption), true});
-        derived +=
-            (derived.empty() ? " " : ", ") + ShortHeading(names.Caption) + " " + std::string(names.Name);
+    for (int k = 0; k < kDerivedCount; ++k) {
+        const std::string heading = ShortHeading(ShownDerivedCaption(k));
+        party.Columns.push_back({heading, true});
+        derived += (derived.empty() ? " " : ", ") + heading + " " + ShownDerivedName(k);
     }
     party.Legend =
         levelLegend + derived +

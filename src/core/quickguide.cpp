@@ -164,7 +164,7 @@ std::string QuickGuideHtml(const QuickGuideFigures& f)
     html += "<tr><th></th><th>" + Translate("QuickGuide", "Attribute points") + "</th><th>" +
             Translate("QuickGuide", "Skill points") + "</th></tr>";
     for (std::size_t k = 0; k < f.pools.size(); ++k) {
-        html += std::string("<tr><th align=\"left\">") + std::string(CampaignName(kCampaigns[k])) + "</th>" +
+        html += std::string("<tr><th align=\"left\">") + ShownCampaignName(kCampaigns[k]) + "</th>" +
                 Cell(f.pools[k].attributePool) + Cell(f.pools[k].skillPool) + "</tr>";
     }
     html +=
