@@ -3,13 +3,13 @@
 // translated, each argument where the translation puts it, while the files
 // that programs read stay English; with none, every text is English again.
 
-#include "samplecharacter.h"
 #include "core/cataloguereport.h"
 #include "core/charactersheet.h"
 #include "core/quickguide.h"
 #include "core/translate.h"
 #include "files/characterfile.h"
 #include "files/sheettext.h"
+#include "samplecharacter.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ struct Translation {
 constexpr Translation kTranslations[] = {
     {"QuickGuide", "How points work", "Wie Punkte gehen"},
     {"QuickGuide",
-     "Each of the ten attributes runs from %1 to %2. Its price grows with the square of the value; below 0 an "
+     "Each of the ten attributes runs from %1 to %2. Its price grows with the square of the value; below 0 "
+     "an "
      "attribute gives points back. A fresh character, every attribute at 0, has already spent %3 points.",
      "Schon %3 ausgegeben; Spanne %2 hinab bis %1."},
     {"CatalogueReport", "Skill catalogue report", "Katalogbericht"},
@@ -66,8 +67,7 @@ CharacterSheet SampleSheet()
 }
 
 // The text of the sample sheet's first reading line of `part`.
-template <SheetReadingLine::Part part>
-std::string FirstReadingLine()
+template <SheetReadingLine::Part part> std::string FirstReadingLine()
 {
     for (const SheetReadingLine& line : ReadingLines(SampleSheet())) {
         if (line.Of == part) {
@@ -110,7 +110,8 @@ std::vector<Sample> Samples()
     return {
         {"a quick guide heading", [] { return QuickGuideHtml(MeasureQuickGuideFigures()); },
          "<h2>How points work</h2>", "<h2>Wie Punkte gehen</h2>"},
-        {"a quick guide paragraph with three figures", [] { return QuickGuideHtml(MeasureQuickGuideFigures()); },
+        {"a quick guide paragraph with three figures",
+         [] { return QuickGuideHtml(MeasureQuickGuideFigures()); },
          "<p>Each of the ten attributes runs from " + n(f.attributeMin) + " to " + n(f.attributeMax) + ".",
          "<p>Schon " + n(f.freshAttributeCost) + " ausgegeben; Spanne " + n(f.attributeMax) + " hinab bis " +
              n(f.attributeMin) + ".</p>"},
@@ -119,9 +120,10 @@ std::vector<Sample> Samples()
         {"a catalogue report line, its reason built of two texts", &SampleCatalogueReport,
          "  Line 2: no tab, so no category; the line stores nothing.\n",
          "  nichts gespeichert: kein Tabulator (Zeile 2).\n"},
-        {"a sheet heading", &FirstReadingLine<SheetReadingLine::Part::AttributesHeading>, "Attributes", "Eigenschaften"},
-        {"a sheet line", &FirstReadingLine<SheetReadingLine::Part::Attribute>, "Agility (AGI), value 2, cost 9",
-         "Agility (AGI) kostet 9 bei 2"},
+        {"a sheet heading", &FirstReadingLine<SheetReadingLine::Part::AttributesHeading>, "Attributes",
+         "Eigenschaften"},
+        {"a sheet line", &FirstReadingLine<SheetReadingLine::Part::Attribute>,
+         "Agility (AGI), value 2, cost 9", "Agility (AGI) kostet 9 bei 2"},
         {"a sheet problem", [] { return SampleSheet().Problems.front(); },
          "Skill points are overspent: 50 spent of a pool of 40.", "Vorrat 40, ausgegeben 50."},
         {"a text sheet heading", [] { return SheetText(SampleSheet()); }, "\n## Skills\n\n",
@@ -144,7 +146,8 @@ TEST_F(TranslatedTexts, comeInTheTranslatorsWordsAndOrder_andInEnglishWithoutOne
     for (const Sample& sample : Samples()) {
         SetTranslator(&MadeUp);
         const std::string translated = sample.text();
-        EXPECT_NE(translated.find(sample.translated), std::string::npos) << sample.label << ":\n" << translated;
+        EXPECT_NE(translated.find(sample.translated), std::string::npos) << sample.label << ":\n"
+                                                                         << translated;
         EXPECT_EQ(translated.find(sample.english), std::string::npos) << sample.label << ":\n" << translated;
 
         SetTranslator(nullptr);
