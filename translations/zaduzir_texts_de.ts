@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>One step up costs</source>
-        <translation>Eine Stufe höher kostet</translation>
+        <translation>Ein Schritt höher kostet</translation>
     </message>
     <message>
         <source>&quot;+&quot; needs the step&apos;s cost in points left; a typed value is always taken and may overspend.</source>
