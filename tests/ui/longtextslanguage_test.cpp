@@ -117,23 +117,28 @@ void LongTextsLanguageTest::samplesComeInTheLanguageInstalled_data()
         {"catalogue report line", Sample::CatalogueLine,
          "  Line 2: no tab, so no category; the line stores nothing.\n",
          "  Zeile 2: kein Tabulator, also keine Kategorie; die Zeile speichert nichts.\n",
-         "  Ligne 2" + nbsp + ": pas de tabulation, donc pas de catégorie" + nbsp + "; la ligne n’enregistre rien.\n",
+         "  Ligne 2" + nbsp + ": pas de tabulation, donc pas de catégorie" + nbsp +
+             "; la ligne n’enregistre rien.\n",
          "  Línea 2: no hay tabulador, así que no hay categoría; la línea no guarda nada.\n"},
         {"sheet heading", Sample::SheetHeading, "\nAttributes\n", "\nAttribute\n", "\nAttributs\n",
          "\nAtributos\n"},
-        {"sheet line", Sample::SheetLine, "\nAgility (AGI), value 2, cost 9\n", "\nGewandtheit (GEW), Wert 2, Kosten 9\n",
-         "\nAgilité (AGI), valeur 2, coût 9\n", "\nAgilidad (AGI), valor 2, coste 9\n"},
-        {"text sheet line", Sample::TextSheetLine, "- Skill points are overspent: 50 spent of a pool of 40.\n",
+        {"sheet line", Sample::SheetLine, "\nAgility (AGI), value 2, cost 9\n",
+         "\nGewandtheit (GEW), Wert 2, Kosten 9\n", "\nAgilité (AGI), valeur 2, coût 9\n",
+         "\nAgilidad (AGI), valor 2, coste 9\n"},
+        {"text sheet line", Sample::TextSheetLine,
+         "- Skill points are overspent: 50 spent of a pool of 40.\n",
          "- Fertigkeitspunkte sind überzogen: 50 ausgegeben von einem Vorrat von 40.\n",
          "- Les points de compétence sont dépassés" + nbsp + ": 50 dépensés sur une réserve de 40.\n",
          "- Los puntos de habilidad están sobregastados: 50 gastados de una reserva de 40.\n"},
         {"save failure reason", Sample::SaveFailure,
          "Could not save \"/nowhere/iskra.chr\": a character file cannot hold \"</NAME>\" inside the name.",
-         "\"/nowhere/iskra.chr\" konnte nicht gespeichert werden: eine Charakterdatei kann \"</NAME>\" im Namen "
+         "\"/nowhere/iskra.chr\" konnte nicht gespeichert werden: eine Charakterdatei kann \"</NAME>\" im "
+         "Namen "
          "nicht enthalten.",
          "Impossible d’enregistrer \"/nowhere/iskra.chr\"" + nbsp +
              ": un fichier de personnage ne peut pas contenir \"</NAME>\" dans le nom.",
-         "No se pudo guardar \"/nowhere/iskra.chr\": un archivo de personaje no puede contener \"</NAME>\" dentro "
+         "No se pudo guardar \"/nowhere/iskra.chr\": un archivo de personaje no puede contener \"</NAME>\" "
+         "dentro "
          "del nombre."},
     };
     for (const Row& row : rows) {
