@@ -2,8 +2,10 @@
 
 #include "core/cataloguereport.h"
 #include "core/characterrecord.h"
+#include "core/countedtext.h"
 #include "core/skillcatalogue.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +21,8 @@ constexpr std::size_t kLongestCompared = 64; // longer names get no spelling sug
 
 // The derived value that follows each of the two named skills.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kDamageOf = {
-    {{kMeleeName, "Unarmed Damage"}, {kHandToHandName, "Armed Damage"}}};
+    {{kMeleeName, TranslatableText("CatalogueReport", "Unarmed Damage")},
+     {kHandToHandName, TranslatableText("CatalogueReport", "Armed Damage")}}};
 
 std::string Hex(unsigned value)
 {
@@ -84,7 +87,18 @@ std::vector<std::string_view> Categories()
     return {CategoryName.begin(), CategoryName.end()};
 }
 
-const std::string kStoresNothing = "; the line stores nothing";
+// Says that a line that fits no category stores nothing.
+std::string StoresNothing(const std::string& reason)
+{
+    return FormatText(Translate("CatalogueReport", "%1; the line stores nothing"), {reason});
+}
+
+// "did you mean" for a near miss.
+std::string NearMiss(const std::string& quoted, std::string_view near)
+{
+    return FormatText(Translate("CatalogueReport", "no skill is named %1 (did you mean %2?)"),
+                      {quoted, Quoted(near)});
+}
 
 } // namespace
 
@@ -113,7 +127,8 @@ std::string Quoted(std::string_view text)
         }
     }
     if (characters > kShownCharacters) {
-        return quoted + "…\" (" + Decimal(static_cast<long long>(characters)) + " characters)";
+        return FormatText(Translate("CatalogueReport", "%1…\" (%2 characters)"),
+                          {quoted, Decimal(static_cast<long long>(characters))});
     }
     return quoted + "\"";
 }
@@ -126,44 +141,62 @@ std::string NoCategory(std::string_view name, std::string_view category, std::si
         const bool blanksForTabs = lastBlank != std::string_view::npos &&
                                    std::find(CategoryName.begin(), CategoryName.end(),
                                              TrimBlanksAndTabs(name.substr(lastBlank))) != CategoryName.end();
-        return blanksForTabs ? "no tab: the fields are separated by blanks, but only a tab separates them" +
-                                   kStoresNothing
-                             : "no tab, so no category" + kStoresNothing;
+        return StoresNothing(blanksForTabs
+                                 ? Translate("CatalogueReport",
+                                             "no tab: the fields are separated by blanks, but only a "
+                                             "tab separates them")
+                                 : Translate("CatalogueReport", "no tab, so no category"));
     }
     if (categoryLength == 0) {
-        return "nothing after the tab, so no category" + kStoresNothing;
+        return StoresNothing(Translate("CatalogueReport", "nothing after the tab, so no category"));
     }
     const std::string quoted =
         categoryLength > category.size() ? Quoted(std::string(category) + "…") : Quoted(category);
     if (name.empty()) {
-        return "the line begins with a tab, so the name is empty and " + quoted + " is read as the category" +
-               kStoresNothing;
+        return StoresNothing(
+            FormatText(Translate("CatalogueReport",
+                                 "the line begins with a tab, so the name is empty and %1 is read as the "
+                                 "category"),
+                       {quoted}));
     }
     for (const std::string_view known : CategoryName) {
         if (EqualIgnoringCase(category, known)) {
-            return "the category " + quoted + " is not written exactly " + Quoted(known) +
-                   " (capitals matter)" + kStoresNothing;
+            return StoresNothing(FormatText(
+                Translate("CatalogueReport", "the category %1 is not written exactly %2 (capitals matter)"),
+                {quoted, Quoted(known)}));
         }
         if (EqualIgnoringCase(TrimBlanksAndTabs(category), known)) {
-            return "the category " + quoted + " has blanks around it, which belong to it" + kStoresNothing;
+            return StoresNothing(FormatText(
+                Translate("CatalogueReport", "the category %1 has blanks around it, which belong to it"),
+                {quoted}));
         }
     }
     if (const auto near = Nearest(category, Categories())) {
-        return "the category " + quoted + " is not one of the nine (did you mean " + Quoted(*near) + "?)" +
-               kStoresNothing;
+        return StoresNothing(FormatText(
+            Translate("CatalogueReport", "the category %1 is not one of the nine (did you mean %2?)"),
+            {quoted, Quoted(*near)}));
     }
-    return quoted + " is not one of the nine categories" + kStoresNothing;
+    return StoresNothing(
+        FormatText(Translate("CatalogueReport", "%1 is not one of the nine categories"), {quoted}));
 }
 
 std::string StopsHere(int category, long long unread)
 {
-    std::string text = "a 28th " + std::string(CategoryName[static_cast<std::size_t>(category)]) +
-                       " skill, but a category holds 27: reading stops here, so this line stores nothing";
-    if (unread > 0) {
-        text += " and the " + Counted(unread, "line", "lines") + " after it " + (unread == 1 ? "is" : "are") +
-                " never read";
+    const std::string_view name = CategoryName[static_cast<std::size_t>(category)];
+    if (unread <= 0) {
+        return FormatText(Translate("CatalogueReport",
+                                    "a 28th %1 skill, but a category holds 27: reading stops "
+                                    "here, so this line stores nothing"),
+                          {name});
     }
-    return text;
+    return FormatText(unread == 1
+                          ? Translate("CatalogueReport",
+                                      "a 28th %1 skill, but a category holds 27: reading stops here, so "
+                                      "this line stores nothing and the %2 line after it is never read")
+                          : Translate("CatalogueReport",
+                                      "a 28th %1 skill, but a category holds 27: reading stops here, so "
+                                      "this line stores nothing and the %2 lines after it are never read"),
+                      {name, Decimal(unread)});
 }
 
 std::vector<std::string> SkillLineReasons(std::string_view name, std::size_t nameLength, bool secondStar,
@@ -172,57 +205,73 @@ std::vector<std::string> SkillLineReasons(std::string_view name, std::size_t nam
 {
     std::vector<std::string> reasons;
     if (unshown) {
-        reasons.push_back(
-            "the 27th " + std::string(category) +
-            " skill: stored, but the grid has 26 rows, so it is never shown and no prerequisite "
-            "can name it");
+        reasons.push_back(FormatText(
+            Translate("CatalogueReport", "the 27th %1 skill: stored, but the grid has 26 rows, so it is "
+                                         "never shown and no prerequisite can name it"),
+            {category}));
     }
     if (nameLength == 0) {
-        reasons.emplace_back("the skill has no name, so its row stays empty");
+        reasons.push_back(Translate("CatalogueReport", "the skill has no name, so its row stays empty"));
     } else if (TrimBlanksAndTabs(name) != name) {
-        reasons.push_back("the name " + Quoted(name) + " has blanks at its ends, which belong to the name");
+        reasons.push_back(FormatText(
+            Translate("CatalogueReport", "the name %1 has blanks at its ends, which belong to the name"),
+            {Quoted(name)}));
     }
     if (secondStar) {
-        reasons.push_back("the name " + Quoted(name) +
-                          " keeps a second star: only one star marks a complex skill");
+        reasons.push_back(
+            FormatText(Translate("CatalogueReport",
+                                 "the name %1 keeps a second star: only one star marks a complex skill"),
+                       {Quoted(name)}));
     }
     if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
-        reasons.push_back("the name " + Quoted(name) + " holds control characters");
+        reasons.push_back(
+            FormatText(Translate("CatalogueReport", "the name %1 holds control characters"), {Quoted(name)}));
     }
     if (nameLength > CharacterCount(name)) {
-        reasons.push_back("the name is " + Decimal(static_cast<long long>(nameLength)) + " characters long");
+        reasons.push_back(FormatText(Translate("CatalogueReport", "the name is %1 characters long"),
+                                     {Decimal(static_cast<long long>(nameLength))}));
     }
     for (const auto& [special, value] : kDamageOf) {
         if (name != special && EqualIgnoringCase(name, special)) {
-            reasons.push_back(Quoted(name) + " is not written exactly " + Quoted(special) + ", so " +
-                              std::string(value) + " does not follow its level");
+            reasons.push_back(FormatText(
+                Translate("CatalogueReport", "%1 is not written exactly %2, so %3 does not follow its level"),
+                {Quoted(name), Quoted(special), Translate("CatalogueReport", value.data())}));
         }
     }
     if (!blankedStar.empty()) {
-        reasons.push_back(
-            "the requirement " + Quoted(blankedStar) +
-            " has blanks around the star, so it is read as the name of a prerequisite, not as the "
-            "mark that a specialization is needed, and the skill can never be raised");
+        reasons.push_back(FormatText(
+            Translate(
+                "CatalogueReport",
+                "the requirement %1 has blanks around the star, so it is read as the name of a prerequisite, "
+                "not as the mark that a specialization is needed, and the skill can never be raised"),
+            {Quoted(blankedStar)}));
     }
     return reasons;
 }
 
 std::string PrerequisiteTooLong(std::size_t length)
 {
-    return "a prerequisite text of " + Decimal(static_cast<long long>(length)) +
-           " characters: no name that long is checked, and the skill is taken to be out of reach";
+    return FormatText(Translate("CatalogueReport",
+                                "a prerequisite text of %1 characters: no name that long is "
+                                "checked, and the skill is taken to be out of reach"),
+                      {Decimal(static_cast<long long>(length))});
 }
 
 std::string UsedTwice(std::string_view name, long long firstLine, std::optional<long long> foundLine)
 {
-    std::string text = Quoted(name) + " is already the name of the skill on line " + Decimal(firstLine);
+    std::string text =
+        FormatText(Translate("CatalogueReport", "%1 is already the name of the skill on line %2"),
+                   {Quoted(name), Decimal(firstLine)});
     if (foundLine) {
-        text += "; prerequisites look only at the one on line " + Decimal(*foundLine);
+        text = FormatText(Translate("CatalogueReport", "%1; prerequisites look only at the one on line %2"),
+                          {text, Decimal(*foundLine)});
     }
-    text += ", and a character file cannot tell the two apart";
+    text = FormatText(Translate("CatalogueReport", "%1, and a character file cannot tell the two apart"),
+                      {text});
     for (const auto& [special, value] : kDamageOf) {
         if (name == special) {
-            text += "; " + std::string(value) + " follows the last one in the file";
+            text = FormatText(Translate("CatalogueReport", "%1; %2 follows the last one in the file"),
+                              {text, Translate("CatalogueReport", value.data())});
         }
     }
     return text;
@@ -230,8 +279,9 @@ std::string UsedTwice(std::string_view name, long long firstLine, std::optional<
 
 std::string CapitalsTwice(std::string_view name, std::string_view other, long long otherLine)
 {
-    return Quoted(name) + " differs from " + Quoted(other) + " (line " + Decimal(otherLine) +
-           ") only in capitals, which a character file does not tell apart";
+    return FormatText(Translate("CatalogueReport", "%1 differs from %2 (line %3) only in capitals, which a "
+                                                   "character file does not tell apart"),
+                      {Quoted(name), Quoted(other), Decimal(otherLine)});
 }
 
 std::string UnknownPrerequisite(std::string_view name, char joint, std::optional<long long> unshownLine,
@@ -239,89 +289,121 @@ std::string UnknownPrerequisite(std::string_view name, char joint, std::optional
                                 const std::vector<std::string_view>& names, std::optional<long long> stopLine)
 {
     if (name.empty()) {
-        return std::string("an empty name beside \"") + joint + "\"";
+        return FormatText(Translate("CatalogueReport", "an empty name beside \"%1\""),
+                          {std::string(1, joint)});
     }
     const std::string quoted = Quoted(name);
     if (name.find_first_of("|&") != std::string_view::npos) {
-        return quoted + " is looked up as one name: a prerequisite joins two names, by one \"|\" or one "
-                        "\"&\", and no more";
+        return FormatText(Translate("CatalogueReport",
+                                    "%1 is looked up as one name: a prerequisite joins two "
+                                    "names, by one \"|\" or one \"&\", and no more"),
+                          {quoted});
     }
     if (name.find('\t') != std::string_view::npos) {
-        return quoted + " holds a tab, which becomes part of the name";
+        return FormatText(Translate("CatalogueReport", "%1 holds a tab, which becomes part of the name"),
+                          {quoted});
     }
     if (TrimBlanksAndTabs(name) != name && isSkill(TrimBlanksAndTabs(name))) {
-        return quoted + " has blanks around it, which belong to the name";
+        return FormatText(Translate("CatalogueReport", "%1 has blanks around it, which belong to the name"),
+                          {quoted});
     }
     if (name.front() == '*' && isSkill(name.substr(1))) {
-        return quoted + " carries a star: prerequisites name a complex skill without it";
+        return FormatText(
+            Translate("CatalogueReport", "%1 carries a star: prerequisites name a complex skill without it"),
+            {quoted});
     }
     if (unshownLine) {
-        return quoted + " is the 27th skill of its category (line " + Decimal(*unshownLine) +
-               "), which no prerequisite can name";
+        return FormatText(
+            Translate("CatalogueReport",
+                      "%1 is the 27th skill of its category (line %2), which no prerequisite can name"),
+            {quoted, Decimal(*unshownLine)});
     }
     for (const std::string_view known : names) {
         if (EqualIgnoringCase(name, known)) {
-            return "no skill is named " + quoted + " (did you mean " + Quoted(known) + "? capitals matter)";
+            return FormatText(
+                Translate("CatalogueReport", "no skill is named %1 (did you mean %2? capitals matter)"),
+                {quoted, Quoted(known)});
         }
     }
     if (const auto near = Nearest(name, names)) {
-        return "no skill is named " + quoted + " (did you mean " + Quoted(*near) + "?)";
+        return NearMiss(quoted, *near);
     }
     if (stopLine) {
-        return "no skill is named " + quoted + " in the lines read before line " + Decimal(*stopLine);
+        return FormatText(
+            Translate("CatalogueReport", "no skill is named %1 in the lines read before line %2"),
+            {quoted, Decimal(*stopLine)});
     }
-    return "no skill is named " + quoted;
+    return FormatText(Translate("CatalogueReport", "no skill is named %1"), {quoted});
 }
 
 std::string PrerequisiteOutcome(const std::vector<std::string>& reasons, std::string_view skill,
                                 std::string_view stillMetBy)
 {
-    std::string text = "prerequisite: ";
+    std::string joined;
     for (std::size_t k = 0; k < reasons.size(); ++k) {
-        text += (k == 0 ? "" : ", and ") + reasons[k];
+        joined = k == 0 ? reasons[k]
+                        : FormatText(Translate("CatalogueReport", "%1, and %2"), {joined, reasons[k]});
     }
     if (stillMetBy.empty()) {
-        return text + ", so " + Quoted(skill) + " can never be raised";
+        return FormatText(Translate("CatalogueReport", "prerequisite: %1, so %2 can never be raised"),
+                          {joined, Quoted(skill)});
     }
-    return text + ", so only " + Quoted(stillMetBy) + " can meet it";
+    return FormatText(Translate("CatalogueReport", "prerequisite: %1, so only %2 can meet it"),
+                      {joined, Quoted(stillMetBy)});
 }
 
 std::string WaitsOnUnknown(std::string_view blocker, long long blockerLine)
 {
-    return "needs " + Quoted(blocker) + " (line " + Decimal(blockerLine) +
-           "), which can never be raised, so it can never be raised either";
+    return FormatText(
+        Translate("CatalogueReport",
+                  "needs %1 (line %2), which can never be raised, so it can never be raised either"),
+        {Quoted(blocker), Decimal(blockerLine)});
 }
 
 std::string InCircle(std::string_view skill, const std::vector<std::string>& circle, bool startsHere)
 {
     if (circle.size() == 1) {
         const std::string names = Quoted(circle.front());
-        return startsHere ? names + " names itself as its prerequisite, so it can never be raised"
-                          : "needs " + names + ", which names itself as its prerequisite, so " +
-                                Quoted(skill) + " can never be raised";
+        return startsHere
+                   ? FormatText(Translate("CatalogueReport",
+                                          "%1 names itself as its prerequisite, so it can never be raised"),
+                                {names})
+                   : FormatText(Translate("CatalogueReport",
+                                          "needs %1, which names itself as its prerequisite, "
+                                          "so %2 can never be raised"),
+                                {names, Quoted(skill)});
     }
     constexpr std::size_t kLinksShown = 6;
     std::string links;
     for (std::size_t k = 0; k < circle.size() && k < kLinksShown; ++k) {
-        links +=
-            (k == 0 ? "" : ", ") + Quoted(circle[k]) + " needs " + Quoted(circle[(k + 1) % circle.size()]);
+        const std::string link = FormatText(Translate("CatalogueReport", "%1 needs %2"),
+                                            {Quoted(circle[k]), Quoted(circle[(k + 1) % circle.size()])});
+        links += (k == 0 ? "" : ", ") + link;
     }
     if (circle.size() > kLinksShown) {
-        links += ", … (" + Decimal(static_cast<long long>(circle.size())) + " skills in all)";
+        links = FormatText(Translate("CatalogueReport", "%1, … (%2 skills in all)"),
+                           {links, Decimal(static_cast<long long>(circle.size()))});
     }
     if (startsHere) {
-        return "its prerequisites go round in a circle (" + links + "), so none of them can ever be raised";
+        return FormatText(Translate("CatalogueReport",
+                                    "its prerequisites go round in a circle (%1), so none of "
+                                    "them can ever be raised"),
+                          {links});
     }
-    return "needs " + Quoted(circle.front()) + ", whose prerequisites go round in a circle (" + links +
-           "), so " + Quoted(skill) + " can never be raised";
+    return FormatText(Translate("CatalogueReport",
+                                "needs %1, whose prerequisites go round in a circle (%2), so "
+                                "%3 can never be raised"),
+                      {Quoted(circle.front()), links, Quoted(skill)});
 }
 
 std::string NameInsideAnother(std::string_view name, std::string_view other,
                               std::string_view otherPrerequisite, long long otherLine)
 {
-    return Quoted(name) + " stands inside the prerequisite " + Quoted(otherPrerequisite) + " of " +
-           Quoted(other) + " (line " + Decimal(otherLine) + ") as part of another name, so while " +
-           Quoted(other) + " has a level, " + Quoted(name) + " cannot be lowered below 2";
+    return FormatText(Translate("CatalogueReport",
+                                "%1 stands inside the prerequisite %2 of %3 (line %4) as part "
+                                "of another name, so while %3 has a level, %1 cannot be "
+                                "lowered below 2"),
+                      {Quoted(name), Quoted(otherPrerequisite), Quoted(other), Decimal(otherLine)});
 }
 
 } // namespace vantorel::wording
@@ -330,55 +412,87 @@ namespace vantorel {
 
 namespace {
 
+// "path (where): " before what became of a file tried.
+std::string FileLead(const std::string& path, const std::string& where)
+{
+    return where.empty() ? FormatText(Translate("CatalogueReport", "%1: "), {path})
+                         : FormatText(Translate("CatalogueReport", "%1 (%2): "), {path, where});
+}
+
 std::string Describe(const CatalogueAttempt& attempt)
 {
-    std::string text = attempt.path + (attempt.where.empty() ? "" : " (" + attempt.where + ")") + ": ";
+    std::string text = FileLead(attempt.path, attempt.where);
     switch (attempt.outcome) {
     case CatalogueOutcome::Missing:
-        return text + "not found.\n";
+        return text + Translate("CatalogueReport", "not found.") + "\n";
     case CatalogueOutcome::Unreadable:
     case CatalogueOutcome::FailedPartway:
-        return text + "cannot be read: " + attempt.whyUnreadable + ".\n";
+        return text +
+               FormatText(Translate("CatalogueReport", "cannot be read: %1."), {attempt.whyUnreadable}) +
+               "\n";
     case CatalogueOutcome::Stopped:
-        return text + "read up to line " + std::to_string(*attempt.check.stopLine) + " of " +
-               std::to_string(attempt.check.lineCount) + ", where a category gets a 28th skill.\n";
+        return text +
+               FormatText(
+                   Translate("CatalogueReport",
+                             "read up to line %1 of %2, where a category gets a 28th skill."),
+                   {std::to_string(*attempt.check.stopLine), std::to_string(attempt.check.lineCount)}) +
+               "\n";
     case CatalogueOutcome::Complete:
         break;
     }
-    return text + "read to the end, " + Counted(attempt.check.lineCount, "line", "lines") + ".\n";
+    return text +
+           CountedText(attempt.check.lineCount, Translate("CatalogueReport", "read to the end, %1 line."),
+                       Translate("CatalogueReport", "read to the end, %1 lines.")) +
+           "\n";
 }
 
 // `fileFailed`: a file the report covers could not be read, so that even
 // when each of this file's lines is fine, the report has found a problem.
 std::string Details(const CatalogueFileCheck& check, bool fileFailed)
 {
-    std::string text = "Skills per category (" + std::to_string(check.SkillCount()) + " in all):\n";
+    std::string text = FormatText(Translate("CatalogueReport", "Skills per category (%1 in all):"),
+                                  {std::to_string(check.SkillCount())}) +
+                       "\n";
     for (std::size_t c = 0; c < CategoryName.size(); ++c) {
         std::string name(CategoryName[c]);
         name.resize(12, ' ');
         text += "  " + name + std::to_string(check.skillsPerCategory[c]) + "\n";
     }
     if (check.blankLines > 0) {
-        text += Counted(check.blankLines, "blank line stores", "blank lines store") + " nothing.\n";
+        text += CountedText(check.blankLines, Translate("CatalogueReport", "%1 blank line stores nothing."),
+                            Translate("CatalogueReport", "%1 blank lines store nothing.")) +
+                "\n";
     }
     if (!check.HasProblems()) {
-        return text + (fileFailed ? "No line needs a look.\n" : "No problems found.\n");
+        return text +
+               (fileFailed ? Translate("CatalogueReport", "No line needs a look.")
+                           : Translate("CatalogueReport", "No problems found.")) +
+               "\n";
     }
     const long long total = static_cast<long long>(check.problems.size()) + check.problemsLeftOut;
-    text += Counted(total, "line needs", "lines need") + " a look:\n";
+    text += CountedText(total, Translate("CatalogueReport", "%1 line needs a look:"),
+                        Translate("CatalogueReport", "%1 lines need a look:")) +
+            "\n";
     for (const CatalogueProblem& problem : check.problems) {
-        text += "  Line " + std::to_string(problem.line) + ": " + problem.text + ".\n";
+        text += "  " +
+                FormatText(Translate("CatalogueReport", "Line %1: %2."),
+                           {std::to_string(problem.line), problem.text}) +
+                "\n";
     }
     if (check.problemsLeftOut > 0) {
-        text += "  … and " + std::to_string(check.problemsLeftOut) + " more, not listed.\n";
+        text += "  " +
+                FormatText(Translate("CatalogueReport", "… and %1 more, not listed."),
+                           {std::to_string(check.problemsLeftOut)}) +
+                "\n";
     }
     return text;
 }
 
 std::string NoCatalogue(const CatalogueReport& report)
 {
-    return report.startUp ? "No skill catalogue could be read: the program starts with no skills."
-                          : "The file could not be read.";
+    return report.startUp ? Translate("CatalogueReport",
+                                      "No skill catalogue could be read: the program starts with no skills.")
+                          : Translate("CatalogueReport", "The file could not be read.");
 }
 
 long long FailedFiles(const CatalogueReport& report)
@@ -391,14 +505,18 @@ long long FailedFiles(const CatalogueReport& report)
 
 std::string CatalogueReportText(const CatalogueReport& report)
 {
-    std::string text = "Skill catalogue report\n\n";
+    std::string text = Translate("CatalogueReport", "Skill catalogue report") + "\n\n";
     const CatalogueAttempt* inUse = report.InUse();
-    text += (inUse ? "The skills come from " + inUse->path + "." : NoCatalogue(report)) + "\n";
+    text += (inUse ? FormatText(Translate("CatalogueReport", "The skills come from %1."), {inUse->path})
+                   : NoCatalogue(report)) +
+            "\n";
     for (const CatalogueAttempt& attempt : report.attempts) {
         text += '\n';
         text += Describe(attempt);
         if (&attempt == inUse && &attempt != &report.attempts.front()) {
-            text += "Start-up turned to this file because the one before could not serve.\n";
+            text += Translate("CatalogueReport",
+                              "Start-up turned to this file because the one before could not serve.") +
+                    "\n";
         }
         if (attempt.outcome == CatalogueOutcome::Stopped || attempt.outcome == CatalogueOutcome::Complete ||
             &attempt == inUse) {
@@ -414,16 +532,27 @@ std::string CatalogueReportSummary(const CatalogueReport& report)
     for (const CatalogueAttempt& attempt : report.attempts) {
         lines += static_cast<long long>(attempt.check.problems.size()) + attempt.check.problemsLeftOut;
     }
-    std::string verdict = lines == 0 ? "" : Counted(lines, "line needs", "lines need") + " a look";
+    std::string verdict = lines == 0
+                              ? ""
+                              : CountedText(lines, Translate("CatalogueReport", "%1 line needs a look"),
+                                            Translate("CatalogueReport", "%1 lines need a look"));
     const CatalogueAttempt* inUse = report.InUse();
     if (!inUse) {
         return NoCatalogue(report) + (verdict.empty() ? "" : " " + verdict + ".");
     }
     if (const long long files = FailedFiles(report); files > 0) {
-        verdict += (verdict.empty() ? "" : "; ") + Counted(files, "file", "files") + " could not be read";
+        const std::string failed =
+            CountedText(files, Translate("CatalogueReport", "%1 file could not be read"),
+                        Translate("CatalogueReport", "%1 files could not be read"));
+        verdict =
+            verdict.empty() ? failed : FormatText(Translate("CatalogueReport", "%1; %2"), {verdict, failed});
     }
-    return Counted(inUse->check.SkillCount(), "skill", "skills") + " from " + inUse->path + ". " +
-           (verdict.empty() ? "No problems found." : verdict + ".");
+    const int skills = inUse->check.SkillCount();
+    const std::string from = FormatText(OneOrMany(skills, Translate("CatalogueReport", "%1 skill from %2."),
+                                                  Translate("CatalogueReport", "%1 skills from %2.")),
+                                        {Decimal(skills), inUse->path});
+    return from + " " +
+           (verdict.empty() ? Translate("CatalogueReport", "No problems found.") : verdict + ".");
 }
 
 } // namespace vantorel

@@ -1,7 +1,9 @@
 #include "core/charactersheet.h"
 
 #include "core/characterrules.h"
+#include "core/countedtext.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <algorithm>
 
@@ -30,21 +32,20 @@ std::string TitleOf(const std::string& name)
         }
     }
     if (title.find_first_not_of(' ') == std::string::npos) {
-        return "Unnamed character";
+        return Translate("CharacterSheet", "Unnamed character");
     }
     return title;
 }
 
 SheetPoints PointsOf(const char* caption, int pool, int left)
 {
-    return SheetPoints{caption, pool, pool - left, left};
+    return SheetPoints{Translate("CharacterSheet", caption), pool, pool - left, left};
 }
 
-void AddOverspent(const SheetPoints& points, std::vector<std::string>& problems)
+void AddOverspent(const SheetPoints& points, const std::string& pattern, std::vector<std::string>& problems)
 {
     if (points.Overspent()) {
-        problems.push_back(points.Caption + " are overspent: " + Decimal(points.Spent) +
-                           " spent of a pool of " + Decimal(points.Pool) + ".");
+        problems.push_back(FormatText(pattern, {Decimal(points.Spent), Decimal(points.Pool)}));
     }
 }
 
@@ -64,28 +65,40 @@ void AddSkillProblems(const CharacterRules& rules, SkillSlot slot, std::vector<s
     const std::string& name = catalogue.NameAt(slot);
     const int level = record.SkillLevel[slot.category][slot.row];
     const int count = record.SpecializationCount[slot.category][slot.row];
-    const std::string atLevel = name + " is at level " + Decimal(level) + ", but ";
+    const std::string levelText = Decimal(level);
+    // A sentence about the skill at its level: "%1 is at level %2, but ...".
+    const auto say = [&](const std::string& pattern, const std::string& reason = {},
+                         const std::string& value = {}) {
+        return FormatText(pattern, {name, levelText, reason, value});
+    };
 
     if (level > 0 && !rules.PrerequisitesMet(slot)) {
         problems.push_back(
-            atLevel + "its prerequisites are not met: " + LowerFirst(rules.MissingPrerequisites(slot)) + ".");
+            say(Translate("CharacterSheet", "%1 is at level %2, but its prerequisites are not met: %3."),
+                LowerFirst(rules.MissingPrerequisites(slot))));
     }
     // The attribute's cap is never above the highest level (Attribute max +
     // 2 is the level cap), so it is the one a level can pass.
     const int cap = rules.SkillCap(slot.category);
     if (level > cap) {
-        const std::string capValue =
-            rules.LowAttributeRule(slot.category) ? "" : ", which is " + Decimal(cap);
-        problems.push_back(atLevel + rules.CapReason(slot.category) + capValue + ".");
+        problems.push_back(rules.LowAttributeRule(slot.category)
+                               ? say(Translate("CharacterSheet", "%1 is at level %2, but %3."),
+                                     rules.CapReason(slot.category))
+                               : say(Translate("CharacterSheet", "%1 is at level %2, but %3, which is %4."),
+                                     rules.CapReason(slot.category), Decimal(cap)));
     }
     if (level > 2 && count == 0 && catalogue.SpecializationRequired[slot.category][slot.row]) {
-        problems.push_back(atLevel + "it cannot pass level 2 without a specialization.");
+        problems.push_back(say(Translate(
+            "CharacterSheet", "%1 is at level %2, but it cannot pass level 2 without a specialization.")));
     }
     if (count > 0 && level <= 0) {
-        const bool one = count == 1;
-        problems.push_back(name + " has " + Decimal(count) + (one ? " specialization" : " specializations") +
-                           " but no level; " + (one ? "it still costs " : "they still cost ") +
-                           Decimal(CharacterRules::SkillCost(0, false, false, count)) + " skill points.");
+        problems.push_back(FormatText(
+            count == 1
+                ? Translate("CharacterSheet",
+                            "%1 has %2 specialization but no level; it still costs %3 skill points.")
+                : Translate("CharacterSheet",
+                            "%1 has %2 specializations but no level; they still cost %3 skill points."),
+            {name, Decimal(count), Decimal(CharacterRules::SkillCost(0, false, false, count))}));
     }
 }
 
@@ -93,7 +106,8 @@ void AddSkillProblems(const CharacterRules& rules, SkillSlot slot, std::vector<s
 
 std::string SheetPoints::Summary() const
 {
-    return Decimal(Spent) + " spent, " + Decimal(Left) + " left of " + Decimal(Pool);
+    return FormatText(Translate("CharacterSheet", "%1 spent, %2 left of %3"),
+                      {Decimal(Spent), Decimal(Left), Decimal(Pool)});
 }
 
 int CharacterSheet::SkillCount() const
@@ -113,7 +127,9 @@ std::vector<SheetReadingLine> ReadingLines(const CharacterSheet& sheet)
         lines.push_back(SheetReadingLine{part, static_cast<int>(index), std::move(text)});
     };
     if (!sheet.Problems.empty()) {
-        add(Part::ProblemsHeading, 0, "Problems: " + Decimal(static_cast<long long>(sheet.Problems.size())));
+        add(Part::ProblemsHeading, 0,
+            FormatText(Translate("CharacterSheet", "Problems: %1"),
+                       {Decimal(static_cast<long long>(sheet.Problems.size()))}));
         for (std::size_t k = 0; k < sheet.Problems.size(); ++k) {
             add(Part::Problem, k, sheet.Problems[k]);
         }
@@ -125,32 +141,53 @@ std::vector<SheetReadingLine> ReadingLines(const CharacterSheet& sheet)
     for (std::size_t k = 0; k < sheet.Facts.size(); ++k) {
         add(Part::Fact, k, sheet.Facts[k]);
     }
-    add(Part::AttributesHeading, 0, "Attributes");
+    add(Part::AttributesHeading, 0, Translate("CharacterSheet", "Attributes"));
     for (std::size_t i = 0; i < sheet.Attributes.size(); ++i) {
         const SheetAttribute& attribute = sheet.Attributes[i];
         add(Part::Attribute, i,
-            attribute.Caption + ", value " + Decimal(attribute.Value) + ", cost " + Decimal(attribute.Cost));
+            FormatText(Translate("CharacterSheet", "%1, value %2, cost %3"),
+                       {attribute.Caption, Decimal(attribute.Value), Decimal(attribute.Cost)}));
     }
-    add(Part::DerivedHeading, 0, "Derived values");
+    add(Part::DerivedHeading, 0, Translate("CharacterSheet", "Derived values"));
     for (std::size_t k = 0; k < sheet.Derived.size(); ++k) {
-        add(Part::Derived, k, sheet.Derived[k].Caption + ", value " + sheet.Derived[k].Value);
+        add(Part::Derived, k,
+            FormatText(Translate("CharacterSheet", "%1, value %2"),
+                       {sheet.Derived[k].Caption, sheet.Derived[k].Value}));
     }
     add(Part::Points, 0, sheet.AttributePoints.Caption + ": " + sheet.AttributePoints.Summary());
     add(Part::Points, 1, sheet.SkillPoints.Caption + ": " + sheet.SkillPoints.Summary());
-    add(Part::SkillsHeading, 0, "Skills");
+    add(Part::SkillsHeading, 0, Translate("CharacterSheet", "Skills"));
     if (sheet.Categories.empty()) {
-        add(Part::NoSkills, 0, "No skills.");
+        add(Part::NoSkills, 0, Translate("CharacterSheet", "No skills."));
     }
     std::size_t skillIndex = 0;
     for (std::size_t c = 0; c < sheet.Categories.size(); ++c) {
-        add(Part::Category, c, sheet.Categories[c].Name + " skills");
+        add(Part::Category, c,
+            FormatText(Translate("CharacterSheet", "%1 skills"), {sheet.Categories[c].Name}));
         for (const SheetSkill& skill : sheet.Categories[c].Skills) {
-            std::string text =
-                skill.Name + (skill.Complex ? ", complex" : "") + ", level " + Decimal(skill.Level);
+            const std::string level = Decimal(skill.Level);
+            const std::string cost = Decimal(skill.Cost);
+            std::string text;
             if (skill.Specializations > 0) {
-                text += ", " + Counted(skill.Specializations, "specialization", "specializations");
+                const std::string count = Decimal(skill.Specializations);
+                text = FormatText(
+                    skill.Complex
+                        ? OneOrMany(skill.Specializations,
+                                    Translate("CharacterSheet",
+                                              "%1, complex, level %2, %3 specialization, cost %4"),
+                                    Translate("CharacterSheet",
+                                              "%1, complex, level %2, %3 specializations, cost %4"))
+                        : OneOrMany(skill.Specializations,
+                                    Translate("CharacterSheet", "%1, level %2, %3 specialization, cost %4"),
+                                    Translate("CharacterSheet", "%1, level %2, %3 specializations, cost %4")),
+                    {skill.Name, level, count, cost});
+            } else {
+                text =
+                    FormatText(skill.Complex ? Translate("CharacterSheet", "%1, complex, level %2, cost %3")
+                                             : Translate("CharacterSheet", "%1, level %2, cost %3"),
+                               {skill.Name, level, cost});
             }
-            add(Part::Skill, skillIndex++, text + ", cost " + Decimal(skill.Cost));
+            add(Part::Skill, skillIndex++, text);
         }
     }
     const auto writings = sheet.Writings();
@@ -177,15 +214,15 @@ std::string SheetSkill::NameWithSpecializations() const
     return names.empty() ? Name : Name + " (" + names + ")";
 }
 
-std::vector<std::pair<std::string_view, const SharedText*>> CharacterSheet::Writings() const
+std::vector<std::pair<std::string, const SharedText*>> CharacterSheet::Writings() const
 {
-    std::vector<std::pair<std::string_view, const SharedText*>> writings;
-    for (const auto& [heading, text] :
-         {std::pair<std::string_view, const SharedText*>{"Background", &Background},
-          {"Description", &Description},
-          {"Notes", &Notes}}) {
+    std::vector<std::pair<std::string, const SharedText*>> writings;
+    for (const auto& [heading, text] : {std::pair<const char*, const SharedText*>{
+                                            TranslatableText("CharacterSheet", "Background"), &Background},
+                                        {TranslatableText("CharacterSheet", "Description"), &Description},
+                                        {TranslatableText("CharacterSheet", "Notes"), &Notes}}) {
         if (!text->empty()) {
-            writings.emplace_back(heading, text);
+            writings.emplace_back(Translate("CharacterSheet", heading), text);
         }
     }
     return writings;
@@ -199,29 +236,31 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
     CharacterSheet sheet;
     sheet.Name = record.Name;
     sheet.Title = TitleOf(record.Name);
-    sheet.CampaignLevel = CampaignName(record.CampaignSetting);
+    sheet.CampaignSetting = record.CampaignSetting;
+    sheet.CampaignLevel = ShownCampaignName(record.CampaignSetting);
     sheet.NewPlayerLimits = record.NewPlayerLimits;
     sheet.Concept = record.Concept;
     sheet.Background = record.Background;
     sheet.Description = record.Description;
     sheet.Notes = record.Notes;
     sheet.Portrait = record.Portrait;
-    sheet.Facts = {"Campaign level: " + sheet.CampaignLevel,
-                   std::string("New Player Limits: ") + (record.NewPlayerLimits ? "on" : "off")};
+    sheet.Facts = {FormatText(Translate("CharacterSheet", "Campaign level: %1"), {sheet.CampaignLevel}),
+                   record.NewPlayerLimits ? Translate("CharacterSheet", "New Player Limits: on")
+                                          : Translate("CharacterSheet", "New Player Limits: off")};
 
     for (int i = 0; i < kAttributeCount; ++i) {
         const int value = record.AttributeValue[i];
         sheet.Attributes[i] =
-            SheetAttribute{std::string(AttributeCaption[i]), value, CharacterRules::AttributeCost(value)};
+            SheetAttribute{ShownAttributeCaption(i), value, CharacterRules::AttributeCost(value)};
     }
     for (int k = 0; k < kDerivedCount; ++k) {
-        sheet.Derived[k] =
-            SheetDerivedValue{std::string(DerivedNames[k].Caption), rules.Shown().Att[kAttributeCount + k]};
+        sheet.Derived[k] = SheetDerivedValue{ShownDerivedCaption(k), rules.Shown().Att[kAttributeCount + k]};
     }
-    sheet.AttributePoints = PointsOf("Attribute points", record.AttributePool, record.AttributePointsLeft);
-    sheet.SkillPoints = PointsOf("Skill points", record.SkillPool, record.SkillPointsLeft);
-    AddOverspent(sheet.AttributePoints, sheet.Problems);
-    AddOverspent(sheet.SkillPoints, sheet.Problems);
+    sheet.AttributePoints = PointsOf(TranslatableText("CharacterSheet", "Attribute points"),
+                                     record.AttributePool, record.AttributePointsLeft);
+    sheet.SkillPoints = PointsOf(TranslatableText("CharacterSheet", "Skill points"), record.SkillPool,
+                                 record.SkillPointsLeft);
+    std::vector<SkillSlot> held;
 
     // The rows the grid shows: a level elsewhere can never be bought.
     for (int c = 0; c < kSkillCategoryCount; ++c) {
@@ -239,12 +278,28 @@ CharacterSheet MakeCharacterSheet(const CharacterRules& rules)
                 SheetSkill{catalogue.SkillName[c][r], level, complex, count,
                            CharacterRules::SkillCost(level, complex, lowAttribute, count),
                            record.SpecializationName.Of(slot)});
-            AddSkillProblems(rules, slot, sheet.Problems);
+            held.push_back(slot);
         }
         if (!category.Skills.empty()) {
             sheet.Categories.push_back(std::move(category));
         }
     }
+    // The sentences in the reader's language, and again in English for the
+    // files that programs read.
+    const auto addProblems = [&](std::vector<std::string>& problems) {
+        AddOverspent(sheet.AttributePoints,
+                     Translate("CharacterSheet", "Attribute points are overspent: %1 spent of a pool of %2."),
+                     problems);
+        AddOverspent(sheet.SkillPoints,
+                     Translate("CharacterSheet", "Skill points are overspent: %1 spent of a pool of %2."),
+                     problems);
+        for (const SkillSlot slot : held) {
+            AddSkillProblems(rules, slot, problems);
+        }
+    };
+    addProblems(sheet.Problems);
+    const EnglishOnly english;
+    addProblems(sheet.ProblemsInEnglish);
     return sheet;
 }
 

@@ -67,9 +67,10 @@ struct SheetCategory final {
 // the Sheet tab, the printed page, the PDF and the text sheet all say the
 // same. Texts are UTF-8.
 struct CharacterSheet final {
-    std::string Name;          // as typed; may be empty
-    std::string Title;         // the name with control characters as blanks, or "Unnamed character"
-    std::string CampaignLevel; // "Gritty", "Adventure" or "Cinematic"
+    std::string Name;  // as typed; may be empty
+    std::string Title; // the name with control characters as blanks, or "Unnamed character"
+    Campaign CampaignSetting = Campaign::Adventure;
+    std::string CampaignLevel; // "Gritty", "Adventure" or "Cinematic", as the reader's language says it
     bool NewPlayerLimits = true;
     // "Campaign level: Adventure" and "New Player Limits: on" (or "off").
     std::vector<std::string> Facts;
@@ -82,6 +83,9 @@ struct CharacterSheet final {
     // Each rule the character breaks, in one plain sentence: overspent pools
     // first, then the skills in catalogue order. Empty for a sound character.
     std::vector<std::string> Problems;
+    // The same sentences in English, whatever language the window speaks,
+    // for the files that programs read.
+    std::vector<std::string> ProblemsInEnglish;
     // Who the character is, as the record holds it: shared with the record,
     // so a sheet costs nothing for a long text or a portrait.
     SharedText Concept;
@@ -96,7 +100,7 @@ struct CharacterSheet final {
     // The long texts after the skills, in the order every sheet shows them:
     // ("Background", text), ("Description", text), ("Notes", text), only
     // those that are not empty.
-    std::vector<std::pair<std::string_view, const SharedText*>> Writings() const;
+    std::vector<std::pair<std::string, const SharedText*>> Writings() const;
 
     friend bool operator==(const CharacterSheet&, const CharacterSheet&) = default;
 };

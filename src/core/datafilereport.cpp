@@ -1,17 +1,13 @@
 #include "core/datafilereport.h"
 
 #include "core/archetype.h"
+#include "core/countedtext.h"
 
 #include <algorithm>
 
 namespace vantorel {
 
 namespace {
-
-std::string Counted(long long count, const std::string& one, const std::string& many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 long long ProblemLines(const DataFileReport& report)
 {
@@ -25,7 +21,9 @@ long long ProblemLines(const DataFileReport& report)
 std::string Verdict(const DataFileReport& report)
 {
     const long long lines = ProblemLines(report);
-    return lines == 0 ? "No problems found." : Counted(lines, "line needs", "lines need") + " a look.";
+    return lines == 0 ? Translate("DataFileReport", "No problems found.")
+                      : CountedText(lines, Translate("DataFileReport", "%1 line needs a look."),
+                                    Translate("DataFileReport", "%1 lines need a look."));
 }
 
 // Every place tried and, for the file read, every line that needs a look.
@@ -33,30 +31,44 @@ std::string Attempts(const DataFileReport& report)
 {
     std::string text;
     for (const DataFileAttempt& attempt : report.attempts) {
-        text += '\n' + attempt.path + (attempt.where.empty() ? "" : " (" + attempt.where + ")") + ": ";
+        text += '\n';
+        text += attempt.where.empty()
+                    ? FormatText(Translate("DataFileReport", "%1: "), {attempt.path})
+                    : FormatText(Translate("DataFileReport", "%1 (%2): "), {attempt.path, attempt.where});
         switch (attempt.outcome) {
         case DataFileAttempt::Outcome::Missing:
-            text += "not found.\n";
+            text += Translate("DataFileReport", "not found.") + "\n";
             continue;
         case DataFileAttempt::Outcome::Unreadable:
-            text += "cannot be read: " + attempt.whyUnreadable + ".\n";
+            text += FormatText(Translate("DataFileReport", "cannot be read: %1."), {attempt.whyUnreadable}) +
+                    "\n";
             continue;
         case DataFileAttempt::Outcome::Read:
             break;
         }
         const DataFileCheck& check = attempt.check;
-        text += "read to the end, " + Counted(check.lineCount, "line", "lines") + ".\n";
+        text += CountedText(check.lineCount, Translate("DataFileReport", "read to the end, %1 line."),
+                            Translate("DataFileReport", "read to the end, %1 lines.")) +
+                "\n";
         if (!check.HasProblems()) {
-            text += "No problems found.\n";
+            text += Translate("DataFileReport", "No problems found.") + "\n";
             continue;
         }
         const long long total = static_cast<long long>(check.problems.size()) + check.problemsLeftOut;
-        text += Counted(total, "line needs", "lines need") + " a look:\n";
+        text += CountedText(total, Translate("DataFileReport", "%1 line needs a look:"),
+                            Translate("DataFileReport", "%1 lines need a look:")) +
+                "\n";
         for (const DataFileCheck::Problem& problem : check.problems) {
-            text += "  Line " + std::to_string(problem.line) + ": " + problem.text + ".\n";
+            text += "  " +
+                    FormatText(Translate("DataFileReport", "Line %1: %2."),
+                               {std::to_string(problem.line), problem.text}) +
+                    "\n";
         }
         if (check.problemsLeftOut > 0) {
-            text += "  … and " + std::to_string(check.problemsLeftOut) + " more, not listed.\n";
+            text += "  " +
+                    FormatText(Translate("DataFileReport", "… and %1 more, not listed."),
+                               {std::to_string(check.problemsLeftOut)}) +
+                    "\n";
         }
     }
     return text;
@@ -65,9 +77,21 @@ std::string Attempts(const DataFileReport& report)
 std::string NoNames(const DataFileReport& report, const std::string& fallbackExample)
 {
     const DataFileAttempt* inUse = report.InUse();
-    const std::string head = inUse ? inUse->path + " holds no names" : "No name list could be read";
-    return head + ": random characters are named after their archetype and seed, such as \"" +
-           fallbackExample + "\".";
+    return inUse ? FormatText(Translate("DataFileReport",
+                                        "%1 holds no names: random characters are named after "
+                                        "their archetype and seed, such as \"%2\"."),
+                              {inUse->path, fallbackExample})
+                 : FormatText(Translate("DataFileReport",
+                                        "No name list could be read: random characters are named "
+                                        "after their archetype and seed, such as \"%1\"."),
+                              {fallbackExample});
+}
+
+// "3 archetypes from path." and the like.
+std::string CountFrom(long long count, const std::string& one, const std::string& many,
+                      const std::string& path)
+{
+    return FormatText(OneOrMany(count, one, many), {Decimal(count), path});
 }
 
 } // namespace
@@ -98,28 +122,42 @@ bool DataFileReport::HasProblems() const
 
 std::string ArchetypeReportText(const DataFileReport& report, const std::vector<Archetype>& archetypes)
 {
-    std::string text = "Archetype file report\n\n" + ArchetypeReportSummary(report) + "\n" + Attempts(report);
-    text += "\nArchetypes to choose from (" + std::to_string(archetypes.size()) + "):";
+    std::string text = Translate("DataFileReport", "Archetype file report") + "\n\n" +
+                       ArchetypeReportSummary(report) + "\n" + Attempts(report);
+    std::string names;
     for (std::size_t k = 0; k < archetypes.size(); ++k) {
-        text += (k == 0 ? " " : ", ") + archetypes[k].Name + (archetypes[k].BuiltIn ? " (built in)" : "");
+        names += (k == 0 ? "" : ", ") +
+                 (archetypes[k].BuiltIn
+                      ? FormatText(Translate("DataFileReport", "%1 (built in)"), {archetypes[k].Name})
+                      : archetypes[k].Name);
     }
-    return text + ".\n";
+    const std::string count = std::to_string(archetypes.size());
+    return text + "\n" +
+           (archetypes.empty()
+                ? FormatText(Translate("DataFileReport", "Archetypes to choose from (%1):."), {count})
+                : FormatText(Translate("DataFileReport", "Archetypes to choose from (%1): %2."),
+                             {count, names})) +
+           "\n";
 }
 
 std::string NameListReportText(const DataFileReport& report, const std::string& fallbackExample)
 {
-    return "Name list report\n\n" + NameListReportSummary(report, fallbackExample) + "\n" + Attempts(report);
+    return Translate("DataFileReport", "Name list report") + "\n\n" +
+           NameListReportSummary(report, fallbackExample) + "\n" + Attempts(report);
 }
 
 std::string ArchetypeReportSummary(const DataFileReport& report)
 {
     const DataFileAttempt* inUse = report.InUse();
     if (!inUse) {
-        return "No archetype file could be read: only the built-in " + std::string(kBalancedArchetypeName) +
-               " archetype is available.";
+        return FormatText(
+            Translate("DataFileReport",
+                      "No archetype file could be read: only the built-in %1 archetype is available."),
+            {kBalancedArchetypeName});
     }
-    return Counted(inUse->check.itemCount, "archetype", "archetypes") + " from " + inUse->path + ". " +
-           Verdict(report);
+    return CountFrom(inUse->check.itemCount, Translate("DataFileReport", "%1 archetype from %2."),
+                     Translate("DataFileReport", "%1 archetypes from %2."), inUse->path) +
+           " " + Verdict(report);
 }
 
 std::string NameListReportSummary(const DataFileReport& report, const std::string& fallbackExample)
@@ -129,7 +167,9 @@ std::string NameListReportSummary(const DataFileReport& report, const std::strin
         const std::string none = NoNames(report, fallbackExample);
         return ProblemLines(report) == 0 ? none : none + " " + Verdict(report);
     }
-    return Counted(inUse->check.itemCount, "name", "names") + " from " + inUse->path + ". " + Verdict(report);
+    return CountFrom(inUse->check.itemCount, Translate("DataFileReport", "%1 name from %2."),
+                     Translate("DataFileReport", "%1 names from %2."), inUse->path) +
+           " " + Verdict(report);
 }
 
 } // namespace vantorel

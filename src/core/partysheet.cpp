@@ -1,6 +1,7 @@
 #include "core/partysheet.h"
 
 #include "core/archetype.h"
+#include "core/countedtext.h"
 
 #include <algorithm>
 
@@ -36,30 +37,35 @@ std::string ConceptOf(const CharacterSheet& sheet)
 PartySheet MakePartySheet(std::vector<CharacterSheet> members)
 {
     PartySheet party;
-    party.Summary = std::to_string(members.size()) + (members.size() == 1 ? " character" : " characters");
+    party.Title = Translate("PartySheet", "Party sheet");
+    party.Summary =
+        CountedText(static_cast<long long>(members.size()), Translate("PartySheet", "%1 character"),
+                    Translate("PartySheet", "%1 characters"));
     const bool concepts = std::any_of(members.begin(), members.end(),
                                       [](const CharacterSheet& sheet) { return !ConceptOf(sheet).empty(); });
 
-    party.Columns.push_back({"Name", false, true});
+    party.Columns.push_back({Translate("PartySheet", "Name"), false, true});
     if (concepts) {
-        party.Columns.push_back({"Concept", false, true});
+        party.Columns.push_back({Translate("PartySheet", "Concept"), false, true});
     }
-    party.Columns.push_back({"Level", false});
+    party.Columns.push_back({Translate("PartySheet", "Level"), false});
     for (int i = 0; i < kAttributeCount; ++i) {
-        party.Columns.push_back({std::string(AttributeShortName(i)), true});
+        party.Columns.push_back({std::string(BracketedShortName(ShownAttributeCaption(i))), true});
     }
-    party.Legend = "Level: the campaign level.";
+    const std::string levelLegend = Translate("PartySheet", "Level: the campaign level.");
     std::string derived;
-    for (const DerivedValueNames& names : DerivedNames) {
-        party.Columns.push_back({ShortHeading(names.Caption), true});
-        derived +=
-            (derived.empty() ? " " : ", ") + ShortHeading(names.Caption) + " " + std::string(names.Name);
+    for (int k = 0; k < kDerivedCount; ++k) {
+        const std::string heading = ShortHeading(ShownDerivedCaption(k));
+        party.Columns.push_back({heading, true});
+        derived += (derived.empty() ? " " : ", ") + heading + " " + ShownDerivedName(k);
     }
-    party.Legend += derived + ". Att. left, Skill left: attribute and skill points not spent, below 0 when "
-                              "overspent. Problems: the rules the character breaks, listed below.";
-    party.Columns.push_back({"Att. left", true});
-    party.Columns.push_back({"Skill left", true});
-    party.Columns.push_back({"Problems", true});
+    party.Legend =
+        levelLegend + derived +
+        Translate("PartySheet", ". Att. left, Skill left: attribute and skill points not spent, below 0 "
+                                "when overspent. Problems: the rules the character breaks, listed below.");
+    party.Columns.push_back({Translate("PartySheet", "Att. left"), true});
+    party.Columns.push_back({Translate("PartySheet", "Skill left"), true});
+    party.Columns.push_back({Translate("PartySheet", "Problems"), true});
 
     for (const CharacterSheet& sheet : members) {
         PartyRow row;

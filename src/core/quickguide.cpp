@@ -3,6 +3,7 @@
 #include "core/characterrules.h"
 #include "core/silentscreen.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <string_view>
 
@@ -153,64 +154,88 @@ QuickGuideFigures MeasureQuickGuideFigures()
 std::string QuickGuideHtml(const QuickGuideFigures& f)
 {
     const auto n = [](long long value) { return std::to_string(value); };
-    std::string html = "<h2>How points work</h2>";
+    const auto heading = [](const std::string& text) { return "<h3>" + text + "</h3>"; };
+    const auto paragraph = [](const std::string& text) { return "<p>" + text + "</p>"; };
+    std::string html = "<h2>" + Translate("QuickGuide", "How points work") + "</h2>";
 
-    html += "<h3>Campaign level</h3><p>The campaign level (Options menu) sets both pools:</p>";
+    html += heading(Translate("QuickGuide", "Campaign level")) +
+            paragraph(Translate("QuickGuide", "The campaign level (Options menu) sets both pools:"));
     html += kTable;
-    html += "<tr><th></th><th>Attribute points</th><th>Skill points</th></tr>";
+    html += "<tr><th></th><th>" + Translate("QuickGuide", "Attribute points") + "</th><th>" +
+            Translate("QuickGuide", "Skill points") + "</th></tr>";
     for (std::size_t k = 0; k < f.pools.size(); ++k) {
-        html += std::string("<tr><th align=\"left\">") + std::string(CampaignName(kCampaigns[k])) + "</th>" +
+        html += std::string("<tr><th align=\"left\">") + ShownCampaignName(kCampaigns[k]) + "</th>" +
                 Cell(f.pools[k].attributePool) + Cell(f.pools[k].skillPool) + "</tr>";
     }
-    html += "</table><p>Changing the level moves the points left by the difference; they may drop below 0, "
-            "shown in red.</p>";
+    html +=
+        "</table>" + paragraph(Translate("QuickGuide", "Changing the level moves the points left by the "
+                                                       "difference; they may drop below 0, shown in red."));
 
-    html += "<h3>Attributes</h3><p>Each of the ten attributes runs from " + n(f.attributeMin) + " to " +
-            n(f.attributeMax) +
-            ". Its price grows with the square of the value; below 0 an attribute gives "
-            "points back. A fresh character, every attribute at 0, has already spent " +
-            n(f.freshAttributeCost) + " points.</p>";
+    html +=
+        heading(Translate("QuickGuide", "Attributes")) +
+        paragraph(FormatText(Translate("QuickGuide",
+                                       "Each of the ten attributes runs from %1 to %2. Its price grows with "
+                                       "the square of the value; below 0 an attribute gives points back. A "
+                                       "fresh character, every attribute at 0, has already spent %3 points."),
+                             {n(f.attributeMin), n(f.attributeMax), n(f.freshAttributeCost)}));
     html += kTable;
     std::vector<int> values;
     for (int value = f.attributeMin; value <= f.attributeMax; ++value) {
         values.push_back(value);
     }
-    html += Row("Value", values) + Row("Total cost", f.attributeCost) +
-            Row("One step up costs", Steps(f.attributeCost)) + "</table>";
-    html +=
-        "<p>\"+\" needs the step's cost in points left; a typed value is always taken and may overspend.</p>";
+    html += Row(Translate("QuickGuide", "Value"), values) +
+            Row(Translate("QuickGuide", "Total cost"), f.attributeCost) +
+            Row(Translate("QuickGuide", "One step up costs"), Steps(f.attributeCost)) + "</table>";
+    html += paragraph(Translate(
+        "QuickGuide",
+        "\"+\" needs the step's cost in points left; a typed value is always taken and may overspend."));
 
-    html += "<h3>Skills</h3><p>A skill costs the square of its level in skill points; a complex skill (its "
-            "name in bold) costs twice as much. Each specialization costs " +
-            n(f.specializationCost) +
-            " skill points more; click a skill's name to add one once the skill has a "
-            "level. \"-\" gives each step back.</p>";
+    html +=
+        heading(Translate("QuickGuide", "Skills")) +
+        paragraph(FormatText(
+            Translate("QuickGuide", "A skill costs the square of its level in skill points; a complex skill "
+                                    "(its name in bold) costs twice as much. Each specialization costs %1 "
+                                    "skill points more; click a skill's name to add one once the skill has "
+                                    "a level. \"-\" gives each step back."),
+            {n(f.specializationCost)}));
     html += kTable;
     std::vector<int> skillLevels;
     for (int level = 1; level <= f.skillLevelCap; ++level) {
         skillLevels.push_back(level);
     }
-    html += Row("Level", skillLevels) + Row("Total cost", f.skillCost, 1) +
-            Row("Complex skill", f.complexSkillCost, 1) + "</table>";
+    html += Row(Translate("QuickGuide", "Level"), skillLevels) +
+            Row(Translate("QuickGuide", "Total cost"), f.skillCost, 1) +
+            Row(Translate("QuickGuide", "Complex skill"), f.complexSkillCost, 1) + "</table>";
 
-    html += "<h3>New Player Limits</h3><p>On at start (Options menu). While on, \"+\" stops at the Skill Max "
-            "shown above the grid, which follows the category's attribute, and a low attribute doubles what "
-            "its skills cost:</p>";
-    html += kTable + Row("Attribute", values) + Row("Skill Max", f.skillMax) +
-            Row("Level 1 costs", f.firstLevelCost) + "</table>";
-    html += "<p>With the limits off, \"+\" is held back only by points, prerequisites and "
-            "specializations, but a typed level still may not pass the attribute's cap or " +
-            n(f.skillLevelCap) + ", and the next change of the attribute lowers levels above its cap.</p>";
+    html += heading(Translate("QuickGuide", "New Player Limits")) +
+            paragraph(Translate(
+                "QuickGuide",
+                "On at start (Options menu). While on, \"+\" stops at the Skill Max shown above the "
+                "grid, which follows the category's attribute, and a low attribute doubles what "
+                "its skills cost:"));
+    html += kTable + Row(Translate("QuickGuide", "Attribute"), values) +
+            Row(Translate("QuickGuide", "Skill Max"), f.skillMax) +
+            Row(Translate("QuickGuide", "Level 1 costs"), f.firstLevelCost) + "</table>";
+    html += paragraph(FormatText(
+        Translate("QuickGuide",
+                  "With the limits off, \"+\" is held back only by points, prerequisites and "
+                  "specializations, but a typed level still may not pass the attribute's cap or %1, "
+                  "and the next change of the attribute lowers levels above its cap."),
+        {n(f.skillLevelCap)}));
 
-    html += "<h3>Prerequisites</h3><p>The line under the grid names a skill's prerequisites. A skill can be "
-            "raised only while they stand at level " +
-            n(f.prerequisiteLevel) +
-            " or more: <i>A</i> needs A, <i>A or B</i> either one, <i>A and B</i> both. While a skill with a "
-            "level names another in its prerequisites, that one cannot go below " +
-            n(f.prerequisiteLevel) + ". A skill marked \"Specialization required\" cannot pass level " +
-            n(f.levelWithoutSpecialization) + " without one.</p>";
-    html += "<p>Hold the mouse over any \"+\" or \"-\" to see what it would cost, or why it cannot be "
-            "clicked.</p>";
+    html +=
+        heading(Translate("QuickGuide", "Prerequisites")) +
+        paragraph(FormatText(
+            Translate("QuickGuide",
+                      "The line under the grid names a skill's prerequisites. A skill can be raised only "
+                      "while they stand at level %1 or more: <i>A</i> needs A, <i>A or B</i> either one, "
+                      "<i>A and B</i> both. While a skill with a level names another in its prerequisites, "
+                      "that one cannot go below %1. A skill marked \"Specialization required\" cannot pass "
+                      "level %2 without one."),
+            {n(f.prerequisiteLevel), n(f.levelWithoutSpecialization)}));
+    html += paragraph(Translate(
+        "QuickGuide",
+        "Hold the mouse over any \"+\" or \"-\" to see what it would cost, or why it cannot be clicked."));
     return html;
 }
 

@@ -31,6 +31,20 @@ constexpr const char* TranslatableText(const char* /*context*/, const char* text
 using Translator = std::string (*)(const char* context, const char* text);
 void SetTranslator(Translator translator);
 
+// While one lives, Translate gives the English text on the thread that made
+// it, whatever translator is installed: for the files that programs read,
+// worked out beside what the reader sees. They nest.
+class EnglishOnly final {
+  public:
+    EnglishOnly();
+    ~EnglishOnly();
+    EnglishOnly(const EnglishOnly&) = delete;
+    EnglishOnly& operator=(const EnglishOnly&) = delete;
+
+  private:
+    bool m_before;
+};
+
 // PATTERN with "%1" to "%9" replaced by the ARGUMENTS in order, in one pass (an
 // argument's own "%1" stays as it is), so that a translation may put them in
 // the order its language needs. A number without an argument stays as written.

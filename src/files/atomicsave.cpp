@@ -1,5 +1,6 @@
 #include "files/atomicsave.h"
 
+#include "core/translate.h"
 #include "files/inputfile.h"
 #include "files/pathchecks.h"
 #include "files/savetarget.h"
@@ -209,12 +210,13 @@ AtomicSaveOutcome Save(const std::string& path, std::string_view bytes)
         return NotSaved(ErrorText(errno));
     }
     if (exists && !S_ISREG(existing.st_mode)) {
-        return NotSaved(NotARegularFile(existing.st_mode) + ", so it is not replaced");
+        return NotSaved(
+            FormatText(Translate("Files", "%1, so it is not replaced"), {NotARegularFile(existing.st_mode)}));
     }
     // The user's own way of saying "keep this as it is": root could write over
     // it, and the folder may let anyone replace it, but neither is asked for.
     if (exists && IsReadOnlyMode(existing.st_mode)) {
-        return NotSaved("the file is read-only");
+        return NotSaved(Translate("Files", "the file is read-only"));
     }
 
     RemoveLeftovers(folder);
@@ -297,7 +299,7 @@ AtomicSaveOutcome SaveAtomically(const std::string& path, std::string_view bytes
         return Save(path, bytes);
     } catch (const std::bad_alloc&) {
         // Short enough to need no memory of its own.
-        return {Result::NotSaved, "out of memory"};
+        return {Result::NotSaved, Translate("Files", "out of memory")};
     }
 }
 

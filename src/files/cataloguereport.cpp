@@ -1,6 +1,7 @@
 #include "files/cataloguereport.h"
 
 #include "core/filenames.h"
+#include "core/translate.h"
 #include "files/windows1252.h"
 
 #include <filesystem>
@@ -34,7 +35,8 @@ CatalogueAttempt Attempt(const std::string& path, std::string where)
         attempt.check = checker.Finish();
     }
     if (read.outcome == CatalogueOutcome::FailedPartway) {
-        attempt.whyUnreadable = "reading it failed partway (" + read.problem + ")";
+        attempt.whyUnreadable =
+            FormatText(Translate("Files", "reading it failed partway (%1)"), {read.problem});
     } else if (read.outcome == CatalogueOutcome::Unreadable) {
         attempt.whyUnreadable = read.problem;
     } else if (attempt.check.stopLine) {

@@ -1,6 +1,7 @@
 #include "files/characterdetails.h"
 
 #include "core/texthelpers.h"
+#include "core/translate.h"
 #include "files/windows1252.h"
 
 #include <algorithm>
@@ -21,17 +22,20 @@ constexpr std::string_view kPartsOf = "_OF_";
 // keeps it and, for a text, the rule that takes it in.
 struct Detail final {
     std::string_view tag;
-    std::string_view words;
+    const char* words; // for Translate
     SharedText CharacterRecord::*field;
     void (CharacterRules::*set)(const std::string&); // nothing: the portrait, in base64
 };
 
 constexpr std::array<Detail, 5> kDetails = {{
-    {"CONCEPT", "the concept", &CharacterRecord::Concept, &CharacterRules::SetConcept},
-    {"BACKGROUND", "the background", &CharacterRecord::Background, &CharacterRules::SetBackground},
-    {"DESCRIPTION", "the description", &CharacterRecord::Description, &CharacterRules::SetDescription},
-    {"NOTES", "the notes", &CharacterRecord::Notes, &CharacterRules::SetNotes},
-    {"PORTRAIT", "the portrait", &CharacterRecord::Portrait, nullptr},
+    {"CONCEPT", TranslatableText("Files", "the concept"), &CharacterRecord::Concept,
+     &CharacterRules::SetConcept},
+    {"BACKGROUND", TranslatableText("Files", "the background"), &CharacterRecord::Background,
+     &CharacterRules::SetBackground},
+    {"DESCRIPTION", TranslatableText("Files", "the description"), &CharacterRecord::Description,
+     &CharacterRules::SetDescription},
+    {"NOTES", TranslatableText("Files", "the notes"), &CharacterRecord::Notes, &CharacterRules::SetNotes},
+    {"PORTRAIT", TranslatableText("Files", "the portrait"), &CharacterRecord::Portrait, nullptr},
 }};
 
 const Detail* DetailNamed(std::string_view tag)
@@ -337,17 +341,17 @@ void DetailReader::TakeDetail(const Element& element)
     if (tag->detail != nullptr) {
         Parts& parts = m_fields[std::string(tag->detail->tag)];
         if (!tag->numbered) {
-            parts = Parts{{}, 0, 0, "its parts are numbered wrongly"};
+            parts = Parts{{}, 0, 0, Translate("Files", "its parts are numbered wrongly")};
         } else if (tag->part == 1) {
             parts = Parts{element.value, static_cast<int>(tag->total), 1, {}};
         } else if (parts.broken.empty() && (tag->total != parts.total || tag->part != parts.taken + 1)) {
-            parts.broken = "some of its parts are missing or out of order";
+            parts.broken = Translate("Files", "some of its parts are missing or out of order");
         } else if (parts.broken.empty()) {
             parts.value += element.value;
             ++parts.taken;
         }
         if (parts.broken.empty() && (cut || parts.value.size() > kLongestDetail)) {
-            parts.broken = "it is longer than a character file may hold";
+            parts.broken = Translate("Files", "it is longer than a character file may hold");
         }
         if (!parts.broken.empty()) {
             parts.value.clear();
@@ -368,8 +372,10 @@ void DetailReader::TakeDetail(const Element& element)
     const auto position = ParsedNumber(fields[2], 1, 32767);
     const auto name = Unescaped(rest);
     if (cut || !key || !skill || !position || !name) {
-        m_unreadNames.push_back("a specialization's name on line " + std::to_string(element.openingLine) +
-                                ": it is not written as a character file writes one");
+        m_unreadNames.push_back(FormatText(
+            Translate("Files",
+                      "a specialization's name on line %1: it is not written as a character file writes one"),
+            {std::to_string(element.openingLine)}));
         return;
     }
     m_names.push_back({ToUpper(*key), static_cast<int>(*skill), static_cast<int>(*position), *name});
@@ -395,26 +401,27 @@ void DetailReader::Apply(CharacterRules& rules, CharacterFile::ReadReport& repor
             continue;
         }
         Parts& parts = found->second;
-        const std::string what(detail.words);
+        const std::string what = Translate("Files", detail.words);
+        const auto unread = [&](const std::string& why) {
+            report.unreadDetails.push_back(FormatText(Translate("Files", "%1: %2"), {what, why}));
+        };
         if (!parts.broken.empty()) {
-            report.unreadDetails.push_back(what + ": " + parts.broken);
+            unread(parts.broken);
         } else if (parts.taken < parts.total) {
-            report.unreadDetails.push_back(what + ": it is cut short, " +
-                                           std::to_string(parts.total - parts.taken) + " of its " +
-                                           std::to_string(parts.total) + " parts are missing");
+            unread(FormatText(Translate("Files", "it is cut short, %1 of its %2 parts are missing"),
+                              {std::to_string(parts.total - parts.taken), std::to_string(parts.total)}));
         } else if (detail.set != nullptr) {
             if (const auto text = Unescaped(parts.value)) {
                 (rules.*detail.set)(*text);
             } else {
-                report.unreadDetails.push_back(what +
-                                               ": it holds an \"&\" that starts no character reference");
+                unread(Translate("Files", "it holds an \"&\" that starts no character reference"));
             }
         } else {
             const auto image = FromBase64(parts.value);
             if (!image) {
-                report.unreadDetails.push_back(what + ": it is not written in base64");
+                unread(Translate("Files", "it is not written in base64"));
             } else if (!rules.SetPortrait(*image)) {
-                report.unreadDetails.push_back(what + ": it is larger than a portrait may be");
+                unread(Translate("Files", "it is larger than a portrait may be"));
             }
         }
     }
@@ -424,8 +431,10 @@ void DetailReader::Apply(CharacterRules& rules, CharacterFile::ReadReport& repor
     for (NamedSpecialization& named : m_names) {
         const auto slot = NthSkillOfKey(keys, named.key, named.skill);
         if (!slot) {
-            report.unreadDetails.push_back("the name \"" + named.name + "\" of a specialization of " +
-                                           named.key + ": the skill list holds no such skill");
+            report.unreadDetails.push_back(FormatText(
+                Translate("Files",
+                          "the name \"%1\" of a specialization of %2: the skill list holds no such skill"),
+                {named.name, named.key}));
             continue;
         }
         std::vector<std::string>& list = names[*slot];
@@ -434,9 +443,10 @@ void DetailReader::Apply(CharacterRules& rules, CharacterFile::ReadReport& repor
     }
     for (auto& [slot, list] : names) {
         if (const std::size_t leftOut = rules.StoreLoadedSpecializationNames(slot, std::move(list))) {
-            report.unreadDetails.push_back(std::to_string(leftOut) + " name" + (leftOut == 1 ? "" : "s") +
-                                           " of specializations " + rules.Catalogue().NameAt(slot) +
-                                           " does not have");
+            report.unreadDetails.push_back(
+                FormatText(leftOut == 1 ? Translate("Files", "%1 name of specializations %2 does not have")
+                                        : Translate("Files", "%1 names of specializations %2 does not have"),
+                           {std::to_string(leftOut), rules.Catalogue().NameAt(slot)}));
         }
     }
     report.unreadDetails.insert(report.unreadDetails.end(), m_unreadNames.begin(), m_unreadNames.end());

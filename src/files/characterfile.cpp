@@ -2,6 +2,7 @@
 
 #include "core/filenames.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 #include "files/characterdetails.h"
 #include "files/characterfileformat.h"
 #include "files/elementreader.h"
@@ -268,7 +269,7 @@ bool ApplyElement(ElementKind kind, const std::string& key, const Element& eleme
 
 std::string LoadProblem(const std::string& fileName, const std::string& reason)
 {
-    return "Could not load " + QuotedFileName(fileName) + ": " + reason;
+    return FormatText(Translate("Files", "Could not load %1: %2"), {QuotedFileName(fileName), reason});
 }
 
 // Every warning about what was not loaded as written, a sentence a line.
@@ -276,34 +277,42 @@ std::string LoadWarnings(const std::string& fileName, const CharacterFile::ReadR
 {
     std::vector<std::string> warnings;
     if (report.stoppedAtLine) {
-        warnings.push_back("Loading " + QuotedFileName(fileName) + " stopped at line " +
-                           std::to_string(*report.stoppedAtLine) +
-                           ", which could not be read; the lines from there on were not loaded.");
+        warnings.push_back(
+            FormatText(Translate("Files", "Loading %1 stopped at line %2, which could not be read; "
+                                          "the lines from there on were not loaded."),
+                       {QuotedFileName(fileName), std::to_string(*report.stoppedAtLine)}));
     }
     if (report.textAfterElementLine) {
-        warnings.push_back("Line " + std::to_string(*report.textAfterElementLine) + " of " +
-                           QuotedFileName(fileName) +
-                           " holds text after its element, which was not loaded: a line holds one element.");
+        warnings.push_back(
+            FormatText(Translate("Files", "Line %1 of %2 holds text after its element, which was "
+                                          "not loaded: a line holds one element."),
+                       {std::to_string(*report.textAfterElementLine), QuotedFileName(fileName)}));
     }
     if (report.nameCut) {
-        warnings.push_back("The name in " + QuotedFileName(fileName) +
-                           " is longer than the name box holds; only its first " +
-                           std::to_string(kNameLength) + " characters were loaded.");
+        warnings.push_back(
+            FormatText(Translate("Files", "The name in %1 is longer than the name box holds; only "
+                                          "its first %2 characters were loaded."),
+                       {QuotedFileName(fileName), std::to_string(kNameLength)}));
     }
     if (!report.unreadDetails.empty()) {
         std::string unread;
         for (const std::string& detail : report.unreadDetails) {
-            unread += (unread.empty() ? "" : "; ") + detail;
+            unread = unread.empty() ? detail : FormatText(Translate("Files", "%1; %2"), {unread, detail});
         }
-        warnings.push_back("Parts of \"" + fileName + "\" could not be read and were not loaded: " + unread +
-                           ".");
+        warnings.push_back(
+            FormatText(Translate("Files", "Parts of \"%1\" could not be read and were not loaded: %2."),
+                       {fileName, unread}));
     }
     if (report.unknownElements) {
-        warnings.push_back("\"" + fileName +
-                           "\" holds parts that this version of the program does not show; " +
-                           (report.unknownElementsTooLarge
-                                ? "some of them are too large to keep, and a save will not write those back."
-                                : "they are kept, and saved with the character."));
+        warnings.push_back(FormatText(
+            report.unknownElementsTooLarge
+                ? Translate("Files",
+                            "\"%1\" holds parts that this version of the program does not show; some of "
+                            "them are too large to keep, and a save will not write those back.")
+                : Translate("Files",
+                            "\"%1\" holds parts that this version of the program does not show; they are "
+                            "kept, and saved with the character."),
+            {fileName}));
     }
     std::string text;
     for (const std::string& warning : warnings) {

@@ -2,6 +2,7 @@
 
 #include "core/filenames.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 #include "files/atomicsave.h"
 #include "files/characterdetails.h"
 #include "files/characterfileformat.h"
@@ -166,31 +167,35 @@ std::string QuotedList(const std::vector<std::string>& items)
 
 std::string SaveProblem(const std::string& fileName, const std::string& reason)
 {
-    return "Could not save " + QuotedFileName(fileName) + ": " + reason;
+    return FormatText(Translate("Files", "Could not save %1: %2"), {QuotedFileName(fileName), reason});
 }
 
 // Why a composition is not complete, as the end of a sentence; empty when it is.
 std::string IncompleteReason(const CharacterFile::Composition& composition)
 {
     if (!composition.unencodable.empty()) {
-        return "a character file cannot hold the characters " + QuotedList(composition.unencodable) + ".";
+        return FormatText(Translate("Files", "a character file cannot hold the characters %1."),
+                          {QuotedList(composition.unencodable)});
     }
     if (composition.nameHoldsClosingTag) {
-        return "a character file cannot hold \"" + std::string(kNameClosingTag) + "\" inside the name.";
+        return FormatText(Translate("Files", "a character file cannot hold \"%1\" inside the name."),
+                          {kNameClosingTag});
     }
     if (!composition.unwritableSkillNames.empty()) {
-        return "a character file cannot hold the skill names " +
-               QuotedList(composition.unwritableSkillNames) +
-               ": a name with \">\" or a line break would stop the loading at its line.";
+        return FormatText(Translate("Files",
+                                    "a character file cannot hold the skill names %1: a name with \">\" "
+                                    "or a line break would stop the loading at its line."),
+                          {QuotedList(composition.unwritableSkillNames)});
     }
     if (!composition.unwritableAttributes.empty()) {
         std::vector<std::string> names;
         for (const int i : composition.unwritableAttributes) {
             names.push_back(AttributeName(i));
         }
-        return "the boxes of " + QuotedList(names) +
-               " hold a line break or their own closing tag, which a character file cannot hold; "
-               "correct them first.";
+        return FormatText(Translate("Files",
+                                    "the boxes of %1 hold a line break or their own closing tag, which a "
+                                    "character file cannot hold; correct them first."),
+                          {QuotedList(names)});
     }
     return {};
 }
@@ -241,8 +246,8 @@ CharacterFile::SaveOutcome CharacterFile::SaveComposition(const std::string& fil
             return {true, false, {}};
         case AtomicSaveOutcome::Result::SavedFolderUnconfirmed:
             return {true, true,
-                    "Saved " + QuotedFileName(fileName) +
-                        ", but the disk did not confirm the folder: " + saved.problem};
+                    FormatText(Translate("Files", "Saved %1, but the disk did not confirm the folder: %2"),
+                               {QuotedFileName(fileName), saved.problem})};
         case AtomicSaveOutcome::Result::NotSaved:
             break;
         }
@@ -254,7 +259,7 @@ CharacterFile::SaveOutcome CharacterFile::SaveComposition(const std::string& fil
 
 CharacterFile::SaveOutcome CharacterFile::SaveOutOfMemory(const std::string& fileName)
 {
-    return {false, false, SaveProblem(fileName, "out of memory")};
+    return {false, false, SaveProblem(fileName, Translate("Files", "out of memory"))};
 }
 
 } // namespace vantorel

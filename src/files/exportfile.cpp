@@ -1,6 +1,7 @@
 #include "files/exportfile.h"
 
 #include "core/filenames.h"
+#include "core/translate.h"
 #include "files/atomicsave.h"
 
 #include <filesystem>
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 
 ExportOutcome Refused(const std::string& fileName, const std::string& reason)
 {
-    return {false, false, "Could not write " + QuotedFileName(fileName) + ": " + reason};
+    return {false, false,
+            FormatText(Translate("Files", "Could not write %1: %2"), {QuotedFileName(fileName), reason})};
 }
 
 std::string Quoted(const fs::path& path)
@@ -60,20 +62,20 @@ fs::path AbsoluteFolderOf(const fs::path& target)
 std::string ReasonToRefuse(const fs::path& target)
 {
     if (IsFolder(target)) {
-        return "it is a folder.";
+        return Translate("Files", "it is a folder.");
     }
     const fs::path folder = AbsoluteFolderOf(target);
     if (!Exists(folder)) {
-        return "the folder " + Quoted(folder) + " does not exist.";
+        return FormatText(Translate("Files", "the folder %1 does not exist."), {Quoted(folder)});
     }
     if (!IsFolder(folder)) {
-        return Quoted(folder) + " is not a folder.";
+        return FormatText(Translate("Files", "%1 is not a folder."), {Quoted(folder)});
     }
     if (Exists(target) && !Writable(target)) {
-        return "the file is read-only.";
+        return Translate("Files", "the file is read-only.");
     }
     if (!Writable(folder)) {
-        return "the folder " + Quoted(folder) + " is read-only.";
+        return FormatText(Translate("Files", "the folder %1 is read-only."), {Quoted(folder)});
     }
     return {};
 }
@@ -83,7 +85,7 @@ std::string ReasonToRefuse(const fs::path& target)
 ExportOutcome WriteExportFile(const std::string& fileName, std::string_view bytes)
 {
     if (fileName.empty()) {
-        return Refused(fileName, "no file name was given.");
+        return Refused(fileName, Translate("Files", "no file name was given."));
     }
     try {
         if (const std::string reason = ReasonToRefuse(fs::path(fileName)); !reason.empty()) {
@@ -95,11 +97,11 @@ ExportOutcome WriteExportFile(const std::string& fileName, std::string_view byte
         const AtomicSaveOutcome saved = SaveAtomically(fileName, bytes);
         if (saved.result == AtomicSaveOutcome::Result::SavedFolderUnconfirmed) {
             return {true, true,
-                    "Wrote " + QuotedFileName(fileName) +
-                        ", but the disk did not confirm the folder: " + saved.problem + "."};
+                    FormatText(Translate("Files", "Wrote %1, but the disk did not confirm the folder: %2."),
+                               {QuotedFileName(fileName), saved.problem})};
         }
         if (!saved.Saved()) {
-            return Refused(fileName, saved.problem + ".");
+            return Refused(fileName, FormatText(Translate("Files", "%1."), {saved.problem}));
         }
         return {true, false, {}};
     } catch (const std::bad_alloc&) {
@@ -109,7 +111,7 @@ ExportOutcome WriteExportFile(const std::string& fileName, std::string_view byte
 
 ExportOutcome ExportOutOfMemory(const std::string& fileName)
 {
-    return Refused(fileName, "out of memory.");
+    return Refused(fileName, Translate("Files", "out of memory."));
 }
 
 } // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include "core/filenames.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 
 #include <array>
 #include <filesystem>
@@ -47,17 +48,20 @@ std::optional<ExportFormat> ExportFormatOf(std::string_view fileName, ExportOf w
 std::string NoExportFormat(const std::string& fileName, ExportOf what)
 {
     std::error_code error;
-    std::string reason = "it is a folder.";
+    std::string reason = Translate("Files", "it is a folder.");
     if (!std::filesystem::is_directory(fileName, error)) {
-        reason = "end its name in";
+        std::string endings;
         const std::size_t count = ExtensionCount(what);
         for (std::size_t k = 0; k < count; ++k) {
-            reason += k == 0 ? " ." : k + 1 == count ? " or ." : ", .";
-            reason += kExtensions[k].first;
+            const std::string ending = "." + std::string(kExtensions[k].first);
+            endings = k == 0           ? ending
+                      : k + 1 == count ? FormatText(Translate("Files", "%1 or %2"), {endings, ending})
+                                       : endings + ", " + ending;
         }
-        reason += " to choose the sheet's format.";
+        reason =
+            FormatText(Translate("Files", "end its name in %1 to choose the sheet's format."), {endings});
     }
-    return "Could not write " + QuotedFileName(fileName) + ": " + reason;
+    return FormatText(Translate("Files", "Could not write %1: %2"), {QuotedFileName(fileName), reason});
 }
 
 } // namespace vantorel

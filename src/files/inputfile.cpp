@@ -1,5 +1,7 @@
 #include "files/inputfile.h"
 
+#include "core/translate.h"
+
 #include <array>
 
 #include <fcntl.h>
@@ -49,16 +51,16 @@ std::string NotARegularFile(unsigned int mode)
     case S_IFREG:
         return {};
     case S_IFDIR:
-        return "it is a folder";
+        return Translate("Files", "it is a folder");
     case S_IFIFO:
-        return "it is a named pipe, not a file";
+        return Translate("Files", "it is a named pipe, not a file");
     case S_IFCHR:
     case S_IFBLK:
-        return "it is a device, not a file";
+        return Translate("Files", "it is a device, not a file");
     case S_IFSOCK:
-        return "it is a socket, not a file";
+        return Translate("Files", "it is a socket, not a file");
     default:
-        return "it is not a regular file";
+        return Translate("Files", "it is not a regular file");
     }
 }
 
@@ -156,7 +158,8 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t mo
             return bytes;
         }
         if (bytes.size() + static_cast<std::size_t>(got) > mostBytes) {
-            *problem = "it is larger than " + std::to_string(mostBytes / (1024 * 1024)) + " MB";
+            *problem = FormatText(Translate("Files", "it is larger than %1 MB"),
+                                  {std::to_string(mostBytes / (1024 * 1024))});
             return std::nullopt;
         }
         bytes.append(chunk.data(), static_cast<std::size_t>(got));

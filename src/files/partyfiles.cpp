@@ -1,6 +1,7 @@
 #include "files/partyfiles.h"
 
 #include "core/silentscreen.h"
+#include "core/translate.h"
 #include "files/characterfile.h"
 #include "files/markdown.h"
 #include "files/sheettext.h"
@@ -41,9 +42,12 @@ std::string PartyText(const PartySheet& party)
         AppendTable(text, party);
     }
     if (!party.Problems.empty()) {
-        text += "## Problems\n\n";
+        text += "## " + Translate("TextSheet", "Problems") + "\n\n";
         for (const PartyProblem& problem : party.Problems) {
-            text += "- " + Escaped(problem.Member) + ": " + Escaped(problem.Text) + '\n';
+            text += "- " +
+                    FormatText(Translate("TextSheet", "%1: %2"),
+                               {Escaped(problem.Member), Escaped(problem.Text)}) +
+                    '\n';
         }
         text += '\n';
     }

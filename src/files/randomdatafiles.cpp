@@ -3,6 +3,7 @@
 #include "core/cataloguewording.h"
 #include "core/filenames.h"
 #include "core/texthelpers.h"
+#include "core/translate.h"
 #include "files/characterfileformat.h"
 #include "files/inputfile.h"
 #include "files/linestream.h"
@@ -67,7 +68,11 @@ bool HasC1Control(std::string_view text)
     return false;
 }
 
-constexpr std::string_view kGivesNoName = "; the line gives no name";
+// Says that the line gives no name, and why.
+std::string GivesNoName(const std::string& reason)
+{
+    return FormatText(Translate("Files", "%1; the line gives no name"), {reason});
+}
 
 // Reads a name list line by line.
 class NameListReader final {
@@ -81,12 +86,14 @@ class NameListReader final {
         }
         if (m_names.size() >= NameList::kMostNames) {
             m_full = true;
-            m_check.AddProblem(number, "a list holds at most " + std::to_string(NameList::kMostNames) +
-                                           " names, so the names from here on are not used");
+            m_check.AddProblem(number,
+                               FormatText(Translate("Files", "a list holds at most %1 names, so the names "
+                                                             "from here on are not used"),
+                                          {std::to_string(NameList::kMostNames)}));
             return;
         }
         if (const std::string problem = WhyNoName(name); !problem.empty()) {
-            m_check.AddProblem(number, problem + std::string(kGivesNoName));
+            m_check.AddProblem(number, GivesNoName(problem));
             return;
         }
         m_names.emplace_back(name);
@@ -96,10 +103,11 @@ class NameListReader final {
     {
         const long long number = ++m_check.lineCount;
         if (!m_full) {
-            m_check.AddProblem(number, "the line is " + std::to_string(length) +
-                                           " bytes long, and a name holds at most " +
-                                           std::to_string(NameList::kLongestName) + " characters" +
-                                           std::string(kGivesNoName));
+            m_check.AddProblem(
+                number,
+                GivesNoName(FormatText(Translate("Files", "the line is %1 bytes long, and a name holds at "
+                                                          "most %2 characters"),
+                                       {std::to_string(length), std::to_string(NameList::kLongestName)})));
         }
     }
 
@@ -119,8 +127,9 @@ class NameListReader final {
     static std::string WhyNoName(std::string_view name)
     {
         if (CharacterCount(name) > NameList::kLongestName) {
-            return "the name is " + std::to_string(CharacterCount(name)) +
-                   " characters long, and a name holds at most " + std::to_string(NameList::kLongestName);
+            return FormatText(
+                Translate("Files", "the name is %1 characters long, and a name holds at most %2"),
+                {std::to_string(CharacterCount(name)), std::to_string(NameList::kLongestName)});
         }
         // C0 controls, DEL, and the C1 controls that stand for the bytes
         // Windows-1252 leaves undefined.
@@ -131,18 +140,19 @@ class NameListReader final {
                                           }) ||
                               HasC1Control(name);
         if (controls) {
-            return "the name " + Quoted(name) + " holds control characters";
+            return FormatText(Translate("Files", "the name %1 holds control characters"), {Quoted(name)});
         }
         if (const Windows1252::Encoded encoded = Windows1252::Encode(name); !encoded.Complete()) {
             std::string characters;
             for (const std::string& character : encoded.unencodable) {
                 characters += (characters.empty() ? "" : ", ") + Quoted(character);
             }
-            return "a character file cannot hold " + characters + " of the name " + Quoted(name);
+            return FormatText(Translate("Files", "a character file cannot hold %1 of the name %2"),
+                              {characters, Quoted(name)});
         }
         if (name.find(characterfileformat::kNameClosingTag) != std::string_view::npos) {
-            return "a character file cannot hold \"" + std::string(characterfileformat::kNameClosingTag) +
-                   "\" inside a name";
+            return FormatText(Translate("Files", "a character file cannot hold \"%1\" inside a name"),
+                              {characterfileformat::kNameClosingTag});
         }
         return {};
     }
@@ -189,7 +199,8 @@ ArchetypeFile ArchetypesFrom(ByteSource& source, DataFileAttempt attempt)
     ArchetypeFile file;
     if (!whole) {
         attempt.outcome = DataFileAttempt::Outcome::Unreadable;
-        attempt.whyUnreadable = "reading it failed partway (" + source.Problem() + ")";
+        attempt.whyUnreadable =
+            FormatText(Translate("Files", "reading it failed partway (%1)"), {source.Problem()});
         file.archetypes = {BalancedArchetype()};
     } else {
         attempt.outcome = DataFileAttempt::Outcome::Read;
@@ -207,7 +218,8 @@ NameList NamesFrom(ByteSource& source, DataFileAttempt attempt)
         [&reader](std::size_t length) { reader.TakeOverlongLine(length); });
     if (!whole) {
         attempt.outcome = DataFileAttempt::Outcome::Unreadable;
-        attempt.whyUnreadable = "reading it failed partway (" + source.Problem() + ")";
+        attempt.whyUnreadable =
+            FormatText(Translate("Files", "reading it failed partway (%1)"), {source.Problem()});
         NameList none;
         none.report.attempts.push_back(std::move(attempt));
         return none;

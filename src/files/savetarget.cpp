@@ -1,5 +1,6 @@
 #include "files/savetarget.h"
 
+#include "core/translate.h"
 #include "files/inputfile.h"
 
 #include <fcntl.h>
@@ -114,7 +115,7 @@ SaveTarget FindSaveTarget(const std::string& path)
         return std::move(target);
     };
     if (path.empty()) {
-        return fail("no file name was given");
+        return fail(Translate("Files", "no file name was given"));
     }
     std::vector<std::string> pending;
     PushParts(path, pending);
@@ -143,8 +144,9 @@ SaveTarget FindSaveTarget(const std::string& path)
                 return fail(ErrorText(ELOOP));
             }
             if (!MayFollow(target.folder.Get(), status)) {
-                return fail("it is a link that another user made in a folder that everyone may write to, "
-                            "so it is not followed");
+                return fail(Translate("Files",
+                                      "it is a link that another user made in a folder that everyone "
+                                      "may write to, so it is not followed"));
             }
             int error = 0;
             // Some links report no size (those of /proc).

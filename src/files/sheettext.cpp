@@ -1,6 +1,7 @@
 #include "files/sheettext.h"
 
 #include "core/texthelpers.h"
+#include "core/translate.h"
 #include "files/markdown.h"
 
 #include <initializer_list>
@@ -25,6 +26,24 @@ std::string ControlsAsSpaces(std::string text, char kept)
 using markdown::AppendRow;
 using markdown::Escaped;
 
+// "## Heading" and a blank line.
+void AppendHeading(std::string& text, const std::string& heading)
+{
+    text += "## " + heading + "\n\n";
+}
+
+// A table's heading row and the row of its alignments.
+void AppendTableHead(std::string& text, std::initializer_list<std::string> headings,
+                     std::string_view alignments)
+{
+    for (const std::string& heading : headings) {
+        text += "| " + heading + ' ';
+    }
+    text += "|\n";
+    text += alignments;
+    text += '\n';
+}
+
 void AppendBullets(std::string& text, const std::vector<std::string>& items)
 {
     for (const std::string& item : items) {
@@ -35,15 +54,26 @@ void AppendBullets(std::string& text, const std::vector<std::string>& items)
 
 void AppendAttributes(std::string& text, const CharacterSheet& sheet)
 {
-    text += "## Attributes\n\n| Attribute | Value | Cost |\n|:--|--:|--:|\n";
+    AppendHeading(text, Translate("TextSheet", "Attributes"));
+    AppendTableHead(text,
+                    {Translate("TextSheet", "Attribute"), Translate("TextSheet", "Value"),
+                     Translate("TextSheet", "Cost")},
+                    "|:--|--:|--:|");
     for (const SheetAttribute& attribute : sheet.Attributes) {
         AppendRow(text, {Escaped(attribute.Caption), Decimal(attribute.Value), Decimal(attribute.Cost)});
     }
-    text += "\n| Derived value | Value |\n|:--|--:|\n";
+    text += '\n';
+    AppendTableHead(text, {Translate("TextSheet", "Derived value"), Translate("TextSheet", "Value")},
+                    "|:--|--:|");
     for (const SheetDerivedValue& derived : sheet.Derived) {
         AppendRow(text, {Escaped(derived.Caption), Escaped(derived.Value)});
     }
-    text += "\n## Points\n\n| Points | Spent | Left | Pool |\n|:--|--:|--:|--:|\n";
+    text += '\n';
+    AppendHeading(text, Translate("TextSheet", "Points"));
+    AppendTableHead(text,
+                    {Translate("TextSheet", "Points"), Translate("TextSheet", "Spent"),
+                     Translate("TextSheet", "Left"), Translate("TextSheet", "Pool")},
+                    "|:--|--:|--:|--:|");
     for (const SheetPoints* points : {&sheet.AttributePoints, &sheet.SkillPoints}) {
         AppendRow(text, {Escaped(points->Caption), Decimal(points->Spent), Decimal(points->Left),
                          Decimal(points->Pool)});
@@ -53,18 +83,23 @@ void AppendAttributes(std::string& text, const CharacterSheet& sheet)
 
 void AppendSkills(std::string& text, const CharacterSheet& sheet)
 {
-    text += "## Skills\n\n";
+    AppendHeading(text, Translate("TextSheet", "Skills"));
     if (sheet.Categories.empty()) {
-        text += "No skills.\n\n";
+        text += Translate("TextSheet", "No skills.") + "\n\n";
         return;
     }
+    const std::string yes = Translate("TextSheet", "yes");
     for (const SheetCategory& category : sheet.Categories) {
         text += "### " + Escaped(category.Name) + "\n\n";
-        text += "| Skill | Level | Complex | Specializations | Cost |\n|:--|--:|:-:|--:|--:|\n";
+        AppendTableHead(text,
+                        {Translate("TextSheet", "Skill"), Translate("TextSheet", "Level"),
+                         Translate("TextSheet", "Complex"), Translate("TextSheet", "Specializations"),
+                         Translate("TextSheet", "Cost")},
+                        "|:--|--:|:-:|--:|--:|");
         for (const SheetSkill& skill : category.Skills) {
-            AppendRow(text,
-                      {Escaped(ControlsAsSpaces(skill.NameWithSpecializations(), ' ')), Decimal(skill.Level),
-                       skill.Complex ? "yes" : "", Decimal(skill.Specializations), Decimal(skill.Cost)});
+            AppendRow(text, {Escaped(ControlsAsSpaces(skill.NameWithSpecializations(), ' ')),
+                             Decimal(skill.Level), skill.Complex ? yes : std::string(),
+                             Decimal(skill.Specializations), Decimal(skill.Cost)});
         }
         text += '\n';
     }
@@ -121,7 +156,7 @@ std::string SheetTextBody(const CharacterSheet& sheet)
     }
     AppendBullets(text, sheet.Facts);
     if (!sheet.Problems.empty()) {
-        text += "## Problems\n\n";
+        AppendHeading(text, Translate("TextSheet", "Problems"));
         AppendBullets(text, sheet.Problems);
     }
     AppendAttributes(text, sheet);

@@ -64,15 +64,18 @@ QJsonObject Skill(const std::string& category, const SheetSkill& skill)
 QByteArray CharacterJson::Render(const CharacterSheet& sheet)
 {
     QJsonArray attributes;
-    for (const SheetAttribute& attribute : sheet.Attributes) {
-        QJsonObject entry = Named(attribute.Caption);
+    // The names and captions in English, whatever language the sheet speaks.
+    for (std::size_t i = 0; i < sheet.Attributes.size(); ++i) {
+        const SheetAttribute& attribute = sheet.Attributes[i];
+        QJsonObject entry = Named(AttributeCaption[i]);
         entry.insert(QStringLiteral("value"), attribute.Value);
         entry.insert(QStringLiteral("cost"), attribute.Cost);
         attributes.append(entry);
     }
     QJsonArray derived;
-    for (const SheetDerivedValue& value : sheet.Derived) {
-        QJsonObject entry = Named(value.Caption);
+    for (std::size_t k = 0; k < sheet.Derived.size(); ++k) {
+        const SheetDerivedValue& value = sheet.Derived[k];
+        QJsonObject entry = Named(DerivedNames[k].Caption);
         entry.insert(QStringLiteral("value"), Figure(value.Value));
         derived.append(entry);
     }
@@ -83,7 +86,7 @@ QByteArray CharacterJson::Render(const CharacterSheet& sheet)
         }
     }
     QJsonArray problems;
-    for (const std::string& problem : sheet.Problems) {
+    for (const std::string& problem : sheet.ProblemsInEnglish) {
         problems.append(Text(problem));
     }
     const QJsonValue portrait =
@@ -98,7 +101,7 @@ QByteArray CharacterJson::Render(const CharacterSheet& sheet)
         {QStringLiteral("version"), kVersion},
         {QStringLiteral("program"), Text(kProgramNameAndVersion)},
         {QStringLiteral("name"), Text(sheet.Name)},
-        {QStringLiteral("campaignLevel"), Text(sheet.CampaignLevel)},
+        {QStringLiteral("campaignLevel"), Text(CampaignName(sheet.CampaignSetting))},
         {QStringLiteral("newPlayerLimits"), sheet.NewPlayerLimits},
         {QStringLiteral("attributes"), attributes},
         {QStringLiteral("derivedValues"), derived},

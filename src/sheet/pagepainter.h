@@ -3,6 +3,7 @@
 // What the printed pages share: sizes, colours and the typeface, the painter
 // seen in points, a table row, and the footer with the date and the program.
 
+#include "core/translate.h"
 #include "sheet/colours.h"
 
 #include <QColor>

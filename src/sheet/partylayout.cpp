@@ -179,13 +179,15 @@ void PaintProblems(Flow& flow, const PartySheet& party)
     flow.y += kGap;
     flow.Need(page.LineHeight(heading) + line);
     page.DrawText(QRectF(0, flow.y, page.Width(), page.LineHeight(heading)), heading,
-                  QStringLiteral("Problems"), Qt::AlignLeft, kWarning);
+                  Text(Translate("Sheet", "Problems")), Qt::AlignLeft, kWarning);
     flow.y += page.LineHeight(heading);
     for (const PartyProblem& problem : party.Problems) {
         flow.Need(line);
         page.DrawText(QRectF(0, flow.y, indent, line), body, QStringLiteral("\u2022"), Qt::AlignLeft,
                       kWarning);
-        PaintWrapped(flow, body, Text(problem.Member + ": " + problem.Text), indent, kWarning, kProblemLines);
+        PaintWrapped(flow, body,
+                     Text(FormatText(Translate("Sheet", "%1: %2"), {problem.Member, problem.Text})), indent,
+                     kWarning, kProblemLines);
     }
 }
 

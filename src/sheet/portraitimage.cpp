@@ -1,7 +1,8 @@
 #include "sheet/portraitimage.h"
 
+#include "core/translate.h"
+
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -15,9 +16,10 @@ namespace {
 constexpr int kMostSide = 8192;
 constexpr int kMostDecodeMegabytes = 300;
 
-QString Tr(const char* text)
+// A text of this file in the reader's language.
+QString Words(const std::string& text)
 {
-    return QCoreApplication::translate("vantorel::PortraitImage", text);
+    return QString::fromStdString(text);
 }
 
 // Whether a JPEG's bytes end in its end-of-image marker (trailing padding
@@ -44,25 +46,27 @@ QImage Decode(const QByteArray& bytes, QString* problem)
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg") {
-        *problem = Tr("it is not a PNG or JPEG picture");
+        *problem = Words(Translate("PortraitImage", "it is not a PNG or JPEG picture"));
         return {};
     }
     if (format == "jpeg" && !JpegIsWhole(bytes)) {
-        *problem = Tr("the picture is cut short");
+        *problem = Words(Translate("PortraitImage", "the picture is cut short"));
         return {};
     }
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMostSide || size.height() > kMostSide) {
-        *problem = size.isValid() ? Tr("the picture is %1 × %2 pixels, more than %3 on a side")
-                                        .arg(size.width())
-                                        .arg(size.height())
-                                        .arg(kMostSide)
-                                  : Tr("the picture is damaged");
+        *problem =
+            size.isValid()
+                ? Words(Translate("PortraitImage", "the picture is %1 × %2 pixels, more than %3 on a side"))
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(kMostSide)
+                : Words(Translate("PortraitImage", "the picture is damaged"));
         return {};
     }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        *problem = Tr("the picture is damaged or cut short");
+        *problem = Words(Translate("PortraitImage", "the picture is damaged or cut short"));
         return {};
     }
     return image;

@@ -88,8 +88,8 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
     const qreal bottom = y + page.Height() * kProblemShare;
     const qreal indent = page.TextWidth(body, QStringLiteral("\u2022  "));
 
-    page.DrawText(QRectF(0, y, page.Width(), headingLine), heading, QStringLiteral("Problems"), Qt::AlignLeft,
-                  kWarning);
+    page.DrawText(QRectF(0, y, page.Width(), headingLine), heading, Text(Translate("Sheet", "Problems")),
+                  Qt::AlignLeft, kWarning);
     y += headingLine;
     const int count = static_cast<int>(sheet.Problems.size());
     for (int i = 0; i < count; ++i) {
@@ -97,11 +97,12 @@ qreal PaintProblems(Page& page, const CharacterSheet& sheet, qreal y)
             page.Wrap(body, Text(sheet.Problems[i]), page.Width() - indent, kProblemLines);
         const bool lastOne = i == count - 1;
         if (y + line * static_cast<qreal>(lines.size()) + (lastOne ? 0 : line) > bottom) {
-            page.DrawText(QRectF(0, y, page.Width(), line), body,
-                          QStringLiteral("%1 and %2 more: the Sheet tab and the text sheet list them all.")
-                              .arg(kEllipsis)
-                              .arg(count - i),
-                          Qt::AlignLeft, kWarning);
+            page.DrawText(
+                QRectF(0, y, page.Width(), line), body,
+                Text(Translate("Sheet", "%1 and %2 more: the Sheet tab and the text sheet list them all."))
+                    .arg(kEllipsis)
+                    .arg(count - i),
+                Qt::AlignLeft, kWarning);
             y += line;
             break;
         }
@@ -123,12 +124,15 @@ qreal PaintAttributes(Page& page, const CharacterSheet& sheet, qreal y)
     const QFont body = SheetFont(kBodySize);
     const qreal row = page.LineHeight(body) * kRowSpacing;
     const qreal half = (page.Width() - kColumnGap) / 2;
-    const QStringList attributeHeadings = {QStringLiteral("Attribute"), QStringLiteral("Value"),
-                                           QStringLiteral("Cost")};
+    const QStringList attributeHeadings = {Text(Translate("Sheet", "Attribute")),
+                                           Text(Translate("Sheet", "Value")),
+                                           Text(Translate("Sheet", "Cost"))};
     const qreal number = NumberWidth(page, heading, attributeHeadings) + 4;
     const Table attributes{0, half, attributeHeadings, number};
-    const Table derived{
-        half + kColumnGap, half, {QStringLiteral("Derived value"), QStringLiteral("Value")}, number};
+    const Table derived{half + kColumnGap,
+                        half,
+                        {Text(Translate("Sheet", "Derived value")), Text(Translate("Sheet", "Value"))},
+                        number};
 
     PaintRow(page, attributes, y, row, heading, attributes.headings);
     PaintRow(page, derived, y, row, heading, derived.headings);
@@ -246,18 +250,19 @@ qreal PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom
 {
     const QFont heading = SheetFont(kHeadingSize, true);
     const qreal headingLine = page.LineHeight(heading);
-    page.DrawText(QRectF(0, y, page.Width(), headingLine), heading, QStringLiteral("Skills"), Qt::AlignLeft);
+    page.DrawText(QRectF(0, y, page.Width(), headingLine), heading, Text(Translate("Sheet", "Skills")),
+                  Qt::AlignLeft);
     const QFont legend = SheetFont(kFooterSize);
     page.DrawText(QRectF(page.Width() / 3, y, page.Width() * 2 / 3, headingLine), legend,
-                  QStringLiteral("Bold: complex skill (double cost).   Sp.: specializations."),
+                  Text(Translate("Sheet", "Bold: complex skill (double cost).   Sp.: specializations.")),
                   Qt::AlignRight, kMuted);
     y += headingLine;
 
     const std::vector<SkillLine> lines = SkillLines(sheet);
     if (lines.empty()) {
         const QFont body = SheetFont(kBodySize);
-        page.DrawText(QRectF(0, y, page.Width(), page.LineHeight(body)), body, QStringLiteral("No skills."),
-                      Qt::AlignLeft, kMuted);
+        page.DrawText(QRectF(0, y, page.Width(), page.LineHeight(body)), body,
+                      Text(Translate("Sheet", "No skills.")), Qt::AlignLeft, kMuted);
         return y + page.LineHeight(body);
     }
 
@@ -284,8 +289,8 @@ qreal PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom
     const QFont bold = SheetFont(grid.size, true);
     const qreal row = page.LineHeight(body) * kRowSpacing;
     const qreal columnWidth = (page.Width() - (grid.columns - 1) * kColumnGap) / grid.columns;
-    const QStringList headings = {QStringLiteral("Skill"), QStringLiteral("Level"), QStringLiteral("Sp."),
-                                  QStringLiteral("Cost")};
+    const QStringList headings = {Text(Translate("Sheet", "Skill")), Text(Translate("Sheet", "Level")),
+                                  Text(Translate("Sheet", "Sp.")), Text(Translate("Sheet", "Cost"))};
     const qreal number = NumberWidth(page, bold, headings);
     const auto tableOf = [&](int column) {
         return Table{column * (columnWidth + kColumnGap), columnWidth, headings, number};
@@ -319,10 +324,11 @@ qreal PaintSkills(Page& page, const CharacterSheet& sheet, qreal y, qreal bottom
         }
         const auto [column, rowIndex] = grid.placement.places[grid.placement.placed];
         const Table table = tableOf(column);
-        page.DrawText(
-            QRectF(table.left, y + row * (1 + rowIndex), table.width, row), body,
-            QStringLiteral("%1 and %2 more skills: the text sheet lists them all.").arg(kEllipsis).arg(left),
-            Qt::AlignLeft, kMuted);
+        page.DrawText(QRectF(table.left, y + row * (1 + rowIndex), table.width, row), body,
+                      Text(Translate("Sheet", "%1 and %2 more skills: the text sheet lists them all."))
+                          .arg(kEllipsis)
+                          .arg(left),
+                      Qt::AlignLeft, kMuted);
     }
     int rowsUsed = 0;
     for (std::size_t i = 0; i < grid.placement.places.size() && i <= grid.placement.placed; ++i) {
@@ -364,7 +370,7 @@ void SheetLayout::Paint(QPainter& painter, const QRectF& area, const CharacterSh
     // The skills take the page when they need it; the texts follow them,
     // onto further pages when they need those.
     const qreal bottom = footerTop - kGap;
-    std::vector<std::pair<std::string_view, const SharedText*>> writings = sheet.Writings();
+    std::vector<std::pair<std::string, const SharedText*>> writings = sheet.Writings();
     y = PaintSkills(page, sheet, y, bottom, !writings.empty());
     const QFont continued = SheetFont(kHeadingSize, true);
     const sheetpaint::TurnPage turnPage = [&]() -> std::optional<qreal> {
@@ -376,8 +382,9 @@ void SheetLayout::Paint(QPainter& painter, const QRectF& area, const CharacterSh
             return std::nullopt;
         }
         const qreal line = page.LineHeight(continued);
-        page.DrawText(QRectF(0, 0, page.Width(), line), continued, Text(sheet.Title + " (continued)"),
-                      Qt::AlignLeft, kMutedColour);
+        page.DrawText(QRectF(0, 0, page.Width(), line), continued,
+                      Text(FormatText(Translate("Sheet", "%1 (continued)"), {sheet.Title})), Qt::AlignLeft,
+                      kMutedColour);
         page.DrawRule(line + kGap / 2, 0, page.Width());
         return line + kGap;
     };

@@ -39,8 +39,8 @@ qreal PaintWritings(Page& page, const CharacterSheet& sheet, qreal y, qreal bott
     };
     const auto cutHere = [&] {
         page.DrawText(QRectF(0, std::min(y, bottom - line), page.Width(), line), body,
-                      QStringLiteral("%1 the rest is on the text sheet.").arg(kEllipsis), Qt::AlignLeft,
-                      kMuted);
+                      Text(Translate("Sheet", "%1 the rest is on the text sheet.")).arg(kEllipsis),
+                      Qt::AlignLeft, kMuted);
         return y + line;
     };
 

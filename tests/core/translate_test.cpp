@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vantorel {
@@ -55,6 +56,25 @@ TEST(Translate, isTheEnglishTextUntilATranslatorIsInstalled_andAgainAfterItIsRem
     EXPECT_EQ(Translate("Rules", "Skill Max"), "!Skill Max");
     SetTranslator(nullptr);
     EXPECT_EQ(Translate("Rules", "Skill Max"), "Skill Max");
+}
+
+TEST(EnglishOnly, givesEnglishOnItsThreadWhileItLives_otherThreadsKeepTheTranslation)
+{
+    SetTranslator(&Shouting);
+    {
+        const EnglishOnly english;
+        EXPECT_EQ(Translate("Rules", "Skill Max"), "Skill Max");
+        {
+            const EnglishOnly again;
+            EXPECT_EQ(Translate("Rules", "Skill Max"), "Skill Max");
+        }
+        EXPECT_EQ(Translate("Rules", "Skill Max"), "Skill Max") << "still inside the outer one";
+        std::string elsewhere;
+        std::thread([&elsewhere] { elsewhere = Translate("Rules", "Skill Max"); }).join();
+        EXPECT_EQ(elsewhere, "!Skill Max");
+    }
+    EXPECT_EQ(Translate("Rules", "Skill Max"), "!Skill Max");
+    SetTranslator(nullptr);
 }
 
 } // namespace
