@@ -45,7 +45,7 @@ bool CatalogueLineScanner::Scan(std::string_view piece, std::uint64_t offset)
     return !m_stopped;
 }
 
-void CatalogueLineScanner::Finish()
+bool CatalogueLineScanner::Finish()
 {
     // A carriage return held at the very end belongs to the line end.
     m_heldReturn.reset();
@@ -57,6 +57,7 @@ void CatalogueLineScanner::Finish()
             EndLine();
         }
     }
+    return !m_stopped;
 }
 
 // Runs of the current field go to the sink whole; only tabs are looked for.

@@ -72,8 +72,9 @@ class CatalogueLineScanner final {
     // more is told.
     bool Scan(std::string_view piece, std::uint64_t offset);
 
-    // The end of the content: ends a last line that has no line feed.
-    void Finish();
+    // The end of the content: ends a last line that has no line feed. Gives
+    // false when reading has stopped, that last line's 28th row included.
+    bool Finish();
 
     // The lines ended so far, counted after a stop too.
     long long LineCount() const { return m_lineCount; }

@@ -99,8 +99,11 @@ CatalogueOutcome ReadCatalogue(ByteSource& source, SkillCatalogue& catalogue)
     if (chunks.Failed()) {
         return CatalogueOutcome::FailedPartway;
     }
-    scanner.Finish();
-    return store.Failed() ? CatalogueOutcome::FailedPartway : CatalogueOutcome::Complete;
+    const bool goOn = scanner.Finish();
+    if (store.Failed()) {
+        return CatalogueOutcome::FailedPartway;
+    }
+    return goOn ? CatalogueOutcome::Complete : CatalogueOutcome::Stopped;
 }
 
 } // namespace

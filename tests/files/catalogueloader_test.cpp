@@ -199,6 +199,17 @@ TEST(ReadSkillCatalogue, twentyEighthSkill_failsAndStopsReading)
     EXPECT_EQ(catalogue.HandToHandSlot, std::nullopt);
 }
 
+TEST(ReadSkillCatalogue, twentyEighthSkillOnTheLastLine_failsWhateverEndsTheLine)
+{
+    for (const char* end : {"\r\n", "\n", "\r", ""}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+        SkillCatalogue catalogue;
+        EXPECT_FALSE(ReadSkillCatalogue(Lines("Skill", "Build", 27) + "Extra\tBuild" + end, catalogue));
+        EXPECT_EQ(CountSkills(catalogue), 27);
+        EXPECT_EQ(catalogue.FindSkill("Extra"), std::nullopt);
+    }
+}
+
 TEST(ReadSkillCatalogue, contentWithoutSkills_givesEmptyCatalogue)
 {
     const std::vector<std::pair<const char*, std::string>> cases = {
