@@ -4,12 +4,19 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <memory>
+#include <algorithm>
+#include <cerrno>
+#include <utility>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace vantorel {
@@ -25,7 +32,8 @@ constexpr qsizetype kLongestMessage =
     kMagicSize + 1 + qsizetype{SingleProgram::kMostFiles} * (SingleProgram::kLongestPath + 1) + 1;
 // How long a later start may take to send its list, and waits for the answer.
 constexpr int kMessageTimeoutMs = 5000;
-const QByteArray kTaken = QByteArrayLiteral("ok\n");
+constexpr char kTaken[] = "ok\n";
+constexpr int kTakenSize = static_cast<int>(sizeof kTaken) - 1;
 
 // Whether `path` belongs to this user; for a folder, also that nobody else
 // may enter or write it, and for a file that it is no link.
@@ -61,16 +69,152 @@ QString SessionName()
     return name;
 }
 
+// A socket file's address; false when the name does not fit in one.
+bool SocketAddress(const QString& path, sockaddr_un& address)
+{
+    const std::string name = FileNameBytes(path);
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (name.empty() || name.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    std::copy(name.begin(), name.end(), address.sun_path);
+    return true;
+}
+
+// Closes `fd` on leaving the scope, unless it was handed on.
+class FileDescriptor final {
+  public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+  private:
+    int m_fd;
+};
+
+// A stream socket connected to the program listening on `path`, each send
+// and receive waiting at most `timeoutMs`; -1 when none answers there.
+int ConnectTo(const QString& path, int timeoutMs)
+{
+    sockaddr_un address;
+    if (!SocketAddress(path, address)) {
+        return -1;
+    }
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) {
+        return -1;
+    }
+    const timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    if (::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) != 0 ||
+        ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) != 0) {
+        return -1;
+    }
+    int result = 0;
+    do {
+        result = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? socket.release() : -1;
+}
+
+// Sends all of `bytes`; false when the other end does not take them in time.
+bool SendAll(int socket, const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t sent = ::send(socket, bytes, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) {
+            continue;
+        }
+        if (sent <= 0) {
+            return false;
+        }
+        bytes += sent;
+        size -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
 } // namespace
+
+// One later start's connection: what it sent so far, and how long it has
+// left to send the rest. Its socket is closed when it is deleted.
+class HandOverConnection final : public QObject {
+  public:
+    HandOverConnection(int socket, QObject* parent)
+        : QObject(parent), m_socket(socket), m_readable(socket, QSocketNotifier::Read)
+    {
+        m_timeout.setSingleShot(true);
+    }
+    ~HandOverConnection() override
+    {
+        m_readable.setEnabled(false);
+        ::close(m_socket);
+    }
+
+    HandOverConnection(const HandOverConnection&) = delete;
+    HandOverConnection& operator=(const HandOverConnection&) = delete;
+
+    // Reads what has come, at most one byte beyond the longest message;
+    // true when the other end has closed its side or the socket failed.
+    bool readWaiting()
+    {
+        char buffer[65536];
+        for (;;) {
+            const qsizetype room = kLongestMessage + 1 - m_received.size();
+            if (room <= 0) {
+                return false;
+            }
+            const ssize_t got =
+                ::recv(m_socket, buffer,
+                       static_cast<std::size_t>(std::min(room, static_cast<qsizetype>(sizeof buffer))), 0);
+            if (got > 0) {
+                m_received.append(buffer, static_cast<qsizetype>(got));
+            } else if (got < 0 && errno == EINTR) {
+                continue;
+            } else {
+                return got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            }
+        }
+    }
+
+    // Stops listening to the socket and leaves it to be deleted.
+    void finish()
+    {
+        m_readable.setEnabled(false);
+        m_timeout.stop();
+        deleteLater();
+    }
+
+    int m_socket;
+    QSocketNotifier m_readable;
+    QTimer m_timeout;
+    QByteArray m_received;
+};
 
 SingleProgram::SingleProgram(QObject* parent) : QObject(parent)
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-            take(socket);
-        }
-    });
+}
+
+SingleProgram::~SingleProgram()
+{
+    if (m_listener < 0) {
+        return;
+    }
+    ::close(m_listener);
+    struct stat there {};
+    const std::string name = FileNameBytes(m_path);
+    if (::lstat(name.c_str(), &there) == 0 && there.st_dev == m_device && there.st_ino == m_inode) {
+        ::unlink(name.c_str());
+    }
 }
 
 QString SingleProgram::SocketPath()
@@ -120,28 +264,35 @@ bool SingleProgram::HandOver(const std::vector<std::string>& files, int timeoutM
     if (path.isEmpty() || !OnlyMine(QFileInfo(path), false)) {
         return false;
     }
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs)) {
+    FileDescriptor socket(ConnectTo(path, timeoutMs));
+    const QByteArray message = MakeMessage(files);
+    if (socket.get() < 0 ||
+        !SendAll(socket.get(), message.constData(), static_cast<std::size_t>(message.size()))) {
         return false;
     }
-    socket.write(MakeMessage(files));
-    if (!socket.waitForBytesWritten(timeoutMs)) {
-        return false;
+    char answer[kTakenSize];
+    std::size_t got = 0;
+    while (got < sizeof answer) {
+        const ssize_t read = ::recv(socket.get(), answer + got, sizeof answer - got, 0);
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read <= 0) {
+            return false;
+        }
+        got += static_cast<std::size_t>(read);
     }
-    QByteArray answer;
-    while (answer.size() < kTaken.size() && socket.waitForReadyRead(timeoutMs)) {
-        answer += socket.read(kTaken.size() - answer.size());
-    }
-    return answer == kTaken;
+    return std::equal(answer, answer + kTakenSize, kTaken);
 }
 
 bool SingleProgram::listen()
 {
     const QString path = SocketPath();
-    if (path.isEmpty()) {
+    sockaddr_un address;
+    if (m_listener >= 0 || path.isEmpty() || !SocketAddress(path, address)) {
         return false;
     }
+    const std::string name = FileNameBytes(path);
     // A socket file is there. Somebody else's is left alone (listening would
     // put ours in its place); one of ours that a program answers on means
     // that program runs; else a program crashed and left it behind.
@@ -150,54 +301,80 @@ bool SingleProgram::listen()
         if (!OnlyMine(there, false)) {
             return false;
         }
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(1000)) {
+        if (FileDescriptor probe(ConnectTo(path, 1000)); probe.get() >= 0) {
             return false;
         }
-        QLocalServer::removeServer(path);
+        ::unlink(name.c_str());
     }
-    return m_server.listen(path);
+    FileDescriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    struct stat made {};
+    // The folder is the user's alone, so the socket is out of others' reach
+    // from the moment it is bound; the mode says so once more.
+    if (listener.get() < 0 ||
+        ::bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        return false;
+    }
+    if (::chmod(name.c_str(), S_IRUSR | S_IWUSR) != 0 || ::lstat(name.c_str(), &made) != 0 ||
+        ::listen(listener.get(), 16) != 0) {
+        ::unlink(name.c_str());
+        return false;
+    }
+    m_listener = listener.release();
+    m_path = path;
+    m_device = made.st_dev;
+    m_inode = made.st_ino;
+    auto* waiting = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(waiting, &QSocketNotifier::activated, this, &SingleProgram::acceptWaiting);
+    return true;
 }
 
-void SingleProgram::take(QLocalSocket* socket)
+void SingleProgram::acceptWaiting()
 {
-    auto* timeout = new QTimer(socket);
-    timeout->setSingleShot(true);
-    auto received = std::make_shared<QByteArray>();
-    auto refuse = [this, socket] {
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-        emit messageRefused();
-    };
-    connect(timeout, &QTimer::timeout, this, refuse);
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, timeout, received, refuse] {
-        received->append(socket->read(kLongestMessage + 1 - received->size()));
-        const qsizetype end = received->indexOf(QByteArrayLiteral("\0\0"));
-        if (end < 0) {
-            if (received->size() > kLongestMessage) {
-                refuse();
+    for (;;) {
+        const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
             }
-            return;
+            return; // none waiting (or no descriptor left: tried again at the next)
         }
-        const std::optional<std::vector<std::string>> files = ReadMessage(*received);
-        if (!files || end + 2 != received->size() || socket->bytesAvailable() > 0) {
-            refuse();
-            return;
+        auto* connection = new HandOverConnection(socket, this);
+        connect(&connection->m_readable, &QSocketNotifier::activated, this,
+                [this, connection] { judge(*connection, connection->readWaiting()); });
+        connect(&connection->m_timeout, &QTimer::timeout, this, [this, connection] {
+            connection->finish();
+            emit messageRefused();
+        });
+        connection->m_timeout.start(kMessageTimeoutMs);
+    }
+}
+
+void SingleProgram::judge(HandOverConnection& connection, bool ended)
+{
+    const QByteArray& received = connection.m_received;
+    const qsizetype end = received.indexOf(QByteArrayLiteral("\0\0"));
+    if (end < 0) {
+        // Not whole yet. A sender that gave up before the end is let go.
+        if (received.size() > kLongestMessage) {
+            connection.finish();
+            emit messageRefused();
+        } else if (ended) {
+            connection.finish();
         }
-        timeout->stop();
-        socket->disconnect(this);
-        socket->write(kTaken);
-        socket->disconnectFromServer();
-        QStringList names;
-        for (const std::string& file : *files) {
-            names << FileNameToQString(file);
-        }
-        emit filesHandedOver(names);
-    });
-    timeout->start(kMessageTimeoutMs);
+        return;
+    }
+    const std::optional<std::vector<std::string>> files = ReadMessage(received);
+    connection.finish();
+    if (!files || end + 2 != received.size()) {
+        emit messageRefused();
+        return;
+    }
+    SendAll(connection.m_socket, kTaken, kTakenSize);
+    QStringList names;
+    for (const std::string& file : *files) {
+        names << FileNameToQString(file);
+    }
+    emit filesHandedOver(names);
 }
 
 } // namespace vantorel

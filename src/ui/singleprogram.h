@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,6 +11,8 @@
 
 namespace vantorel {
 
+class HandOverConnection;
+
 // One program per user and desktop session: the first program listens on a
 // local socket in the user's runtime folder, and a second start hands its
 // character files over to it and ends. Only a runtime folder that belongs to
@@ -19,7 +20,9 @@ namespace vantorel {
 // otherwise), a socket file that belongs to somebody else is never touched,
 // and one left behind by a program that crashed is taken over. What comes
 // over the socket is a file list in the form MakeMessage writes, or it is
-// dropped unread: nothing else is ever opened.
+// dropped unread: nothing else is ever opened. The socket is the system's own
+// (a Unix stream socket watched by the event loop), so that a start carries
+// no network library.
 class SingleProgram final : public QObject {
     Q_OBJECT
 
@@ -29,6 +32,11 @@ class SingleProgram final : public QObject {
     static constexpr int kLongestPath = 4096;
 
     explicit SingleProgram(QObject* parent = nullptr);
+    // Stops listening and removes the socket file, if it is still ours.
+    ~SingleProgram() override;
+
+    SingleProgram(const SingleProgram&) = delete;
+    SingleProgram& operator=(const SingleProgram&) = delete;
 
     // "<runtime folder>/zaduzir-<session>.socket", the session being the
     // display (WAYLAND_DISPLAY, else DISPLAY); empty when there is no
@@ -61,9 +69,17 @@ class SingleProgram final : public QObject {
     void messageRefused();
 
   private:
-    void take(class QLocalSocket* socket);
+    // Takes every connection waiting on the listening socket.
+    void acceptWaiting();
+    // What came over `connection` so far: answered and handed on when it is
+    // a whole file list, refused when it cannot become one.
+    void judge(HandOverConnection& connection, bool ended);
 
-    QLocalServer m_server;
+    int m_listener = -1;
+    // The socket file as made, so that only that one is ever removed.
+    QString m_path;
+    unsigned long long m_device = 0;
+    unsigned long long m_inode = 0;
 };
 
 } // namespace vantorel

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/socket.h>
@@ -53,6 +54,18 @@ bool LeaveStaleSocket(const QString& path)
     return bound && QFileInfo::exists(path);
 }
 
+// Connects to the program's socket as another start or another program
+// would, and sends `bytes`.
+bool ConnectAndSend(QLocalSocket& socket, const QByteArray& bytes)
+{
+    socket.connectToServer(SingleProgram::SocketPath());
+    if (!socket.waitForConnected(5000)) {
+        return false;
+    }
+    socket.write(bytes);
+    return socket.waitForBytesWritten(5000);
+}
+
 } // namespace
 
 class SingleProgramTest final : public QObject {
@@ -68,6 +81,8 @@ class SingleProgramTest final : public QObject {
     void secondStart_opensItsFileInANewWindowOfTheFirst();
     void socket_dropsWhatIsNotAFileList_data();
     void socket_dropsWhatIsNotAFileList();
+    void listInPieces_isTakenWhenWhole();
+    void senderGivingUpHalfway_isLetGo();
     void staleSocket_isTakenOver();
     void runtimeFolderOthersMayEnter_isNotUsed();
     void socketOfAnotherUser_isLeftAlone();
@@ -180,19 +195,57 @@ void SingleProgramTest::socket_dropsWhatIsNotAFileList()
     QSignalSpy refused(m_single.get(), &SingleProgram::messageRefused);
     QSignalSpy opened(m_single.get(), &SingleProgram::filesHandedOver);
     QLocalSocket socket;
-    socket.connectToServer(SingleProgram::SocketPath());
-    QVERIFY(socket.waitForConnected(5000));
-    socket.write(message);
+    QVERIFY(ConnectAndSend(socket, message));
     QTRY_COMPARE(refused.count(), 1);
     QCOMPARE(opened.count(), 0);
     QCOMPARE(m_windows->windows().size(), 1);
     // And the program still takes a file list afterwards.
     QLocalSocket next;
-    next.connectToServer(SingleProgram::SocketPath());
-    QVERIFY(next.waitForConnected(5000));
-    next.write(SingleProgram::MakeMessage({}));
+    QVERIFY(ConnectAndSend(next, SingleProgram::MakeMessage({})));
     QTRY_COMPARE(opened.count(), 1);
     QTRY_COMPARE(m_windows->windows().size(), 2);
+}
+
+void SingleProgramTest::listInPieces_isTakenWhenWhole()
+{
+    QVERIFY(m_single->listen());
+    QSignalSpy opened(m_single.get(), &SingleProgram::filesHandedOver);
+    const QString hero = WriteFile(m_directory, QStringLiteral("hero.chr"), "<NAME>Hero</NAME>\r\n");
+    QLocalSocket socket;
+    socket.connectToServer(SingleProgram::SocketPath());
+    QVERIFY(socket.waitForConnected(5000));
+    const QByteArray message = SingleProgram::MakeMessage({QFile::encodeName(hero).toStdString()});
+    // Cut inside the magic, inside the name, and between the two NULs that
+    // end the list.
+    const qsizetype size = message.size();
+    for (const auto& [from, to] :
+         {std::pair<qsizetype, qsizetype>{0, 5}, {5, 18}, {18, size - 1}, {size - 1, size}}) {
+        QCOMPARE(opened.count(), 0);
+        socket.write(message.mid(from, to - from));
+        QVERIFY(socket.waitForBytesWritten(5000));
+        QTest::qWait(50);
+    }
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toStringList(), QStringList{hero});
+    QVERIFY(socket.bytesAvailable() > 0 || socket.waitForReadyRead(5000));
+    QCOMPARE(socket.readAll(), QByteArrayLiteral("ok\n"));
+    QTRY_COMPARE(m_windows->windows().size(), 2);
+}
+
+void SingleProgramTest::senderGivingUpHalfway_isLetGo()
+{
+    QVERIFY(m_single->listen());
+    QSignalSpy refused(m_single.get(), &SingleProgram::messageRefused);
+    QSignalSpy opened(m_single.get(), &SingleProgram::filesHandedOver);
+    {
+        QLocalSocket socket;
+        QVERIFY(ConnectAndSend(socket, SingleProgram::MakeMessage({"/a.chr"}).chopped(1)));
+    }
+    QLocalSocket next;
+    QVERIFY(ConnectAndSend(next, SingleProgram::MakeMessage({})));
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toStringList(), QStringList());
+    QCOMPARE(refused.count(), 0);
 }
 
 void SingleProgramTest::staleSocket_isTakenOver()
@@ -204,9 +257,7 @@ void SingleProgramTest::staleSocket_isTakenOver()
     QVERIFY(m_single->listen());
     QSignalSpy opened(m_single.get(), &SingleProgram::filesHandedOver);
     QLocalSocket socket;
-    socket.connectToServer(path);
-    QVERIFY(socket.waitForConnected(5000));
-    socket.write(SingleProgram::MakeMessage({}));
+    QVERIFY(ConnectAndSend(socket, SingleProgram::MakeMessage({})));
     QTRY_COMPARE(opened.count(), 1);
 }
 
