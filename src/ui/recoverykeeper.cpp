@@ -101,10 +101,13 @@ std::vector<RecoveryKeeper::LeftCopy> RecoveryKeeper::LeftCopies()
     std::vector<LeftCopy> copies;
     const QDir folder(m_folder);
     // Every run that left a lock or a copy; a copy whose lock is gone is
-    // left over too.
+    // left over too. The names are picked by hand: a name filter would bring
+    // in the regular expression engine at every start.
     QStringList ids;
-    for (const QString& name :
-         folder.entryList({QLatin1Char('*') + kLockSuffix, QLatin1Char('*') + kCopySuffix}, QDir::Files)) {
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (!name.endsWith(kLockSuffix) && !name.endsWith(kCopySuffix)) {
+            continue;
+        }
         const QString id = QFileInfo(name).completeBaseName();
         if (id != m_id && m_claimed.count(id) == 0 && !ids.contains(id)) {
             ids << id;
