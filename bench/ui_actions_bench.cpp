@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -214,6 +215,28 @@ void RecoveryComposed(benchmark::State& state)
     }
 }
 
+// View > Zoom In and Zoom Out: the whole window laid out again at 125 % and
+// back, on a screen with room for it.
+void ZoomStep(benchmark::State& state)
+{
+    RunPair(
+        state, kAttributesTab, [] { Find<QAction>(QStringLiteral("ZoomIn"))->trigger(); },
+        [] { Find<QAction>(QStringLiteral("ZoomOut"))->trigger(); },
+        [] { return QString::number(g_window->width()); });
+}
+
+// View > Theme: Dark and back to Light, every meaningful colour chosen anew
+// for the palette and the window repainted.
+void ThemeSwitch(benchmark::State& state)
+{
+    Find<QAction>(QStringLiteral("ThemeLight"))->trigger();
+    QApplication::processEvents();
+    RunPair(
+        state, kAttributesTab, [] { Find<QAction>(QStringLiteral("ThemeDark"))->trigger(); },
+        [] { Find<QAction>(QStringLiteral("ThemeLight"))->trigger(); },
+        [] { return QApplication::palette().color(QPalette::Window).name(); });
+}
+
 // File > New Window: another window with a fresh character on the catalogue
 // the first window read, shown and painted; closed again between rounds.
 void SecondWindow(benchmark::State& state)
@@ -252,16 +275,27 @@ ZADUZIR_UI(NewPlayerLimitsToggle, "window/New Player Limits toggle");
 ZADUZIR_UI(RecoveryScheduled, "recovery/a change schedules the copy")->Iterations(2000);
 ZADUZIR_UI(RecoveryComposed, "recovery/the copy composed when its timer fires");
 ZADUZIR_UI(SecondWindow, "window/second window opens");
+ZADUZIR_UI(ZoomStep, "window/zoom in and out");
+ZADUZIR_UI(ThemeSwitch, "window/theme dark and light");
 
 int main(int argc, char* argv[])
 {
+    // Settings of the benchmark's own (zoom, theme, language at their
+    // defaults), and on the offscreen platform a screen with room to zoom.
+    const ScratchDirectory scratch;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((scratch.Path() / "config").string()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const std::filesystem::path screens = scratch.Path() / "screens.json";
+        WriteBytes(screens,
+                   R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 2560, "height": 1440}]})");
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString("offscreen:configfile=" + screens.string()));
     }
     QApplication app(argc, argv);
 
     // The window reads skills.txt from the working directory first.
-    const ScratchDirectory scratch;
     WriteBytes(scratch.Path() / "skills.txt", FullCatalogueText());
     std::filesystem::current_path(scratch.Path());
 

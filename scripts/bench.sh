@@ -321,6 +321,8 @@ awk -F'\t' -v bareMs="$BARE_MS" -v appMs="$APP_MS" -v bareCpu="$BARE_CPU" -v app
                 target = "< 100 ms"; verdict = (v < 100) ? "ok" : "MISSED"
             } else if (n == "window/second window opens") {
                 target = "< 50 ms"; verdict = (v < 50) ? "ok" : "MISSED"
+            } else if (n ~ /^window\/(zoom|theme)/) {
+                target = "< 100 ms"; verdict = (v < 100) ? "ok" : "MISSED"
             } else if (n ~ /^random\/one character/) {
                 target = "< 5 ms"; verdict = (v < 5) ? "ok" : "MISSED"
             } else if (n ~ /^random\/1000 characters/) {
