@@ -139,14 +139,18 @@ std::optional<std::string> Unescaped(std::string_view bytes)
         if (name == "amp" || name == "lt" || name == "gt") {
             plain += name == "amp" ? '&' : name == "lt" ? '<' : '>';
         } else {
+            // Past the "#" and the "x" of a numeric reference; an empty or
+            // other name ("&;", "&bogus;") is none.
+            if (!name.starts_with('#')) {
+                return std::nullopt;
+            }
             const bool hex = name.starts_with("#x") || name.starts_with("#X");
-            std::string_view digits = name.substr(hex ? 2 : 1);
+            const std::string_view digits = name.substr(hex ? 2 : 1);
             unsigned long codePoint = 0;
             const auto [end, error] =
                 std::from_chars(digits.data(), digits.data() + digits.size(), codePoint, hex ? 16 : 10);
-            if (!name.starts_with('#') || digits.empty() || error != std::errc() ||
-                end != digits.data() + digits.size() || codePoint > 0x10FFFF ||
-                (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+            if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+                codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
                 return std::nullopt;
             }
             AppendUtf8(plain, static_cast<char32_t>(codePoint));
