@@ -2,7 +2,7 @@
 
 // The sentences of the catalogue report, apart from the checks that call for
 // them (cataloguereport.cpp); the report's whole text (CatalogueReportText)
-// is put together in cataloguewording.cpp too. Every text is UTF-8; names and fields of the
+// is put together in cataloguereporttext.cpp. Every text is UTF-8; names and fields of the
 // file are quoted short, with control characters written out, so that no
 // line of a hostile file can flood or garble the report.
 
