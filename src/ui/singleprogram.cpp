@@ -82,48 +82,28 @@ bool SocketAddress(const QString& path, sockaddr_un& address)
     return true;
 }
 
-// Closes `fd` on leaving the scope, unless it was handed on.
-class FileDescriptor final {
-  public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-  private:
-    int m_fd;
-};
-
 // A stream socket connected to the program listening on `path`, each send
-// and receive waiting at most `timeoutMs`; -1 when none answers there.
-int ConnectTo(const QString& path, int timeoutMs)
+// and receive waiting at most `timeoutMs`; none when none answers there.
+Descriptor ConnectTo(const QString& path, int timeoutMs)
 {
     sockaddr_un address;
     if (!SocketAddress(path, address)) {
-        return -1;
+        return {};
     }
-    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.get() < 0) {
-        return -1;
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!socket.Valid()) {
+        return {};
     }
     const timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-    if (::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) != 0 ||
-        ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) != 0) {
-        return -1;
+    if (::setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) != 0 ||
+        ::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) != 0) {
+        return {};
     }
     int result = 0;
     do {
-        result = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        result = ::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
     } while (result != 0 && errno == EINTR);
-    return result == 0 ? socket.release() : -1;
+    return result == 0 ? std::move(socket) : Descriptor();
 }
 
 // Sends all of `bytes`; false when the other end does not take them in time.
@@ -146,18 +126,14 @@ bool SendAll(int socket, const char* bytes, std::size_t size)
 } // namespace
 
 // One later start's connection: what it sent so far, and how long it has
-// left to send the rest. Its socket is closed when it is deleted.
+// left to send the rest. Its socket is closed when it is deleted, after the
+// notifier that watches it.
 class HandOverConnection final : public QObject {
   public:
     HandOverConnection(int socket, QObject* parent)
-        : QObject(parent), m_socket(socket), m_readable(socket, QSocketNotifier::Read)
+        : QObject(parent), m_socket(socket), m_readable(m_socket.Get(), QSocketNotifier::Read)
     {
         m_timeout.setSingleShot(true);
-    }
-    ~HandOverConnection() override
-    {
-        m_readable.setEnabled(false);
-        ::close(m_socket);
     }
 
     HandOverConnection(const HandOverConnection&) = delete;
@@ -174,7 +150,7 @@ class HandOverConnection final : public QObject {
                 return false;
             }
             const ssize_t got =
-                ::recv(m_socket, buffer,
+                ::recv(m_socket.Get(), buffer,
                        static_cast<std::size_t>(std::min(room, static_cast<qsizetype>(sizeof buffer))), 0);
             if (got > 0) {
                 m_received.append(buffer, static_cast<qsizetype>(got));
@@ -194,7 +170,7 @@ class HandOverConnection final : public QObject {
         deleteLater();
     }
 
-    int m_socket;
+    Descriptor m_socket;
     QSocketNotifier m_readable;
     QTimer m_timeout;
     QByteArray m_received;
@@ -206,10 +182,10 @@ SingleProgram::SingleProgram(QObject* parent) : QObject(parent)
 
 SingleProgram::~SingleProgram()
 {
-    if (m_listener < 0) {
+    if (!m_listener.Valid()) {
         return;
     }
-    ::close(m_listener);
+    m_listener.Close();
     struct stat there {};
     const std::string name = FileNameBytes(m_path);
     if (::lstat(name.c_str(), &there) == 0 && there.st_dev == m_device && there.st_ino == m_inode) {
@@ -264,16 +240,16 @@ bool SingleProgram::HandOver(const std::vector<std::string>& files, int timeoutM
     if (path.isEmpty() || !OnlyMine(QFileInfo(path), false)) {
         return false;
     }
-    FileDescriptor socket(ConnectTo(path, timeoutMs));
+    const Descriptor socket = ConnectTo(path, timeoutMs);
     const QByteArray message = MakeMessage(files);
-    if (socket.get() < 0 ||
-        !SendAll(socket.get(), message.constData(), static_cast<std::size_t>(message.size()))) {
+    if (!socket.Valid() ||
+        !SendAll(socket.Get(), message.constData(), static_cast<std::size_t>(message.size()))) {
         return false;
     }
     char answer[kTakenSize];
     std::size_t got = 0;
     while (got < sizeof answer) {
-        const ssize_t read = ::recv(socket.get(), answer + got, sizeof answer - got, 0);
+        const ssize_t read = ::recv(socket.Get(), answer + got, sizeof answer - got, 0);
         if (read < 0 && errno == EINTR) {
             continue;
         }
@@ -289,7 +265,7 @@ bool SingleProgram::listen()
 {
     const QString path = SocketPath();
     sockaddr_un address;
-    if (m_listener >= 0 || path.isEmpty() || !SocketAddress(path, address)) {
+    if (m_listener.Valid() || path.isEmpty() || !SocketAddress(path, address)) {
         return false;
     }
     const std::string name = FileNameBytes(path);
@@ -301,29 +277,29 @@ bool SingleProgram::listen()
         if (!OnlyMine(there, false)) {
             return false;
         }
-        if (FileDescriptor probe(ConnectTo(path, 1000)); probe.get() >= 0) {
+        if (ConnectTo(path, 1000).Valid()) {
             return false;
         }
         ::unlink(name.c_str());
     }
-    FileDescriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    Descriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     struct stat made {};
     // The folder is the user's alone, so the socket is out of others' reach
     // from the moment it is bound; the mode says so once more.
-    if (listener.get() < 0 ||
-        ::bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (!listener.Valid() ||
+        ::bind(listener.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         return false;
     }
     if (::chmod(name.c_str(), S_IRUSR | S_IWUSR) != 0 || ::lstat(name.c_str(), &made) != 0 ||
-        ::listen(listener.get(), 16) != 0) {
+        ::listen(listener.Get(), 16) != 0) {
         ::unlink(name.c_str());
         return false;
     }
-    m_listener = listener.release();
+    m_listener = std::move(listener);
     m_path = path;
     m_device = made.st_dev;
     m_inode = made.st_ino;
-    auto* waiting = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    auto* waiting = new QSocketNotifier(m_listener.Get(), QSocketNotifier::Read, this);
     connect(waiting, &QSocketNotifier::activated, this, &SingleProgram::acceptWaiting);
     return true;
 }
@@ -331,7 +307,7 @@ bool SingleProgram::listen()
 void SingleProgram::acceptWaiting()
 {
     for (;;) {
-        const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int socket = ::accept4(m_listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
@@ -369,7 +345,7 @@ void SingleProgram::judge(HandOverConnection& connection, bool ended)
         emit messageRefused();
         return;
     }
-    SendAll(connection.m_socket, kTaken, kTakenSize);
+    SendAll(connection.m_socket.Get(), kTaken, kTakenSize);
     QStringList names;
     for (const std::string& file : *files) {
         names << FileNameToQString(file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/savetarget.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -75,7 +77,7 @@ class SingleProgram final : public QObject {
     // a whole file list, refused when it cannot become one.
     void judge(HandOverConnection& connection, bool ended);
 
-    int m_listener = -1;
+    Descriptor m_listener;
     // The socket file as made, so that only that one is ever removed.
     QString m_path;
     unsigned long long m_device = 0;
