@@ -43,7 +43,6 @@ std::string KeyCaption(const WeightKey& key)
 // are those of their skill categories; Willpower has none.
 std::string UnknownKey(std::string_view key)
 {
-    constexpr int kWillpower = 9;
     if (EqualIgnoringCase(key, AttributeName(kWillpower))) {
         return Quoted(key) + " is no skill category: the attribute goes by its short name, WIL";
     }

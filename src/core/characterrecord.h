@@ -64,6 +64,13 @@ extern const std::array<std::string_view, kSkillCategoryCount> CategoryName;
 // Attribute captions, index 0..9, exactly as shown beside the attribute boxes.
 extern const std::array<std::string_view, kAttributeCount> AttributeCaption;
 
+// The indices of the attributes the rules name: the derived values are made
+// of these four.
+inline constexpr int kBuild = 2;
+inline constexpr int kFitness = 4;
+inline constexpr int kPsyche = 8;
+inline constexpr int kWillpower = 9;
+
 // Whether `i` is an attribute's index (0..9): not a derived value's, nor none.
 constexpr bool IsAttribute(int i)
 {

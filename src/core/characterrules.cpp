@@ -19,15 +19,6 @@ namespace vantorel {
 using rulehelpers::ShowsDecimal;
 using rulehelpers::Square;
 
-namespace {
-
-constexpr int kBuild = 2;
-constexpr int kFitness = 4;
-constexpr int kPsyche = 8;
-constexpr int kWillpower = 9;
-
-} // namespace
-
 CharacterRules::CharacterRules(ScreenFeedback& screen) : m_screen(screen)
 {
 }

@@ -11,12 +11,6 @@ namespace vantorel {
 
 namespace {
 
-// The attributes the derived values are made of, by index.
-constexpr int kBuild = 2;
-constexpr int kFitness = 4;
-constexpr int kPsyche = 8;
-constexpr int kWillpower = 9;
-
 // "Build 2", as an explanation names a number it uses.
 std::string Named(std::string_view name, long long value)
 {

@@ -32,6 +32,7 @@ constexpr qreal kFooterSize = 7;
 constexpr qreal kGap = 6;
 constexpr qreal kColumnGap = 14;
 constexpr qreal kRowSpacing = 1.18; // a table row's height, in lines of its type
+constexpr int kProblemLines = 3;    // lines one problem may take before it is cut
 
 inline const QColor kInk{0, 0, 0};
 // The meaningful colours as they read on the paper.

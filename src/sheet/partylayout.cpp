@@ -17,7 +17,6 @@ using namespace sheetpaint;
 constexpr qreal kTableSizes[] = {8, 7.5, 7, 6.5, 6, 5.5, 5};
 constexpr qreal kNarrowestName = 60; // points
 constexpr qreal kCellPadding = 5;    // points between columns
-constexpr int kProblemLines = 3;     // lines one problem may take before it is cut
 
 // Pages filled from the top down: a new page, with the footer on the full
 // one, whenever the next piece does not fit.

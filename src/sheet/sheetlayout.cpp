@@ -24,7 +24,6 @@ using namespace sheetpaint;
 
 // Sizes of the sheet's own parts, in points; the shared ones are in pagepainter.h.
 constexpr int kTitleLines = 2;
-constexpr int kProblemLines = 3;      // lines one problem may take before it is cut
 constexpr qreal kProblemShare = 0.22; // of the page's height, at most, for the problems
 // The skill table's type, largest first, and how many columns it may take.
 constexpr qreal kSkillSizes[] = {8.5, 8, 7.5, 7, 6.5, 6, 5.5, 5};

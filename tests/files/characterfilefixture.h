@@ -21,9 +21,7 @@ namespace vantorel::testing {
 
 inline constexpr int kAgility = 0;
 inline constexpr int kAppearance = 1;
-inline constexpr int kBuild = 2;
 inline constexpr int kKnowledge = 6;
-inline constexpr int kWillpower = 9;
 
 // Slots of the test catalogue.
 inline constexpr SkillSlot kAcrobatics{0, 0};

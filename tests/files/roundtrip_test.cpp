@@ -40,8 +40,6 @@ const std::string kAwkwardCatalogue = "Dodge\tAgility\r\n"
                                       "Odd\rName\tPsyche\r\n";
 
 constexpr int kAgility = 0;
-constexpr int kBuild = 2;
-constexpr int kPsyche = 8;
 // Rows of the category on show.
 constexpr int kDodgeRow = 0;
 constexpr int kBuildDodgeRow = 0;
