@@ -37,7 +37,10 @@ std::optional<int> ViewSettings::ZoomPercent()
 
 void ViewSettings::SetZoomPercent(int percent)
 {
-    QSettings().setValue(kZoomKey, percent);
+    QSettings settings;
+    if (settings.value(kZoomKey).toString() != QString::number(percent)) {
+        settings.setValue(kZoomKey, percent);
+    }
 }
 
 ColourTheme::Choice ViewSettings::Theme()
@@ -71,7 +74,10 @@ std::optional<QPoint> ViewSettings::Position()
 
 void ViewSettings::SetPosition(QPoint position)
 {
-    QSettings().setValue(kPositionKey, position);
+    QSettings settings;
+    if (settings.value(kPositionKey) != QVariant(position)) {
+        settings.setValue(kPositionKey, position);
+    }
 }
 
 } // namespace vantorel

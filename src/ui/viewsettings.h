@@ -12,7 +12,9 @@ namespace vantorel {
 // DesktopSettings: the zoom, the colour theme and where the window stood.
 // Whatever a damaged or hand-edited settings file holds instead (a zoom out
 // of range or not a number, a theme that does not exist, a place that is no
-// point) reads as nothing remembered.
+// point) reads as nothing remembered. A setter writes only a value that
+// differs from the one kept: each write rewrites and syncs the whole settings
+// file, which a start and quit that changed nothing should not cost.
 class ViewSettings final {
   public:
     ViewSettings() = delete;

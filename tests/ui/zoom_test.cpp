@@ -86,6 +86,7 @@ class ZoomTest final : public QObject {
     void shortcuts_zoomFromAnyBox();
     void dialogs_scaleWithTheWindow();
     void zoomThemeAndPlace_rememberedAcrossRuns();
+    void unchangedView_leavesTheSettingsFileAlone();
     void badSettings_areIgnored_data();
     void badSettings_areIgnored();
 
@@ -394,6 +395,34 @@ void ZoomTest::zoomThemeAndPlace_rememberedAcrossRuns()
     QCOMPARE(zoom(), 100);
     QVERIFY(action("ThemeLight")->isChecked());
     action("ThemeSystem")->trigger();
+}
+
+// Each write of the settings rewrites the whole file through a new one and
+// waits for the disk; a run that moved and zoomed nothing costs neither. A
+// rewrite would drop the comment put into the file here.
+void ZoomTest::unchangedView_leavesTheSettingsFileAlone()
+{
+    const QByteArray mark = "; left alone\n";
+    const auto marked = [&mark] {
+        QFile file(ScratchSettings::fileName());
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(mark);
+    };
+    vantorel::ViewSettings::SetZoomPercent(100);
+    QVERIFY(open());
+    close();
+    QFile file(ScratchSettings::fileName());
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(mark), mark.size());
+    file.close();
+
+    QVERIFY(open());
+    close();
+    QVERIFY(marked());
+
+    QVERIFY(open());
+    m_window->move(frame().topLeft() + QPoint(10, 10));
+    close();
+    QVERIFY(!marked());
 }
 
 void ZoomTest::badSettings_areIgnored_data()
