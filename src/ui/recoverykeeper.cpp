@@ -63,26 +63,16 @@ RecoveryKeeper::RecoveryKeeper(CharacterDocument& document, const QString& folde
     m_timer.setSingleShot(true);
     m_timer.setInterval(kCopyDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
-    if (QDir().mkpath(m_folder)) {
-        QFile::setPermissions(m_folder,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        m_lock = LockOf(m_folder + QLatin1Char('/') + m_id + kLockSuffix);
-        if (!m_lock->tryLock(0)) {
-            m_lock.reset();
-        }
-    }
-    m_thread = new QThread(this);
-    m_writer = new QObject;
-    m_writer->moveToThread(m_thread);
-    m_thread->start();
     connect(&m_document, &CharacterDocument::changed, this, &RecoveryKeeper::noteChange);
 }
 
 RecoveryKeeper::~RecoveryKeeper()
 {
     removeOwnCopy();
-    m_thread->quit();
-    m_thread->wait();
+    if (m_thread != nullptr) {
+        m_thread->quit();
+        m_thread->wait();
+    }
     delete m_writer;
 }
 
@@ -158,7 +148,7 @@ void RecoveryKeeper::Take(const LeftCopy& copy)
     // The lock goes last, once the files are gone, so that no other run
     // finds them unlocked.
     QMetaObject::invokeMethod(
-        m_writer,
+        writer(),
         [base, lock] {
             Remove(base + kCopySuffix);
             Remove(base + kSideSuffix);
@@ -173,7 +163,7 @@ void RecoveryKeeper::Release(const LeftCopy& copy)
 
 void RecoveryKeeper::noteChange()
 {
-    if (!m_lock) {
+    if (m_cannotLock) {
         return;
     }
     if (!m_document.IsModified()) {
@@ -191,7 +181,7 @@ void RecoveryKeeper::noteChange()
 void RecoveryKeeper::writeNow()
 {
     m_timer.stop();
-    if (!m_lock || !m_document.IsModified()) {
+    if (!m_document.IsModified() || !locked()) {
         return;
     }
     CharacterFile::Composition composition;
@@ -211,7 +201,7 @@ void RecoveryKeeper::writeNow()
     m_writtenFile = side;
     const std::string base = FileNameBytes(m_folder + QLatin1Char('/') + m_id);
     QMetaObject::invokeMethod(
-        m_writer,
+        writer(),
         [base, bytes = std::move(composition.bytes), side = std::move(side)] {
             // The side file first: a copy is only offered once it is there.
             SaveAtomically(base + FileNameBytes(kSideSuffix), side);
@@ -222,6 +212,9 @@ void RecoveryKeeper::writeNow()
 
 void RecoveryKeeper::removeOwnCopy()
 {
+    if (m_writer == nullptr) {
+        return; // nothing was ever written
+    }
     m_written.clear();
     m_writtenFile.clear();
     const QString base = m_folder + QLatin1Char('/') + m_id;
@@ -232,6 +225,34 @@ void RecoveryKeeper::removeOwnCopy()
             Remove(base + kSideSuffix);
         },
         Qt::QueuedConnection);
+}
+
+bool RecoveryKeeper::locked()
+{
+    if (m_lock || m_cannotLock) {
+        return !m_cannotLock;
+    }
+    if (QDir().mkpath(m_folder)) {
+        QFile::setPermissions(m_folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_lock = LockOf(m_folder + QLatin1Char('/') + m_id + kLockSuffix);
+        if (!m_lock->tryLock(0)) {
+            m_lock.reset();
+        }
+    }
+    m_cannotLock = !m_lock;
+    return !m_cannotLock;
+}
+
+QObject* RecoveryKeeper::writer()
+{
+    if (m_writer == nullptr) {
+        m_thread = new QThread(this);
+        m_writer = new QObject;
+        m_writer->moveToThread(m_thread);
+        m_thread->start();
+    }
+    return m_writer;
 }
 
 } // namespace vantorel

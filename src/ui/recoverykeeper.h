@@ -27,8 +27,8 @@ class CharacterDocument;
 // keeper ends, which the program does only once the work was saved or
 // discarded.
 //
-// Each run holds a lock file (QLockFile) in the folder for as long as it
-// runs; copies whose run holds no lock any more are left by runs that ended
+// Each run holds a lock file (QLockFile) in the folder from its first copy
+// for as long as it runs; copies whose run holds no lock any more are left by runs that ended
 // without cleaning up. LeftCopies() claims those for this run, so that two
 // programs started at once never both take one.
 class RecoveryKeeper final : public QObject {
@@ -80,11 +80,18 @@ class RecoveryKeeper final : public QObject {
 
   private:
     void removeOwnCopy();
+    // Makes the folder and takes this run's lock, at the first copy: a run
+    // that never holds unsaved work waits for no disk at its start. False
+    // when the lock cannot be had; this run then keeps no copies.
+    bool locked();
+    // The object on the writing thread, which starts at its first task.
+    QObject* writer();
 
     CharacterDocument& m_document;
     QString m_folder;
     QString m_id;
     std::unique_ptr<QLockFile> m_lock;
+    bool m_cannotLock = false;
     std::map<QString, std::unique_ptr<QLockFile>> m_claimed; // left copies, by id
     QTimer m_timer;
     QThread* m_thread = nullptr;

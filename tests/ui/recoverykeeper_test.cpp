@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,10 +38,12 @@ class RecoveryKeeperTest final : public QObject {
     void copy_goesWhenTheWorkIsNoLongerUnsaved_data();
     void copy_goesWhenTheWorkIsNoLongerUnsaved();
     void copyOfALiveRun_isNotOffered();
+    void lock_comesWithTheFirstCopyAndGoesWithTheKeeper();
 
   private:
-    // The copies in the recovery folder.
+    // The copies in the recovery folder, and the runs' locks.
     QStringList copies() const { return QDir(m_recovery).entryList({QStringLiteral("*.chr")}, QDir::Files); }
+    QStringList locks() const { return QDir(m_recovery).entryList({QStringLiteral("*.lock")}, QDir::Files); }
 
     std::unique_ptr<QTemporaryDir> m_scratch;
     QString m_previousFolder;
@@ -118,6 +121,24 @@ void RecoveryKeeperTest::copyOfALiveRun_isNotOffered()
     RecoveryKeeper otherKeeper(other, m_recovery);
     QVERIFY(otherKeeper.LeftCopies().empty());
     QCOMPARE(copies().size(), 1);
+}
+
+// A run without unsaved work writes nothing, not even its lock, so that its
+// start waits for no disk; once it holds work, no copy of it is ever without
+// its lock.
+void RecoveryKeeperTest::lock_comesWithTheFirstCopyAndGoesWithTheKeeper()
+{
+    QVERIFY(m_keeper->LeftCopies().empty());
+    QVERIFY(!QFileInfo::exists(m_recovery));
+
+    m_document->RaiseAttribute(0);
+    m_keeper->writeNow();
+    QCOMPARE(locks().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, kCopyWait);
+
+    m_keeper.reset();
+    QVERIFY(locks().isEmpty());
+    QVERIFY(copies().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(RecoveryKeeperTest)
