@@ -46,9 +46,15 @@ for tool in hyperfine /usr/bin/time; do
 done
 
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+# Settings, recovery copies and the hand-over socket of their own: the
+# programs measured never read or write the user's, and the user's running
+# program never answers them.
+mkdir -p "$WORK/home/config" "$WORK/home/data" "$WORK/home/state" "$WORK/home/runtime"
+chmod 700 "$WORK/home/runtime"
+export XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WORK/home/data"
+export XDG_STATE_HOME="$WORK/home/state" XDG_RUNTIME_DIR="$WORK/home/runtime"
 # The start-up programs run from an empty directory, so the window finds its
 # catalogue beside the program as it does when started from a menu.
 mkdir "$WORK/cwd"
