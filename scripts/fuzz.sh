@@ -20,7 +20,7 @@ FUZZ_BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 TARGETS=${*:-"texthelpers catalogue characterfile actions"}
 
 cmake -S . -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DZADUZIR_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_UNITY_BUILD=ON -DZADUZIR_FUZZ=ON >/dev/null
 cmake --build "$FUZZ_BUILD_DIR" -j "$(nproc)"
 
 findings="$FUZZ_BUILD_DIR/findings"
