@@ -10,19 +10,6 @@ namespace vantorel {
 
 namespace {
 
-char32_t Decode(std::string_view character)
-{
-    if (character.size() == 1) {
-        return static_cast<unsigned char>(character[0]);
-    }
-    constexpr std::array<unsigned, 5> kLeadBits = {0, 0, 0x1F, 0x0F, 0x07};
-    char32_t code = static_cast<unsigned char>(character[0]) & kLeadBits[character.size()];
-    for (std::size_t k = 1; k < character.size(); ++k) {
-        code = (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3FU);
-    }
-    return code;
-}
-
 constexpr char16_t kEscapedByte = 0xDC00;
 
 } // namespace
@@ -57,20 +44,20 @@ std::u16string FileNameToUtf16(std::string_view name)
     std::u16string text;
     text.reserve(name.size());
     while (!name.empty()) {
-        const std::size_t length = WellFormedCharacterLength(name);
-        if (length == 0) {
+        const Utf8Character character = Utf8CharacterAt(name, 0);
+        if (!character.valid) {
             text += static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(name.front()));
             name.remove_prefix(1);
             continue;
         }
-        const char32_t code = Decode(name.substr(0, length));
+        const char32_t code = character.codePoint;
         if (code >= 0x10000) {
             text += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
             text += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
         } else {
             text += static_cast<char16_t>(code);
         }
-        name.remove_prefix(length);
+        name.remove_prefix(character.length);
     }
     return text;
 }
