@@ -75,19 +75,9 @@ std::string Details(const CatalogueFileCheck& check, bool fileFailed)
     text += CountedText(total, Translate("CatalogueReport", "%1 line needs a look:"),
                         Translate("CatalogueReport", "%1 lines need a look:")) +
             "\n";
-    for (const CatalogueProblem& problem : check.problems) {
-        text += "  " +
-                FormatText(Translate("CatalogueReport", "Line %1: %2."),
-                           {std::to_string(problem.line), problem.text}) +
-                "\n";
-    }
-    if (check.problemsLeftOut > 0) {
-        text += "  " +
-                FormatText(Translate("CatalogueReport", "… and %1 more, not listed."),
-                           {std::to_string(check.problemsLeftOut)}) +
-                "\n";
-    }
-    return text;
+    return text + ProblemList(check.problems, check.problemsLeftOut,
+                              Translate("CatalogueReport", "Line %1: %2."),
+                              Translate("CatalogueReport", "… and %1 more, not listed."));
 }
 
 std::string NoCatalogue(const CatalogueReport& report)

@@ -58,18 +58,9 @@ std::string Attempts(const DataFileReport& report)
         text += CountedText(total, Translate("DataFileReport", "%1 line needs a look:"),
                             Translate("DataFileReport", "%1 lines need a look:")) +
                 "\n";
-        for (const DataFileCheck::Problem& problem : check.problems) {
-            text += "  " +
-                    FormatText(Translate("DataFileReport", "Line %1: %2."),
-                               {std::to_string(problem.line), problem.text}) +
-                    "\n";
-        }
-        if (check.problemsLeftOut > 0) {
-            text += "  " +
-                    FormatText(Translate("DataFileReport", "… and %1 more, not listed."),
-                               {std::to_string(check.problemsLeftOut)}) +
-                    "\n";
-        }
+        text +=
+            ProblemList(check.problems, check.problemsLeftOut, Translate("DataFileReport", "Line %1: %2."),
+                        Translate("DataFileReport", "… and %1 more, not listed."));
     }
     return text;
 }
