@@ -121,8 +121,12 @@ QLabel* MakeCaption(QWidget* parent, const QString& objectName, const QString& t
 QLineEdit* MakeBox(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
                    const QString& accessibleName)
 {
-    auto* box = new QLineEdit(text, parent);
+    // Made empty and given its text afterwards: a box made with its text
+    // shapes that text three times while it is built, the first time in the
+    // application's face rather than the form's.
+    auto* box = new QLineEdit(parent);
     box->setObjectName(objectName);
+    box->setText(text);
     box->setAlignment(Qt::AlignCenter);
     box->setGeometry(geometry);
     box->setAccessibleName(accessibleName);
