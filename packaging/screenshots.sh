@@ -3,29 +3,38 @@
 # a virtual screen, driven as a user would drive it (keys and the mouse):
 #   scale-100.png, scale-150.png, scale-200.png  the three tabs side by side at
 #       100 %, 150 % and 200 % scale (QT_SCALE_FACTOR), at the screen's pixels;
-#   attributes-tab.png, skills-tab.png  those two tabs at 100 % (the Sheet
+#   attributes-tab.png, skills-tab.png  those two tabs at 200 % (the Sheet
 #       tab's own picture comes from packaging/sheet-pictures.sh);
 #   tooltip.png  what a "+" would do; refusal-notice.png  a refused "+";
 #   edit-menu.png, specialization-dialog.png, catalogue-report.png,
 #   quick-guide.png;
 #   german.png  the three tabs at 100 % as a German desktop shows them.
 # The character is a small one written here; the catalogue is the sample one
-# beside the program.
+# beside the program. The program runs on a virtual screen, settings,
+# recovery folder and runtime folder of its own, at 100 % zoom: the user's
+# own are left alone, and a program the user is running is not handed the
+# character.
 # Usage: packaging/screenshots.sh [PROGRAM]   (default: build/src/app/zaduzir)
 # Needs Debian's xvfb, imagemagick and xdotool.
 set -eu
 cd "$(dirname "$0")/.."
 docs=$(pwd)/docs
 program=$(realpath "${1:-build/src/app/zaduzir}")
-display=:97
 work=$(mktemp -d)
-
-Xvfb $display -screen 0 1600x1200x24 -nolisten tcp -noreset &
-xvfb=$!
 app=""
+xvfb=""
 trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
-sleep 1
+
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1600x1200x24 3>"$work/display" &
+xvfb=$!
+tries=0
+until [ -s "$work/display" ] || [ $tries -ge 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+export DISPLAY=":$(head -n 1 "$work/display")"
+mkdir -p "$work/home" "$work/config/Vantorel" "$work/cache" "$work/data" "$work/state" "$work/runtime"
+chmod 700 "$work/runtime"
+printf '[view]\nzoom=100\n' >"$work/config/Vantorel/ZaduZir.conf"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
+    XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
 
 . packaging/sample-character.sh
 write_sample_character "$work/mara.chr"
@@ -92,8 +101,8 @@ for tab in attributes skills; do
     echo "docs/$tab-tab.png"
 done
 
-# The window follows the desktop's language; settings of its own, so that no
-# language chosen there, nor a recovery question, comes in between.
+# The window follows the desktop's language; settings of their own, so that
+# no language chosen before, nor a recovery question, comes in between.
 mkdir -p "$work/german/Vantorel"
 printf '[view]\nzoom=100\n' >"$work/german/Vantorel/ZaduZir.conf"
 export XDG_CONFIG_HOME="$work/german" XDG_STATE_HOME="$work/german" LANGUAGE=de LC_ALL=de_DE.UTF-8
@@ -107,7 +116,8 @@ convert "$work/attributes.png" "$work/skills.png" "$work/sheet.png" -background 
     "PNG24:$docs/german.png"
 echo docs/german.png
 stop
-unset XDG_CONFIG_HOME XDG_STATE_HOME LANGUAGE LC_ALL
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
+unset LANGUAGE LC_ALL
 
 # The positions below are those of the window at 100 %, which places its
 # controls by hand.
@@ -146,7 +156,7 @@ sleep 0.5
 
 for entry in "Skill Catalogue:catalogue-report" "How Points Work:quick-guide"; do
     title=${entry%%:*}
-    xdotool mousemove --window "$window" 158 8 click 1 # the Help menu
+    xdotool mousemove --window "$window" 263 8 click 1 # the Help menu
     sleep 0.5
     # "How Points Work" is the first item, "Skill Catalogue..." the second.
     if [ "$title" = "Skill Catalogue" ]; then
