@@ -25,16 +25,9 @@ app=""
 xvfb=""
 trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1600x1200x24 3>"$work/display" &
-xvfb=$!
-tries=0
-until [ -s "$work/display" ] || [ $tries -ge 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-export DISPLAY=":$(head -n 1 "$work/display")"
-mkdir -p "$work/home" "$work/config/Vantorel" "$work/cache" "$work/data" "$work/state" "$work/runtime"
-chmod 700 "$work/runtime"
+. packaging/virtual-screen.sh
+start_virtual_screen "$work"
 printf '[view]\nzoom=100\n' >"$work/config/Vantorel/ZaduZir.conf"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
-    XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
 
 . packaging/sample-character.sh
 write_sample_character "$work/mara.chr"
