@@ -229,8 +229,11 @@ void RecoveryKeeper::removeOwnCopy()
 
 bool RecoveryKeeper::locked()
 {
-    if (m_lock || m_cannotLock) {
-        return !m_cannotLock;
+    if (m_lock) {
+        return true;
+    }
+    if (m_cannotLock) {
+        return false; // tried once: a lock held elsewhere or a folder that cannot be made
     }
     if (QDir().mkpath(m_folder)) {
         QFile::setPermissions(m_folder,

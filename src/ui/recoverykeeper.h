@@ -28,9 +28,9 @@ class CharacterDocument;
 // discarded.
 //
 // Each run holds a lock file (QLockFile) in the folder from its first copy
-// for as long as it runs; copies whose run holds no lock any more are left by runs that ended
-// without cleaning up. LeftCopies() claims those for this run, so that two
-// programs started at once never both take one.
+// for as long as it runs; copies whose run holds no lock any more are left
+// by runs that ended without cleaning up. LeftCopies() claims those for this
+// run, so that two programs started at once never both take one.
 class RecoveryKeeper final : public QObject {
     Q_OBJECT
 
